@@ -1,0 +1,114 @@
+#include "ads/adob.h"
+
+#include <nlohmann/json.hpp>
+
+#include "ads/adob_winphone.h"
+#include "ads/ratemedialog.h"
+#include "shell/helpers.h"
+#include "shell/screens.h"
+
+namespace quillo::ads {
+
+namespace {
+constexpr double kWidth = 640, kHeight = 100;
+constexpr double kRatePageX = 3200;
+constexpr double kSlideStep = 10;
+constexpr double kPressableY = -20;  // the strip has almost slid in
+constexpr int kFirstDrawnYear = 2018;
+
+int entry_count(const shell::App& app) { return static_cast<int>(app.config.top_banner.size()); }
+}  // namespace
+
+void adob::on_create() {
+    if (st().disableads != 0) {
+        engine().destroy(*this);
+        return;
+    }
+    x = engine().view.x;
+    y = kHiddenY;
+    show_entry(static_cast<int>(app.random.irandom(entry_count(app) - 1)));
+    previous = current;
+    rotation_start = platform().now_ms();
+}
+
+void adob::show_entry(int index) {
+    current = index;
+    set_sprite(app.config.top_banner.at(index).picture);
+    if (sprite) {
+        xscale = kWidth / sprite->width;
+        yscale = kHeight / sprite->height;
+    }
+}
+
+void adob::next_entry() {
+    int index = previous;
+    while (index == previous) index = static_cast<int>(app.random.irandom(entry_count(app) - 1));
+    show_entry(index);
+    previous = current;
+}
+
+void adob::on_step() {
+    x = engine().view.x;
+    y = y < 0 ? y + kSlideStep : 0;
+    if (platform().now_ms() - rotation_start >= rotation_period) {
+        rotation_start = platform().now_ms();
+        y = kHiddenY;
+        next_entry();
+        visible = true;
+    }
+}
+
+bool adob::drawn() const {
+    return engine().view.x != kRatePageX && sprite != nullptr && platform().year() >= kFirstDrawnYear;
+}
+
+void adob::on_draw(platform::Canvas& canvas) {
+    if (drawn()) canvas.sprite(sprite, 0, engine().view.x, y, xscale, yscale);
+}
+
+// A strip that is not drawn takes no taps either.
+void adob::on_press() {
+    if (visible && y > kPressableY && drawn()) pressed = true;
+}
+
+void adob::on_release() {
+    if (!pressed) return;
+    pressed = false;
+    shell::button_feedback(app);
+    platform().open_url(app.config.link(app.config.top_banner.at(current).address), true);
+}
+
+void adob::on_timer(int n) {
+    if (n == 0) remove();
+}
+
+void adob::remove() {
+    engine().for_each<adob_winphone>([this](adob_winphone& p) { engine().destroy(p); });
+    engine().destroy(*this);
+    if (st().exitfromadscreen == 1) open_rate_dialog(app, engine().view.x + kWidth / 2, engine().room_height() / 2);
+}
+
+void adob::describe(nlohmann::json& f) const {
+    auto entries = nlohmann::json::array();
+    for (const auto& e : app.config.top_banner) entries.push_back(app.config.link(e.address));
+    f = {{"entries", entries},          {"current", current},
+         {"previous", previous},        {"rotation_start", rotation_start},
+         {"rotation_period", rotation_period}, {"y", y},
+         {"pressed", pressed}};
+}
+
+void ads_show(shell::App& app) {
+    if (app.engine.exists<adob>() || app.state.disableads != 0) return;
+    app.engine.create<adob>(app.engine.view.x, adob::kHiddenY, app);
+}
+
+void ads_hide(shell::App& app) {
+    if (adob* banner = app.engine.find<adob>()) {
+        banner->remove_later();
+        return;
+    }
+    if (app.state.exitfromadscreen == 1)
+        open_rate_dialog(app, app.engine.view.x + kWidth / 2, app.engine.room_height() / 2);
+}
+
+}  // namespace quillo::ads

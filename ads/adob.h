@@ -1,0 +1,43 @@
+// The top banner: a 640 x 100 strip at the top of the current page that rotates the eight house
+// ads of the configuration, slides in after each change and opens the shown ad's page on a tap.
+// ads_show puts it up, ads_hide takes it down (shell/screens.h).
+#pragma once
+
+#include "shell/app.h"
+
+namespace quillo::ads {
+
+class adob final : public shell::Obj {
+public:
+    static constexpr double kRotationPeriod = 4444;  // ms
+    static constexpr double kHiddenY = -90;
+
+    explicit adob(shell::App& app) : Obj(app, "adob") {}
+
+    int current = 0;   // index into the configuration's top_banner
+    int previous = 0;
+    double rotation_start = 0;
+    double rotation_period = kRotationPeriod;
+    bool pressed = false;
+
+    // Removal 2 frames from now (ads_hide).
+    void remove_later() { set_timer(0, 2); }
+
+    void on_create() override;
+    void on_step() override;
+    void on_draw(platform::Canvas& canvas) override;
+    void on_press() override;
+    void on_leave() override { pressed = false; }
+    void on_release() override;
+    void on_timer(int n) override;
+    void describe(nlohmann::json& fields) const override;
+
+private:
+    void show_entry(int index);
+    void next_entry();
+    // False on the main screen's rate page, for an entry without a picture, and before 2018.
+    bool drawn() const;
+    void remove();
+};
+
+}  // namespace quillo::ads

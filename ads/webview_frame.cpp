@@ -1,0 +1,53 @@
+#include "ads/webview_frame.h"
+
+#include <algorithm>
+
+#include "ads/link_service.h"
+#include "shell/app.h"
+
+namespace quillo::ads {
+
+namespace {
+constexpr double kDesignWidth = 640, kDesignHeight = 1137;
+constexpr double kMaxWidth = 1050;
+constexpr double kSideMargin = 50;
+}  // namespace
+
+double horizontal_factor(const Display& display) { return display.width / kDesignWidth; }
+
+WebViewFrame webview_frame(const Display& display, bool tall, double scale) {
+    const double design_w = tall ? 450 : 600;
+    const double design_h = tall ? 900 : 500;
+    WebViewFrame f;
+    f.area_top = display.area_top;
+    f.vertical_factor = std::max(0.5, display.height / kDesignHeight);
+    double w = design_w * scale;
+    w = std::min(w, kMaxWidth);
+    w = std::max(w, design_w);
+    w = std::min(w, display.width - kSideMargin);  // a narrow display wins over the design floor
+    f.width = std::max(0.0, w);                    // never negative, however small the display
+    f.height = f.width * design_h / design_w;
+    f.factor = f.width / design_w;
+    f.left = (display.width - f.width) / 2;
+    f.top = tall ? display.area_top + 130 * f.vertical_factor - 10 : display.area_top + 200 * f.vertical_factor;
+    return f;
+}
+
+Display display_of(const shell::App& app) {
+    return {app.platform.display_width(), app.platform.display_height(), app.platform.drawing_area_top()};
+}
+
+WebViewFrame set_webview(const shell::App& app) {
+    const Display d = display_of(app);
+    return webview_frame(d, app.state.bigblogad != 0, horizontal_factor(d));
+}
+
+void reset_webview_add(shell::App& app, int n) {
+    if (!app.platform.network_up() || app.state.allowwebview == 0) return;
+    const WebViewFrame f = set_webview(app);
+    app.platform.webview_resize(f.width, f.height);
+    app.platform.webview_move(f.left, f.top);
+    app.platform.webview_navigate(house_ad_page(app, n));
+}
+
+}  // namespace quillo::ads

@@ -1,0 +1,37 @@
+// Where the web-view ad stands on the display: the frame's size and place in device pixels,
+// worked out from the display and the normal (600 x 500) or tall (450 x 900) page design.
+#pragma once
+
+namespace quillo::shell {
+struct App;
+}
+
+namespace quillo::ads {
+
+struct Display {
+    int width = 0, height = 0;  // device pixels
+    int area_top = 0;           // from the display's top edge to the app's drawing area
+};
+
+struct WebViewFrame {
+    double width = 0, height = 0;
+    double factor = 1;           // effective scale: width / design width (the page zoom)
+    double vertical_factor = 1;  // display height / 1137, at least 0.5
+    double left = 0, top = 0;
+    int area_top = 0;
+};
+
+// The frame for the normal or the tall design, whose width is first scaled by `scale`: the
+// display's width / 640 when the frame is worked out afresh, the effective factor of an
+// earlier frame when a confirmed page changes the design.
+WebViewFrame webview_frame(const Display& display, bool tall, double scale);
+double horizontal_factor(const Display& display);
+Display display_of(const shell::App& app);
+
+// The frame for the current `bigblogad`, scaled from the display's width.
+WebViewFrame set_webview(const shell::App& app);
+// Fits the web view to the frame (its zoom unchanged) and points it at house-ad page n; nothing
+// while the network is down or web views are not allowed.
+void reset_webview_add(shell::App& app, int n);
+
+}  // namespace quillo::ads

@@ -1,0 +1,62 @@
+#include "apps/quillo-sim/scenario_words.h"
+
+#include <nlohmann/json.hpp>
+
+namespace quillo::sim {
+
+namespace {
+bool blank(char c) { return c == ' ' || c == '\t'; }
+}  // namespace
+
+Words split_words(const std::string& line) {
+    Words w;
+    std::size_t i = 0;
+    std::vector<std::string> all;
+    while (i < line.size()) {
+        while (i < line.size() && blank(line[i])) ++i;
+        if (i >= line.size()) break;
+        std::size_t j = i;
+        while (j < line.size() && !blank(line[j])) ++j;
+        all.push_back(line.substr(i, j - i));
+        i = j;
+    }
+    if (all.empty()) return w;
+    w.verb = all.front();
+    w.args.assign(all.begin() + 1, all.end());
+    w.rest = tail(line, 1);
+    return w;
+}
+
+std::string tail(const std::string& text, int skip) {
+    std::size_t i = 0;
+    while (i < text.size() && blank(text[i])) ++i;
+    for (int n = 0; n < skip; ++n) {
+        while (i < text.size() && !blank(text[i])) ++i;
+        while (i < text.size() && blank(text[i])) ++i;
+    }
+    return text.substr(i);
+}
+
+std::string text_argument(const std::string& text) {
+    if (!text.empty() && text.front() == '"') {
+        auto parsed = nlohmann::json::parse(text, nullptr, false);
+        if (!parsed.is_discarded() && parsed.is_string()) return parsed.get<std::string>();
+    }
+    return text;
+}
+
+std::string unescape_body(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+}  // namespace quillo::sim

@@ -1,0 +1,24 @@
+// How a scenario line splits into words: the verb, its blank-separated arguments, and the
+// rest of the line for commands whose last argument is a TEXT.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quillo::sim {
+
+struct Words {
+    std::string verb;
+    std::vector<std::string> args;
+    std::string rest;  // everything after the verb and its following blanks, as it stands
+};
+
+Words split_words(const std::string& line);
+// `text` without its first `skip` words and the blanks after them.
+std::string tail(const std::string& text, int skip);
+// A TEXT argument: as it stands, or one JSON string when it begins with a double quote.
+std::string text_argument(const std::string& text);
+// An HTTP body: the two characters \n stand for a line break.
+std::string unescape_body(const std::string& text);
+
+}  // namespace quillo::sim

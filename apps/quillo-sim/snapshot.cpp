@@ -1,0 +1,110 @@
+// The snapshot that `dump` prints and `expect` reads: what the app shows and what it has done.
+#include "apps/quillo-sim/simulation.h"
+
+#include "shell/ini_file.h"
+#include "shell/profile.h"
+
+namespace quillo::sim {
+
+using nlohmann::json;
+
+json Simulation::instance_json(const engine::Instance& inst) const {
+    const engine::Box b = inst.bbox();
+    json fields = json::object();
+    inst.describe(fields);
+    return json{{"name", inst.name()},
+                {"x", inst.x},
+                {"y", inst.y},
+                {"bbox", {b.left, b.top, b.right, b.bottom}},
+                {"visible", inst.visible},
+                {"active", inst.active()},
+                {"depth", inst.depth},
+                {"image_index", inst.image_index},
+                {"image_speed", inst.image_speed},
+                {"alpha", inst.alpha},
+                {"timers", inst.timers},
+                {"fields", std::move(fields)}};
+}
+
+namespace {
+
+const char* dialog_kind(platform::DialogKind k) {
+    switch (k) {
+        case platform::DialogKind::message: return "message";
+        case platform::DialogKind::question: return "question";
+        case platform::DialogKind::text: return "text";
+        case platform::DialogKind::number: return "number";
+    }
+    return "message";
+}
+
+json ini_json(const platform::Platform& p) {
+    json out = json::object();
+    auto text = p.read_file(shell::kProfileFile);
+    if (!text) return out;
+    for (const auto& section : shell::parse_ini(*text).sections) {
+        json& keys = out[section.name];
+        keys = json::object();
+        for (const auto& [k, v] : section.keys) keys[k] = v;
+    }
+    return out;
+}
+
+}  // namespace
+
+json Simulation::snapshot() const {
+    const auto& p = *platform_;
+    json snap;
+    snap["frame"] = engine_ ? engine_->frame_count() : 0;
+    snap["ms"] = p.now_ms();
+    snap["fps"] = engine::kFrameRate;
+    snap["os"] = platform::os_name(p.os());
+    snap["room"] = engine_ ? json(engine_->room()) : json();
+    snap["view"] = engine_ ? json{{"x", engine_->view.x}, {"y", engine_->view.y}, {"w", engine_->view.w}, {"h", engine_->view.h}}
+                           : json{{"x", 0}, {"y", 0}, {"w", engine::kRoomWidth}, {"h", engine::kViewHeight}};
+    snap["ended"] = engine_ ? engine_->ended() : false;
+    snap["state"] = state_ ? json(*state_) : json();
+
+    json instances = json::array();
+    json texts = json::array();
+    if (engine_) {
+        for (const auto& inst : engine_->instances())
+            if (!inst->destroyed()) instances.push_back(instance_json(*inst));
+        for (const auto& op : engine_->canvas().ops())
+            if (op.kind == platform::DrawOp::Kind::text) texts.push_back({{"text", op.text}, {"x", op.x}, {"y", op.y}});
+    }
+    snap["instances"] = std::move(instances);
+    snap["texts"] = std::move(texts);
+    snap["backdrop"] = engine_ ? engine_->backdrop : std::string();
+
+    json dialogs = json::array();
+    for (const auto& d : p.dialogs()) {
+        json def = d.initial;
+        if (d.kind == platform::DialogKind::number) def = std::strtod(d.initial.c_str(), nullptr);
+        dialogs.push_back({{"id", d.id}, {"kind", dialog_kind(d.kind)}, {"text", d.text}, {"default", def}});
+    }
+    snap["dialogs"] = std::move(dialogs);
+    json http = json::array();
+    for (const auto& r : p.pending()) http.push_back({{"id", r.id}, {"kind", r.image ? "image" : "text"}, {"url", r.url}});
+    snap["http"] = std::move(http);
+    snap["requested"] = p.requested();
+    json opened = json::array();
+    for (const auto& o : p.opened()) opened.push_back({{"url", o.url}, {"new_window", o.new_window}});
+    snap["opened"] = std::move(opened);
+    const auto& wv = p.webview();
+    snap["webview"] = {{"exists", wv.exists}, {"visible", wv.visible}, {"url", wv.url}, {"x", wv.x}, {"y", wv.y},
+                       {"w", wv.w}, {"h", wv.h}, {"zoom", wv.zoom}, {"cookies", wv.cookies}, {"reloads", wv.reloads},
+                       {"transparent", wv.transparent}, {"scrolling", wv.scrolling},
+                       {"initialised", p.webview_initialised()}, {"title", p.webview_title()}};
+    snap["vibrations"] = p.vibrations();
+    snap["sounds"] = p.sounds();
+    snap["clipboard"] = p.clipboard();
+    snap["camera"] = {{"started", p.camera_started()}, {"permission_requests", p.permission_requests()}};
+    snap["video_ads"] = p.video_ads_shown();
+    snap["exit_calls"] = p.exit_calls();
+    snap["tilt"] = p.tilt_y();
+    snap["ini"] = ini_json(p);
+    return snap;
+}
+
+}  // namespace quillo::sim

@@ -1,0 +1,32 @@
+#include "art/art_table.h"
+
+#include <iterator>
+
+namespace quillo::art {
+namespace {
+
+// name, width, height, origin x, origin y, frames. Keep sorted by screen, then by name.
+// Each subsystem lists its pictures in its own file; a name is unique across all of them.
+constexpr Sprite kSprites[] = {
+#include "art/sprites_common.inc"
+#include "art/sprites_shell.inc"
+#include "art/sprites_digital.inc"
+#include "art/sprites_visual.inc"
+#include "art/sprites_fake.inc"
+#include "art/sprites_converter.inc"
+#include "art/sprites_widgets.inc"
+#include "art/sprites_ads.inc"
+#include "art/sprites_engage.inc"
+};
+}  // namespace
+
+const Sprite* find(std::string_view name) {
+    for (const auto& s : kSprites)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+const Sprite* all_begin() { return std::begin(kSprites); }
+const Sprite* all_end() { return std::end(kSprites); }
+
+}  // namespace quillo::art

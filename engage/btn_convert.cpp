@@ -1,0 +1,32 @@
+#include "engage/btn_convert.h"
+
+#include "engage/helproom_pages.h"
+#include "shell/helpers.h"
+#include "shell/screens.h"
+
+namespace quillo::engage {
+
+namespace {
+// The first step comes soon after the touch; the rest at a gentler pace.
+constexpr int kFirstInterval = 2;
+constexpr int kLaterInterval = 4;
+}  // namespace
+
+btn_Convert::btn_Convert(shell::App& app)
+    : LabelledButton(app, "btn_Convert", "spr_btn_convert", "Weight Converter") {}
+
+void btn_Convert::on_press() {
+    if (!visible) return;
+    shell::button_feedback(app);
+    slide.start(*this, 100, kConverterPageX, kFirstInterval);
+}
+
+void btn_Convert::on_timer(int n) {
+    if (n != slide.timer) return;
+    slide.interval = kLaterInterval;
+    if (slide.advance(*this, engine().view)) ads::ads_hide(app);
+}
+
+void btn_Convert::describe(nlohmann::json& fields) const { slide.describe(fields); }
+
+}  // namespace quillo::engage

@@ -1,0 +1,36 @@
+#include "engage/btn_policy_accept.h"
+
+#include "engage/helproom_pages.h"
+#include "shell/helpers.h"
+#include "shell/profile.h"
+#include "shell/screens.h"
+
+namespace quillo::engage {
+
+btn_policy_accept::btn_policy_accept(shell::App& app)
+    : LabelledButton(app, "btn_policy_accept", "spr_btn_policy_accept", "Accept") {}
+
+void btn_policy_accept::on_press() {
+    if (!visible) return;
+    shell::immersion_play_effect(app, 38);
+    platform().play_sound("click");
+    // Only the file changes: the main screen reads the answer back each time it opens.
+    {
+        shell::Profile ini(platform());
+        ini.write_string("User", "firstrunhelp", "shown");
+    }
+    if (st().prevroom == "bigbannerroom") {
+        engine().goto_room("bigbannerroom");
+        return;
+    }
+    ads::ads_show(app);
+    slide.start(*this, 128, kHelpPageX);
+}
+
+void btn_policy_accept::on_timer(int n) {
+    if (n == slide.timer) slide.advance(*this, engine().view);
+}
+
+void btn_policy_accept::describe(nlohmann::json& fields) const { slide.describe(fields); }
+
+}  // namespace quillo::engage

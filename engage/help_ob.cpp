@@ -1,0 +1,84 @@
+#include "engage/help_ob.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engage/helproom_pages.h"
+#include "shell/helpers.h"
+#include "shell/languages.h"
+#include "shell/profile.h"
+#include "shell/screens.h"
+
+namespace quillo::engage {
+
+namespace {
+constexpr double kPanelInset = 55;
+constexpr double kPanelTop = 300, kPanelBottom = 490;
+constexpr double kTitleTop = 312, kListTop = 360;
+}  // namespace
+
+std::string help_scales_list(platform::Os os, int allowfake) {
+    const bool android = os == platform::Os::android;
+    std::string list = android ? "[Android Direct Version]" : "";
+    list += "#1 - Digital Scales#2 - Visual Digital Scales#3 - ";
+    list += android && allowfake == 0 ? "Showcase Scales" : "Fake Digital Scales";
+    return list;
+}
+
+help_ob::help_ob(shell::App& app) : Obj(app, "help_ob") {}
+
+void help_ob::on_room_start() {
+    shell::set_background(app);
+    if (st().firstrunhelp == "show") {
+        // The first run lands on the consent page, with no banner and no note.
+        slide.start(*this, 100, kConsentPageX);
+        return;
+    }
+    if (st().shown_vid_help_note == 0) {
+        st().shown_vid_help_note = 1;
+        {
+            shell::Profile ini(platform());
+            ini.write_real("User", "shown_vid_help_note", 1);
+        }
+        note = platform().show_message(kVideoNote);
+    }
+    ads::ads_show(app);
+}
+
+void help_ob::on_timer(int n) {
+    if (n == slide.timer) slide.advance(*this, engine().view);
+}
+
+void help_ob::on_async(const platform::AsyncResult& result) {
+    if (result.kind == platform::AsyncResult::Kind::dialog && result.handle == note) note = platform::kNoHandle;
+}
+
+void help_ob::on_back_key() { engine().goto_room("room0"); }
+
+void help_ob::on_escape_key() { engine().goto_room("room0"); }
+
+void help_ob::on_draw(platform::Canvas& canvas) {
+    if (engine().view.x != kHelpPageX) return;
+    const double left = kHelpPageX + kPanelInset, right = kHelpPageX + engine::kRoomWidth - kPanelInset;
+    canvas.rect(left, kPanelTop, right, kPanelBottom, platform::colors::black, 0.8);
+    canvas.rect(left, kPanelTop, right, kPanelBottom, platform::colors::silver, 1, true);
+
+    platform::TextStyle style;
+    style.halign = platform::HAlign::center;
+    const double centre = (left + right) / 2;
+    style.font = platform::Font::large;
+    canvas.text(centre, kTitleTop, "Quillo Digital Scales", style);
+    style.font = platform::Font::small;
+    canvas.text(centre, kListTop, help_scales_list(app.os(), st().allowfake), style);
+}
+
+void help_ob::on_app_end() {
+    shell::nat_destroy(app);
+    shell::exit_clean(app);
+}
+
+void help_ob::describe(nlohmann::json& fields) const {
+    slide.describe(fields);
+    fields["msg"] = note;
+}
+
+}  // namespace quillo::engage

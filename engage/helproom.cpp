@@ -1,0 +1,50 @@
+// The help screen: the help page at x 0, the consent page at x 640 and the converter page at
+// x 1280, whose controls the converter places there.
+#include "engage/btn_convert.h"
+#include "engage/btn_helpfaq.h"
+#include "engage/btn_introvid.h"
+#include "engage/btn_policy_accept.h"
+#include "engage/btn_policy_decline.h"
+#include "engage/btn_privacypolicy.h"
+#include "engage/help_ob.h"
+#include "engage/helproom_pages.h"
+#include "engage/txt_policy.h"
+#include "shell/btn_exit.h"
+#include "shell/screens.h"
+
+namespace quillo::engage {
+
+namespace {
+
+void create_help_page(shell::App& app) {
+    engine::Engine& e = app.engine;
+    const double centre = kHelpPageX + 320;
+    e.create<btn_introvid>(centre, 620, app);
+    e.create<btn_helpfaq>(centre, 740, app);
+    e.create<btn_Convert>(centre, 860, app);
+    e.create<shell::btn_exit>(centre, 1040, app);
+}
+
+void create_consent_page(shell::App& app) {
+    engine::Engine& e = app.engine;
+    const double centre = kConsentPageX + 320;
+    e.create<txt_policy>(kConsentPageX + 40, 120, app);
+    e.create<btn_privacypolicy>(centre, 820, app);
+    e.create<btn_policy_decline>(centre - 150, 960, app);
+    e.create<btn_policy_accept>(centre + 150, 960, app);
+    // No back button here: on the first run it would pass the consent by.
+}
+
+// Only its back button so far; the title it draws names the page.
+void create_converter_page(shell::App& app) { app.engine.create<shell::btn_exit>(kConverterPageX + 320, 1040, app); }
+
+}  // namespace
+
+void build_helproom(shell::App& app) {
+    app.engine.create<help_ob>(0, 0, app);
+    create_help_page(app);
+    create_consent_page(app);
+    create_converter_page(app);
+}
+
+}  // namespace quillo::engage

@@ -1,0 +1,47 @@
+#include "engage/txt_policy.h"
+
+#include "engage/helproom_pages.h"
+
+namespace quillo::engage {
+
+namespace {
+constexpr const char* kDisclosure =
+    "For our statistics we collect anonymous data about app usage like when you launch the app and your "
+    "device ID.  This data is stored on our server.  This app may show ads from third party providers as "
+    "well as our own.  Some of these ad networks may need to access device identifiers, location data, "
+    "demographic or interest data and read or store cookies on your phone to improve user experience and "
+    "show more relevant ads.  Most of the time this data is not uploaded with most ads shown however we "
+    "still have to obtain your permission in case they do.  As an Amazon Associate I earn from qualifying "
+    "purchases.";
+constexpr const char* kAcceptance =
+    "By pressing accept you consent to these conditions and our Cookie Policy.  See our privacy policy "
+    "for full details.";
+
+// Where the heading and the text stand, from the panel's top-left corner.
+constexpr double kHeadingTop = 24;
+constexpr double kTextLeft = 30;
+constexpr double kTextTop = 80;
+}  // namespace
+
+std::string policy_text() { return std::string(kDisclosure) + "  " + kAcceptance; }
+
+txt_policy::txt_policy(shell::App& app) : Obj(app, "txt_policy") { set_sprite("spr_policy_panel"); }
+
+void txt_policy::on_draw(platform::Canvas& canvas) {
+    if (engine().view.x != kConsentPageX) return;
+    draw_self(canvas);
+
+    platform::TextStyle heading;
+    heading.font = platform::Font::large;
+    heading.halign = platform::HAlign::center;
+    const engine::Box box = bbox();
+    canvas.text((box.left + box.right) / 2, box.top + kHeadingTop, kPolicyHeading, heading);
+
+    platform::TextStyle body;
+    body.font = platform::Font::small;
+    body.wrap_width = kWrapWidth;
+    body.line_sep = kLineSeparation;
+    canvas.text(box.left + kTextLeft, box.top + kTextTop, policy_text(), body);
+}
+
+}  // namespace quillo::engage

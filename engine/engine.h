@@ -1,0 +1,140 @@
+// The runtime: the current screen (room) with its instances, the view, and the frame loop.
+//
+// One frame runs in this fixed order:
+//   1. asynchronous results (dialog answers, HTTP replies, ...), each to every active instance
+//   2. timers: every running timer counts down one frame; one that reaches 0 fires once
+//   3. input, in arrival order: a press or release goes first to each active instance whose
+//      bounding box holds the point, then screen-wide to every active instance; then leave
+//      events for instances the touch point has left; keys go to every active instance
+//   4. step, then image animation (image_index += image_speed)
+//   5. draw: visible active instances, larger depth first, ties in update order
+//   6. pending destroys, then a pending screen change (which creates the new screen's
+//      instances, runs their create events, then every instance's room-start event)
+// Update order is creation order, persistent instances first. An instance created during a
+// phase takes part from the next phase on.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/instance.h"
+#include "platform/canvas.h"
+#include "platform/platform.h"
+
+namespace quillo::engine {
+
+inline constexpr int kFrameRate = 60;
+inline constexpr int kRoomWidth = 640;
+inline constexpr int kViewHeight = 1137;
+
+// A time in seconds as frames of the one frame rate.
+int seconds_to_frames(double seconds);
+
+struct View {
+    double x = 0, y = 0, w = kRoomWidth, h = kViewHeight;
+};
+
+class Engine;
+// A screen is a function that fills the room with its instances.
+using RoomBuilder = std::function<void(Engine&)>;
+
+class Engine {
+public:
+    explicit Engine(platform::Platform& platform);
+    ~Engine();
+
+    platform::Platform& platform() { return platform_; }
+
+    // --- screens
+    void register_room(const std::string& name, RoomBuilder builder, double width = kRoomWidth,
+                       double height = kViewHeight);
+    void goto_room(const std::string& name);  // takes effect at the end of this frame
+    void start(const std::string& first_room);  // opens the first screen at once
+    const std::string& room() const { return room_; }
+    double room_width() const { return room_width_; }
+    double room_height() const { return room_height_; }
+    View view;
+    std::string backdrop;                // the screen's background picture
+    platform::Color background = platform::colors::black;
+
+    // --- instances
+    template <class T, class... Args>
+    T& create(double x, double y, Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        ref.x = x;
+        ref.y = y;
+        adopt(std::move(owned));
+        return ref;
+    }
+    void destroy(Instance& inst);  // its destroy event runs now; it is removed at frame end
+    const std::vector<std::unique_ptr<Instance>>& instances() const { return instances_; }
+
+    // The first live instance of a kind, or nullptr.
+    template <class T>
+    T* find() const {
+        for (const auto& p : instances_)
+            if (!p->destroyed())
+                if (auto* t = dynamic_cast<T*>(p.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    bool exists() const { return find<T>() != nullptr; }
+    Instance* find_named(std::string_view name) const;
+    template <class T, class F>
+    void for_each(F&& f) const {
+        for (std::size_t i = 0; i < instances_.size(); ++i)
+            if (!instances_[i]->destroyed())
+                if (auto* t = dynamic_cast<T*>(instances_[i].get())) f(*t);
+    }
+
+    // Suspends every instance but `keep` (updates and drawing stop), and brings them back.
+    void suspend_others(const Instance* keep);
+    void resume_all();
+
+    // --- the touch point, in room coordinates
+    double touch_x() const { return touch_x_; }
+    double touch_y() const { return touch_y_; }
+    bool touch_down() const { return touch_down_; }
+
+    // --- running
+    void frame();  // one frame, in the order written above
+    std::int64_t frame_count() const { return frames_; }
+    const platform::Canvas& canvas() const { return canvas_; }
+    platform::Canvas& canvas() { return canvas_; }
+    // The end of the application: the end-of-run handlers run now; no frame runs after.
+    void end_app();
+    bool ended() const { return ended_; }
+
+private:
+    void adopt(std::unique_ptr<Instance> inst);
+    void deliver_input(const platform::InputEvent& ev);
+    void change_room();
+    void sweep_destroyed();
+
+    platform::Platform& platform_;
+    platform::Canvas canvas_;
+    struct RoomDef {
+        RoomBuilder builder;
+        double width, height;
+    };
+    std::map<std::string, RoomDef, std::less<>> rooms_;
+    std::string room_;
+    std::string pending_room_;
+    double room_width_ = kRoomWidth, room_height_ = kViewHeight;
+    std::vector<std::unique_ptr<Instance>> instances_;
+    std::vector<platform::InputEvent> input_;
+    std::vector<platform::AsyncResult> async_;
+    std::vector<Instance*> draw_order_;
+    double touch_x_ = 0, touch_y_ = 0;
+    bool touch_down_ = false;
+    std::int64_t frames_ = 0;
+    bool ended_ = false;
+    bool any_destroyed_ = false;
+};
+
+}  // namespace quillo::engine

@@ -1,0 +1,24 @@
+#include "engine/instance.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+namespace quillo::engine {
+
+Box Instance::bbox() const {
+    if (!sprite) return {};
+    const double l = x - sprite->origin_x * xscale;
+    const double t = y - sprite->origin_y * yscale;
+    const double r = l + sprite->width * xscale;
+    const double b = t + sprite->height * yscale;
+    return {std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
+}
+
+void Instance::describe(nlohmann::json&) const {}
+
+void Instance::draw_self(platform::Canvas& canvas) const {
+    if (sprite) canvas.sprite(sprite, static_cast<int>(image_index), x, y, xscale, yscale, angle, blend, alpha);
+}
+
+}  // namespace quillo::engine

@@ -1,0 +1,90 @@
+// An object instance on a screen: its place, its picture, its numbered timers and one virtual
+// method per event. A kind overrides only the events it handles; the rest do nothing.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "art/art_table.h"
+#include "platform/canvas.h"
+#include "platform/platform.h"
+
+namespace quillo::engine {
+
+class Engine;
+
+struct Box {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    bool contains(double x, double y) const { return x >= left && x < right && y >= top && y < bottom; }
+    bool overlaps(const Box& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+};
+
+inline constexpr int kTimerCount = 12;
+inline constexpr int kTimerOff = -1;
+
+class Instance {
+public:
+    explicit Instance(std::string_view name) : name_(name) { timers.fill(kTimerOff); }
+    virtual ~Instance() = default;
+    Instance(const Instance&) = delete;
+    Instance& operator=(const Instance&) = delete;
+
+    const std::string& name() const { return name_; }
+
+    // --- place and look
+    double x = 0, y = 0;
+    int depth = 0;         // larger is further back: drawn earlier
+    bool visible = true;   // invisible instances are not drawn (they still get events)
+    bool persistent = false;  // outlives screen changes
+    const art::Sprite* sprite = nullptr;
+    double image_index = 0, image_speed = 0;  // image frames advanced per frame
+    double xscale = 1, yscale = 1, angle = 0, alpha = 1;
+    platform::Color blend = platform::colors::white;
+
+    // Frames left on each numbered timer; kTimerOff when not running. A timer set to n fires
+    // n frames later, once. Setting 0 stops it.
+    std::array<int, kTimerCount> timers{};
+    void set_timer(int n, int frames) { timers.at(n) = frames > 0 ? frames : kTimerOff; }
+
+    bool active() const { return active_; }  // false while suspended
+    bool destroyed() const { return destroyed_; }
+    Box bbox() const;  // from the sprite's size and origin, scaled; empty without a sprite
+    void set_sprite(std::string_view sprite_name) { sprite = art::find(sprite_name); }
+
+    // --- events, in the order the frame delivers them (see engine.h)
+    virtual void on_create() {}
+    virtual void on_room_start() {}
+    virtual void on_async(const platform::AsyncResult&) {}
+    virtual void on_timer(int) {}
+    virtual void on_press() {}            // a touch went down inside the bounding box
+    virtual void on_release() {}          // a touch came up inside the bounding box
+    virtual void on_leave() {}            // the touch point left the bounding box
+    virtual void on_right_press() {}      // right button inside the bounding box
+    virtual void on_global_press() {}     // a touch went down anywhere
+    virtual void on_global_release() {}   // a touch came up anywhere
+    virtual void on_global_right_press() {}
+    virtual void on_back_key() {}
+    virtual void on_escape_key() {}
+    virtual void on_step() {}
+    virtual void on_draw(platform::Canvas& canvas) { draw_self(canvas); }
+    virtual void on_user(int) {}          // raised by other objects
+    virtual void on_destroy() {}
+    virtual void on_app_end() {}
+
+    // The object's own data fields, by their data-model names, for the scenario runner.
+    virtual void describe(nlohmann::json& fields) const;
+
+    void draw_self(platform::Canvas& canvas) const;
+
+private:
+    friend class Engine;
+    std::string name_;
+    bool active_ = true;
+    bool destroyed_ = false;
+    bool touch_inside_ = false;
+};
+
+}  // namespace quillo::engine

@@ -1,0 +1,185 @@
+// The headless backend: a complete platform with no window and no network. Time advances by
+// exactly one frame per frame; sensors, network, dialogs, camera, push and the web view are
+// scripted by whoever drives it (the scenario runner, tests); everything the app asks of the
+// platform is recorded so it can be inspected afterwards. Every method is a plain override.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace quillo::platform::headless {
+
+struct DeviceSetup {
+    Os os = Os::android;
+    std::string device_name = "Pixel 7";
+    bool tablet = false;
+    std::string android_release = "13";
+    std::string android_version = "33";
+    int display_w = 1080, display_h = 1920;
+    int drawing_area_top = 0;
+    int year = 2026;
+    std::uint64_t seed = 1;
+    bool network = true;
+    bool camera_permission = true;
+};
+
+struct OpenDialog {
+    Handle id;
+    DialogKind kind;
+    std::string text;
+    std::string initial;  // text entry: the initial text; number entry: the initial number as text
+};
+
+struct PendingRequest {
+    Handle id;
+    bool image;  // a picture download, else a text request
+    std::string url;
+};
+
+struct OpenedPage {
+    std::string url;
+    bool new_window;
+};
+
+class HeadlessPlatform final : public Platform {
+public:
+    HeadlessPlatform(std::string data_dir, const TextMetrics& metrics);
+
+    DeviceSetup setup;
+
+    // --- driving it
+    void advance_frame() { ++frames_; }
+    void set_tilt(double y) { tilt_ = y; }
+    void push_input(InputEvent ev) { input_.push_back(ev); }
+    void push_async(AsyncResult r) { async_.push_back(std::move(r)); }
+    void set_webview_title(std::string title) { webview_title_ = std::move(title); }
+    // Answers a dialog (the oldest when id is kNoHandle). False when there is none to answer.
+    const OpenDialog* find_dialog(Handle id) const;
+    void close_dialog(Handle id);
+    // Completes the oldest pending request of the kind; nullopt when none is pending.
+    std::optional<PendingRequest> take_request(bool image);
+    // A picture that exists only by its size (downloads, photos).
+    int make_picture(int w, int h);
+    // The camera has saved a photo of w x h at the path the app asked for.
+    bool deliver_photo(int w, int h);
+
+    // --- what the app did
+    const std::vector<OpenDialog>& dialogs() const { return dialogs_; }
+    const std::vector<PendingRequest>& pending() const { return pending_; }
+    const std::vector<std::string>& requested() const { return requested_; }
+    const std::vector<OpenedPage>& opened() const { return opened_; }
+    const std::vector<int>& vibrations() const { return vibrations_; }
+    const std::vector<std::string>& sounds() const { return sounds_; }
+    int camera_started() const { return camera_started_; }
+    int permission_requests() const { return permission_requests_; }
+    int exit_calls() const { return exit_calls_; }
+    std::string resolve(const std::string& path) const;
+
+    // --- Platform
+    Os os() const override { return setup.os; }
+    std::string device_name() const override { return setup.device_name; }
+    bool is_tablet() const override { return setup.tablet; }
+    std::string android_release() const override { return setup.android_release; }
+    std::string android_version() const override { return setup.android_version; }
+    std::string external_storage_path() const override { return data_dir_ + "/storage"; }
+    bool network_up() const override { return setup.network; }
+    int display_width() const override { return setup.display_w; }
+    int display_height() const override { return setup.display_h; }
+    int drawing_area_top() const override { return setup.drawing_area_top; }
+
+    double now_ms() const override;
+    int year() const override { return setup.year; }
+    std::uint64_t clock_seed() const override { return setup.seed; }
+
+    double tilt_y() const override { return tilt_; }
+    void vibrate(int ms) override { vibrations_.push_back(ms); }
+    void play_sound(const std::string& name) override { sounds_.push_back(name); }
+
+    std::string data_dir() const override { return data_dir_; }
+    std::optional<std::string> read_file(const std::string& path) const override;
+    bool write_file(const std::string& path, const std::string& content) override;
+    bool file_exists(const std::string& path) const override;
+    bool delete_file(const std::string& path) override;
+    int load_picture(const std::string& path) override;
+    bool picture_size(int picture, int& w, int& h) const override;
+    void free_picture(int picture) override { pictures_.erase(picture); }
+
+    Handle http_get(const std::string& url) override;
+    Handle download_picture(const std::string& url) override;
+
+    Handle show_message(const std::string& text) override;
+    Handle show_question(const std::string& text) override;
+    Handle get_string(const std::string& prompt, const std::string& initial) override;
+    Handle get_number(const std::string& prompt, double initial) override;
+
+    void open_url(const std::string& url, bool new_window) override { opened_.push_back({url, new_window}); }
+    void set_clipboard(const std::string& text) override { clipboard_ = text; }
+    std::string clipboard() const override { return clipboard_; }
+
+    void webview_init() override { webview_initialised_ = true; }
+    void webview_create(const std::string& url, double x, double y, double w, double h) override;
+    void webview_show(bool visible) override { webview_.visible = webview_.exists && visible; }
+    void webview_move(double x, double y) override { webview_.x = x, webview_.y = y; }
+    void webview_resize(double w, double h) override { webview_.w = w, webview_.h = h; }
+    void webview_set_zoom(double zoom) override { webview_.zoom = zoom; }
+    void webview_set_transparent(bool on) override { webview_.transparent = on; }
+    void webview_set_cookies(bool on) override { webview_.cookies = on; }
+    void webview_set_scrolling(bool on) override { webview_.scrolling = on; }
+    void webview_navigate(const std::string& url) override { webview_.url = url; }
+    void webview_reload() override { ++webview_.reloads; }
+    std::string webview_title() const override { return webview_.exists ? webview_title_ : std::string(); }
+    void webview_destroy() override { webview_ = WebViewState{}; }
+    const WebViewState& webview() const override { return webview_; }
+    bool webview_initialised() const { return webview_initialised_; }
+
+    bool camera_permission() const override { return setup.camera_permission; }
+    void request_camera_permission() override { ++permission_requests_; }
+    Handle start_camera(const std::string& folder, const std::string& file) override;
+
+    void show_video_ad() override { ++video_ads_shown_; }
+    int video_ads_shown() const { return video_ads_shown_; }
+
+    void exit_app() override { ++exit_calls_; }
+
+    void take_input(std::vector<InputEvent>& out) override;
+    void take_async(std::vector<AsyncResult>& out) override;
+    const TextMetrics& text_metrics() const override { return metrics_; }
+
+private:
+    Handle next_handle() { return ++last_handle_; }
+    Handle open_dialog(DialogKind kind, const std::string& text, std::string initial);
+
+    std::string data_dir_;
+    const TextMetrics& metrics_;
+    std::int64_t frames_ = 0;
+    double tilt_ = 0;
+    Handle last_handle_ = 0;
+    std::vector<InputEvent> input_;
+    std::vector<AsyncResult> async_;
+    std::vector<OpenDialog> dialogs_;
+    std::vector<PendingRequest> pending_;
+    std::vector<std::string> requested_;
+    std::vector<OpenedPage> opened_;
+    std::vector<int> vibrations_;
+    std::vector<std::string> sounds_;
+    std::string clipboard_;
+    WebViewState webview_;
+    std::string webview_title_;
+    bool webview_initialised_ = false;
+    struct Picture { int w, h; };
+    std::map<int, Picture> pictures_;
+    int last_picture_ = 0;
+    struct CameraRequest { Handle id; std::string path; };
+    std::optional<CameraRequest> camera_request_;
+    int camera_started_ = 0;
+    int permission_requests_ = 0;
+    int video_ads_shown_ = 0;
+    int exit_calls_ = 0;
+};
+
+}  // namespace quillo::platform::headless

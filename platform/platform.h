@@ -1,0 +1,151 @@
+// Every service the app reaches outside itself. The app asks os() and branches on the answer;
+// it never compiles differently per system. A backend implements all of it: the headless one
+// scripted and recording, the window one with SDL and libcurl. Asynchronous services return a
+// handle at once; their answers come back through take_async() as AsyncResult events, which
+// the runtime routes to every listening object on the frame loop.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+
+namespace quillo::platform {
+
+enum class Os : std::uint8_t { android, ios, windows, winphone };
+const char* os_name(Os os);
+std::optional<Os> os_from_name(std::string_view name);
+
+using Handle = std::int64_t;  // 0 is never a valid handle
+inline constexpr Handle kNoHandle = 0;
+
+// One answer of an asynchronous service.
+struct AsyncResult {
+    enum class Kind : std::uint8_t {
+        http,      // text request: ok + text
+        image,     // picture download: ok + picture id
+        dialog,    // message/question/text/number: see DialogAnswer
+        camera,    // photo saved (ok) or camera failed
+        video_ad,  // text: "completed" or "hidden"
+        push,      // text: "register", "fail" or "payload"; detail in `text2`
+    };
+    explicit AsyncResult(Kind k = Kind::http) : kind(k) {}
+    Kind kind;
+    Handle handle = kNoHandle;
+    bool ok = false;  // completed (http, image, camera); confirmed / yes (dialogs)
+    std::string text;   // reply body, typed text, report kind
+    std::string text2;  // push: the registration id, error text or payload
+    double number = 0;  // number-entry answer
+    int picture = 0;    // image: the decoded picture's id
+    int width = 0, height = 0;
+};
+
+// Input as the device reports it, in view coordinates (0..640 wide).
+struct InputEvent {
+    enum class Kind : std::uint8_t { press, move, release, right_press, key_back, key_escape };
+    InputEvent(Kind k, double x = 0, double y = 0) : kind(k), x(x), y(y) {}
+    Kind kind;
+    double x, y;
+};
+
+enum class DialogKind : std::uint8_t { message, question, text, number };
+
+// The embedded web view (Android): one at most, owned by whoever created it.
+struct WebViewState {
+    bool exists = false, visible = false;
+    std::string url;
+    double x = 0, y = 0, w = 0, h = 0;
+    double zoom = 0;
+    bool cookies = false, transparent = false, scrolling = true;
+    int reloads = 0;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // --- device facts
+    virtual Os os() const = 0;
+    virtual std::string device_name() const = 0;
+    virtual bool is_tablet() const = 0;
+    virtual std::string android_release() const = 0;
+    virtual std::string android_version() const = 0;
+    virtual std::string external_storage_path() const = 0;
+    virtual bool network_up() const = 0;
+    virtual int display_width() const = 0;
+    virtual int display_height() const = 0;
+    virtual int drawing_area_top() const = 0;
+
+    // --- time and chance
+    virtual double now_ms() const = 0;  // the run clock
+    virtual int year() const = 0;
+    virtual std::uint64_t clock_seed() const = 0;  // what "seed from the clock" gives
+
+    // --- sensors and feedback
+    virtual double tilt_y() const = 0;
+    virtual void vibrate(int ms) = 0;
+    virtual void play_sound(const std::string& name) = 0;  // "click", "beep"
+
+    // --- storage: paths are relative to the app's storage area unless absolute
+    virtual std::string data_dir() const = 0;
+    virtual std::optional<std::string> read_file(const std::string& path) const = 0;
+    // Replaces the file as a whole: readers see the old content or the new, never a mix.
+    virtual bool write_file(const std::string& path, const std::string& content) = 0;
+    virtual bool file_exists(const std::string& path) const = 0;
+    virtual bool delete_file(const std::string& path) = 0;
+    // A picture from a file; 0 when it cannot be loaded. Sizes through picture_size().
+    virtual int load_picture(const std::string& path) = 0;
+    virtual bool picture_size(int picture, int& w, int& h) const = 0;
+    virtual void free_picture(int picture) = 0;
+
+    // --- network
+    virtual Handle http_get(const std::string& url) = 0;
+    virtual Handle download_picture(const std::string& url) = 0;
+
+    // --- dialogs
+    virtual Handle show_message(const std::string& text) = 0;
+    virtual Handle show_question(const std::string& text) = 0;
+    virtual Handle get_string(const std::string& prompt, const std::string& initial) = 0;
+    virtual Handle get_number(const std::string& prompt, double initial) = 0;
+
+    // --- outside pages, clipboard
+    virtual void open_url(const std::string& url, bool new_window) = 0;
+    virtual void set_clipboard(const std::string& text) = 0;
+    virtual std::string clipboard() const = 0;
+
+    // --- embedded web view
+    virtual void webview_init() = 0;
+    virtual void webview_create(const std::string& url, double x, double y, double w, double h) = 0;
+    virtual void webview_show(bool visible) = 0;
+    virtual void webview_move(double x, double y) = 0;
+    virtual void webview_resize(double w, double h) = 0;
+    virtual void webview_set_zoom(double zoom) = 0;
+    virtual void webview_set_transparent(bool on) = 0;
+    virtual void webview_set_cookies(bool on) = 0;
+    virtual void webview_set_scrolling(bool on) = 0;
+    virtual void webview_navigate(const std::string& url) = 0;
+    virtual void webview_reload() = 0;
+    virtual std::string webview_title() const = 0;
+    virtual void webview_destroy() = 0;
+    virtual const WebViewState& webview() const = 0;
+
+    // --- camera
+    virtual bool camera_permission() const = 0;
+    virtual void request_camera_permission() = 0;
+    virtual Handle start_camera(const std::string& folder, const std::string& file) = 0;
+
+    // --- video ads, push
+    virtual void show_video_ad() = 0;
+
+    // --- the app's life
+    virtual void exit_app() = 0;  // the platform's own exit call
+
+    // --- the frame loop's inputs
+    virtual void take_input(std::vector<InputEvent>& out) = 0;
+    virtual void take_async(std::vector<AsyncResult>& out) = 0;
+    virtual const TextMetrics& text_metrics() const = 0;
+};
+
+}  // namespace quillo::platform

@@ -1,0 +1,36 @@
+#include "scales/digital/weight_units.h"
+
+#include <cstddef>
+
+namespace quillo::digital {
+namespace {
+
+struct Unit {
+    std::string_view name;
+    double per_mg;
+};
+
+// In the units button's order; the first is the default.
+constexpr Unit kUnits[] = {
+    {"Grams", 1.0 / 1000},
+    {"Milligrams", 1},
+    {"Ounce", 0.00003527},
+    {"Pounds", 0.0000022046},
+};
+constexpr std::size_t kUnitCount = sizeof kUnits / sizeof kUnits[0];
+
+std::size_t unit_index(std::string_view units) {
+    for (std::size_t i = 0; i < kUnitCount; ++i)
+        if (kUnits[i].name == units) return i;
+    return 0;
+}
+
+}  // namespace
+
+std::string_view display_unit(std::string_view units) { return kUnits[unit_index(units)].name; }
+
+double unit_factor(std::string_view units) { return kUnits[unit_index(units)].per_mg; }
+
+std::string_view next_unit(std::string_view units) { return kUnits[(unit_index(units) + 1) % kUnitCount].name; }
+
+}  // namespace quillo::digital

@@ -1,0 +1,20 @@
+// The display units of the scales ("Grams", "Milligrams", "Ounce", "Pounds"): their factors
+// from milligrams and their order on the units button. A units text other than these four
+// (only a hand-edited settings file holds one) is shown as the default unit, Grams.
+#pragma once
+
+#include <string_view>
+
+namespace quillo::digital {
+
+// The unit the readouts use for a units text: the text itself when it is one of the four,
+// otherwise "Grams".
+std::string_view display_unit(std::string_view units);
+
+// What one milligram is in the display unit.
+double unit_factor(std::string_view units);
+
+// The unit after this one on the units button: Grams, Milligrams, Ounce, Pounds, Grams, ...
+std::string_view next_unit(std::string_view units);
+
+}  // namespace quillo::digital

@@ -1,0 +1,42 @@
+// What every object of the app reaches: the runtime, the platform, the one application-state
+// record, the build's configuration and the random generator. Objects of the app derive from
+// Obj, which holds this context.
+#pragma once
+
+#include <string_view>
+
+#include "engine/engine.h"
+#include "platform/platform.h"
+#include "platform/random.h"
+#include "shell/app_state.h"
+#include "shell/config.h"
+
+namespace quillo::shell {
+
+struct App {
+    engine::Engine& engine;
+    platform::Platform& platform;
+    AppState& state;
+    const Config& config;
+    platform::Random& random;
+
+    platform::Os os() const { return platform.os(); }
+    bool android() const { return platform.os() == platform::Os::android; }
+};
+
+class Obj : public engine::Instance {
+public:
+    Obj(App& app, std::string_view name) : engine::Instance(name), app(app) {}
+
+protected:
+    App& app;
+    AppState& st() { return app.state; }
+    engine::Engine& engine() { return app.engine; }
+    platform::Platform& platform() { return app.platform; }
+};
+
+// Registers every screen of the app with the runtime. The executables call this, then
+// engine.start("loadroom").
+void register_rooms(App& app);
+
+}  // namespace quillo::shell

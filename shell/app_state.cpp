@@ -1,0 +1,65 @@
+#include "shell/app_state.h"
+
+#include <nlohmann/json.hpp>
+
+namespace quillo::shell {
+namespace {
+
+nlohmann::json screen_or_null(const std::string& screen) {
+    return screen.empty() ? nlohmann::json(nullptr) : nlohmann::json(screen);
+}
+
+}  // namespace
+
+void to_json(nlohmann::json& out, const AppState& s) {
+    out = nlohmann::json::object();
+    out["disableads"] = s.disableads;
+    out["firstrunhelp"] = s.firstrunhelp;
+    out["newtheme"] = s.newtheme;
+    out["program_language"] = s.program_language;
+    out["fcm_id"] = s.fcm_id;
+    out["showuninstallreason"] = s.showuninstallreason;
+    out["calweight"] = s.calweight;
+    out["scaletype"] = s.scaletype;
+    out["units"] = s.units;
+    out["sensitivity"] = s.sensitivity;
+    out["decimals"] = s.decimals;
+    out["calfactor"] = s.calfactor;
+    out["stabilize_on"] = s.stabilize_on;
+    out["fake1"] = s.fake1;
+    out["fake2"] = s.fake2;
+    out["fake3"] = s.fake3;
+    out["fake4"] = s.fake4;
+    out["randomfake"] = s.randomfake;
+    out["calibrated_visual"] = s.calibrated_visual;
+    out["visual_angle"] = s.visual_angle;
+    out["shown_vid_help_note"] = s.shown_vid_help_note;
+
+    out["status"] = s.status;
+    out["calibrated"] = s.calibrated;
+    out["caltimeleft"] = s.caltimeleft;
+    out["calibration_message"] = s.calibration_message;
+    out["weight"] = s.weight;
+    out["stabilized"] = s.stabilized;
+    out["selected_item"] = s.selected_item;
+    out["banner_height"] = s.banner_height;
+    out["prevroom"] = screen_or_null(s.prevroom);
+    out["afteradsgoto"] = screen_or_null(s.afteradsgoto);
+    out["exitfromadscreen"] = s.exitfromadscreen;
+    out["allowwebview"] = s.allowwebview;
+    out["allowfake"] = s.allowfake;
+    out["istablet"] = s.istablet;
+    out["andversion"] = s.andversion;
+    out["andrelease"] = s.andrelease;
+    out["adprog"] = s.adprog;
+    out["usevideoads"] = s.usevideoads;
+    out["usecookies"] = s.usecookies;
+    out["bigblogad"] = s.bigblogad;
+    out["spr_addynamic"] = s.spr_addynamic != 0 ? nlohmann::json(true) : nlohmann::json(nullptr);
+    out["camera_filename"] = s.camera_filename;
+    out["camera_filepath"] = s.camera_filepath;
+    out["version"] = s.version;
+    out["natlangmap"] = s.natlangmap ? nlohmann::json(*s.natlangmap) : nlohmann::json(nullptr);
+}
+
+}  // namespace quillo::shell

@@ -1,0 +1,66 @@
+// The one application-state record: every setting the app keeps in Profile.ini, mirrored in a
+// field of the same name, and the run-time values that more than one screen shares. It lives
+// for the whole run; screens read and change its fields directly.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace quillo::shell {
+
+struct AppState {
+    // --- settings (section User of Profile.ini); text settings stay text until used
+    double disableads = 0;
+    std::string firstrunhelp = "show";
+    double newtheme = 0;
+    std::string program_language;
+    std::string fcm_id;
+    double showuninstallreason = 1;
+    std::string calweight = "6000";
+    std::string scaletype = "Digital";
+    std::string units = "Grams";
+    std::string sensitivity = "20";
+    std::string decimals = "2";
+    double calfactor = 0;
+    double stabilize_on = 0;
+    std::string fake1 = "0", fake2 = "0", fake3 = "0", fake4 = "0";
+    double randomfake = 0;
+    double calibrated_visual = 0;
+    double visual_angle = 0;
+    double shown_vid_help_note = 0;
+
+    // --- run-time values
+    int status = 0;  // 0 idle; 1, 2 steps of a procedure; 3 visual result; 6 pop-up open
+    int calibrated = 0;
+    double caltimeleft = 0;
+    std::string calibration_message;
+    double weight = 0;
+    int stabilized = 0;
+    int selected_item = 0;
+    int banner_height = 72;
+    std::string prevroom;      // a screen name; empty when unset
+    std::string afteradsgoto;  // a screen name; empty is none (the main screen)
+    int exitfromadscreen = 0;
+    int allowwebview = 1;
+    int allowfake = 0;
+    int istablet = 0;
+    double andversion = 0;
+    double andrelease = 3;
+    std::string adprog = "apsa_ql";
+    int usevideoads = 0;
+    int usecookies = 0;
+    int bigblogad = 0;
+    int spr_addynamic = 0;  // a downloaded picture's id; 0 is none
+    std::string camera_filename = "quillophoto.jpg";
+    std::string camera_filepath = "/CameraQL";
+    std::string version = "16.";
+    std::optional<std::map<std::string, std::string>> natlangmap;
+};
+
+// Every field by its name, for the scenario runner's snapshot.
+void to_json(nlohmann::json& out, const AppState& state);
+
+}  // namespace quillo::shell

@@ -1,0 +1,127 @@
+#include "shell/btn_exit.h"
+
+#include <nlohmann/json.hpp>
+
+#include "shell/helpers.h"
+#include "shell/profile.h"
+#include "shell/screens.h"
+
+namespace quillo::shell {
+namespace {
+
+constexpr double kPage = engine::kRoomWidth;
+constexpr double kRatePage = 3200;
+constexpr double kConverterPage = 1280;
+
+void leave_to_main_page(btn_exit& button, double step) { button.slide.start(button, step, 0); }
+
+// The leave-app flow: taking the banner down while leaving opens the rate dialog.
+void start_leaving(App& app) {
+    app.state.exitfromadscreen = 1;
+    ads::ads_hide(app);
+}
+
+}  // namespace
+
+bool is_scale_room(std::string_view room) {
+    return room == "scalesroom" || room == "visualroom" || room == "fakeroom";
+}
+
+btn_exit::btn_exit(App& a) : Obj(a, "btn_exit") { set_sprite("spr_btn_exit"); }
+
+void btn_exit::press() {
+    if (!visible) return;
+    button_feedback(app);
+    const std::string& room = engine().room();
+    if (is_scale_room(room)) {
+        if (engine().view.x == kPage) engine().view.x = 0;
+        else engine().goto_room("room0");
+    } else if (room == "helproom") {
+        press_on_helproom();
+    } else if (room == "room0") {
+        press_on_room0();
+    }
+}
+
+void btn_exit::press_on_helproom() {
+    if (engine().view.x == kConverterPage) {
+        if (app.android() && st().allowwebview == 1) ads::reset_webview_add(app, 2);
+        ads::ads_show(app);
+        leave_to_main_page(*this, 100);
+        return;
+    }
+    // prevroom is unset only if help was opened without the help button or the first-run hand-over.
+    engine().goto_room(st().prevroom.empty() ? "room0" : st().prevroom);
+}
+
+void btn_exit::press_on_room0() {
+    const double x = engine().view.x;
+    AppState& s = st();
+    if (x == kPage || x == 2 * kPage) {
+        {
+            Profile ini(platform());
+            ini.write_string("User", "units", s.units);
+            ini.write_string("User", "decimals", s.decimals);
+            ini.write_string("User", "calweight", s.calweight);
+            ini.write_string("User", "sensitivity", s.sensitivity);
+            ini.write_real("User", "stabilize_on", s.stabilize_on);
+            ini.write_real("User", "disableads", s.disableads);
+        }
+        ads::ads_show(app);
+        leave_to_main_page(*this, x == kPage ? 100 : 150);
+    } else if (x == 3 * kPage) {
+        {
+            Profile ini(platform());
+            ini.write_string("User", "units", s.units);
+            ini.write_string("User", "decimals", s.decimals);
+            ini.write_string("User", "fake1", s.fake1);
+            ini.write_string("User", "fake2", s.fake2);
+            ini.write_string("User", "fake3", s.fake3);
+            ini.write_string("User", "fake4", s.fake4);
+            ini.write_real("User", "randomfake", s.randomfake);
+        }
+        ads::ads_show(app);
+        leave_to_main_page(*this, 200);
+    } else if (x == kRatePage) {
+        leave_to_main_page(*this, 200);
+    } else {
+        // The main page, or the view between two pages: the slide under way (if any) carries on
+        // to its own stop and this button starts none, so nothing pulls the view the other way.
+        start_leaving(app);
+    }
+}
+
+void btn_exit::on_timer(int n) {
+    if (n == slide.timer) slide.advance(*this, engine().view);
+}
+
+void btn_exit::on_back_key() {
+    const std::string& room = engine().room();
+    if (room != "room0" && !is_scale_room(room)) return;
+    // Every button hears the key; the first one decides, so a press that moves the view cannot
+    // make a second button answer the same key. The button on the page in view is pressed.
+    const double left = engine().view.x, right = left + engine().view.w;
+    btn_exit* first = nullptr;
+    btn_exit* on_page = nullptr;
+    engine().for_each<btn_exit>([&](btn_exit& b) {
+        if (!b.active()) return;
+        if (!first) first = &b;
+        if (!on_page && b.x >= left && b.x < right) on_page = &b;
+    });
+    if (first != this) return;
+    (on_page ? on_page : first)->press();
+}
+
+void btn_exit::on_draw(platform::Canvas& canvas) {
+    draw_self(canvas);
+    if (engine().room() == "helproom" && x >= kConverterPage && x < kConverterPage + kPage) {
+        platform::TextStyle title;
+        title.halign = platform::HAlign::center;
+        title.color = platform::colors::white;
+        canvas.text(x, 40, "Weight Conversion:", title);
+    }
+}
+
+void btn_exit::describe(nlohmann::json& fields) const { slide.describe(fields); }
+
+}  // namespace quillo::shell

@@ -1,0 +1,15 @@
+#include "shell/btn_fullscreen.h"
+
+#include "shell/helpers.h"
+
+namespace quillo::shell {
+
+btn_fullscreen::btn_fullscreen(App& a) : Obj(a, "btn_fullscreen") { set_sprite("spr_btn_fullscreen"); }
+
+void btn_fullscreen::on_press() {
+    if (!visible || st().status != 0) return;
+    button_feedback(app);
+    if (engine().view.x == 0) engine().view.x = engine::kRoomWidth;
+}
+
+}  // namespace quillo::shell

@@ -1,0 +1,18 @@
+#include "shell/btn_help.h"
+
+#include "shell/helpers.h"
+#include "shell/screens.h"
+
+namespace quillo::shell {
+
+btn_help::btn_help(App& a) : Obj(a, "btn_help") { set_sprite("spr_btn_help"); }
+
+void btn_help::on_press() {
+    if (!visible || st().status != 0) return;
+    button_feedback(app);
+    st().prevroom = engine().room();
+    ads::ads_hide(app);
+    engine().goto_room("helproom");
+}
+
+}  // namespace quillo::shell

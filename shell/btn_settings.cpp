@@ -1,0 +1,31 @@
+#include "shell/btn_settings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "shell/helpers.h"
+#include "shell/screens.h"
+
+namespace quillo::shell {
+
+double settings_page_x(const std::string& scaletype) {
+    if (scaletype == "Visual") return 2 * engine::kRoomWidth;
+    if (scaletype == "Fake") return 3 * engine::kRoomWidth;
+    return engine::kRoomWidth;
+}
+
+btn_settings::btn_settings(App& a) : Obj(a, "btn_settings") { set_sprite("spr_btn_settings"); }
+
+void btn_settings::on_press() {
+    if (!visible || st().status != 0) return;
+    button_feedback(app);
+    ads::ads_hide(app);
+    slide.start(*this, 200, settings_page_x(st().scaletype));
+}
+
+void btn_settings::on_timer(int n) {
+    if (n == slide.timer) slide.advance(*this, engine().view);
+}
+
+void btn_settings::describe(nlohmann::json& fields) const { slide.describe(fields); }
+
+}  // namespace quillo::shell

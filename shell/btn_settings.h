@@ -1,0 +1,22 @@
+// The main page's settings button: slides the view to the settings page of the selected scale.
+#pragma once
+
+#include "shell/app.h"
+#include "shell/page_slide.h"
+
+namespace quillo::shell {
+
+class btn_settings final : public Obj {
+public:
+    explicit btn_settings(App& app);
+    void on_press() override;
+    void on_timer(int n) override;
+    void describe(nlohmann::json& fields) const override;
+
+    PageSlide slide;
+};
+
+// The view x of a scale type's settings page on room0.
+double settings_page_x(const std::string& scaletype);
+
+}  // namespace quillo::shell

@@ -1,0 +1,33 @@
+#include "shell/loadanim.h"
+
+#include <nlohmann/json.hpp>
+
+namespace quillo::shell {
+
+loadanim::loadanim(App& a) : Obj(a, "loadanim") {
+    set_sprite("spr_loadanim");
+    image_speed = 0.1;
+    depth = -1000;  // above the screen's other elements
+}
+
+void loadanim::on_step() {
+    if (engine().room() != "loadroom") return;
+    rotation += 5;
+    if (pulse < 0.95) plus = 0;
+    else if (pulse > 1.05) plus = 1;
+    pulse += plus == 1 ? -0.002 : 0.002;
+}
+
+void loadanim::on_draw(platform::Canvas& canvas) {
+    if (engine().room() != "loadroom") return;
+    const double scale = pulse - 0.2;
+    canvas.sprite(sprite, static_cast<int>(image_index), x + engine().view.x, y, scale, scale, rotation);
+}
+
+void loadanim::describe(nlohmann::json& fields) const {
+    fields["angle"] = rotation;
+    fields["pulse"] = pulse;
+    fields["plus"] = plus;
+}
+
+}  // namespace quillo::shell

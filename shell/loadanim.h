@@ -1,0 +1,22 @@
+// The boot screen's spinner: turns and gently pulses above everything else while the boot
+// screen is shown.
+#pragma once
+
+#include "shell/app.h"
+
+namespace quillo::shell {
+
+class loadanim final : public Obj {
+public:
+    explicit loadanim(App& app);
+
+    void on_step() override;
+    void on_draw(platform::Canvas& canvas) override;
+    void describe(nlohmann::json& fields) const override;
+
+    double rotation = 0;  // degrees
+    double pulse = 1;
+    int plus = 1;  // 1 shrinking, 0 growing
+};
+
+}  // namespace quillo::shell

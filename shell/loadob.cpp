@@ -1,0 +1,164 @@
+#include "shell/loadob.h"
+
+#include <nlohmann/json.hpp>
+
+#include "shell/helpers.h"
+#include "shell/languages.h"
+#include "shell/profile.h"
+
+namespace quillo::shell {
+namespace {
+
+bool contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+constexpr int kAfterReplyFrames = 20;
+constexpr int kAfterTapFrames = 10;
+
+}  // namespace
+
+std::string ads_config_url(const Config& config, const std::string& phpfile, platform::Random& random) {
+    return config.server + "/quillo/" + phpfile + "?usevids=check&rnd=" + std::to_string(100000 + random.irandom(99999));
+}
+
+loadob::loadob(App& a) : Obj(a, "loadob") {}
+
+void loadob::on_room_start() {
+    set_start_values();
+    app.random.reseed(platform().clock_seed());
+    read_device();
+    read_settings();
+    if (!st().program_language.empty()) nat_set(app, st().program_language);
+    if (app.android()) {
+        st().usevideoads = 0;
+        if (st().allowwebview == 1) platform().webview_init();
+    }
+    ask_server();
+}
+
+void loadob::set_start_values() {
+    AppState& s = st();
+    s.spr_addynamic = 0;
+    s.natlangmap.reset();
+    s.exitfromadscreen = 0;
+    s.afteradsgoto.clear();
+    s.allowwebview = 1;
+    s.camera_filename = "quillophoto.jpg";
+    s.camera_filepath = "/CameraQL";
+    s.bigblogad = 0;
+    s.allowfake = 0;
+    s.usevideoads = 0;
+    s.usecookies = 0;
+    s.fcm_id.clear();
+    s.adprog = "apsa_ql";
+    s.version = std::string("16.0.0").substr(0, 3);
+}
+
+void loadob::read_device() {
+    AppState& s = st();
+    s.istablet = platform().is_tablet() && !contains(platform().device_name(), "Note") ? 1 : 0;
+    if (app.android()) {
+        s.andrelease = real2(platform().android_release());
+        s.andversion = real2(platform().android_version());
+        s.camera_filepath = platform().external_storage_path() + "/CameraQL";
+    } else {
+        s.andrelease = 3;
+    }
+    if (s.andrelease <= 4.3 || s.istablet == 1) s.allowwebview = 0;
+}
+
+void loadob::read_settings() {
+    AppState& s = st();
+    Profile ini(platform());
+    if (ini.section_exists("User")) {
+        iniexists = 1;
+        text = "Almost done..";
+    } else {
+        iniexists = 0;
+    }
+    s.disableads = ini.read_real("User", "disableads", 0);
+    s.firstrunhelp = ini.read_string("User", "firstrunhelp", "show");
+    s.newtheme = ini.read_real("User", "newtheme", 0);
+    s.program_language = ini.read_string("User", "program_language", "");
+    s.fcm_id = ini.read_string("User", "fcm_id", "");
+}
+
+void loadob::ask_server() {
+    phptimestart = platform().now_ms();
+    asked_ = true;
+    if (platform().network_up()) usevids = platform().http_get(ads_config_url(app.config, phpfile, app.random));
+    else set_timer(0, engine::seconds_to_frames(2));
+}
+
+void loadob::on_async(const platform::AsyncResult& result) {
+    if (result.kind != platform::AsyncResult::Kind::http || usevids == platform::kNoHandle ||
+        result.handle != usevids)
+        return;
+    usevids = platform::kNoHandle;
+    handle_reply(result);
+}
+
+void loadob::handle_reply(const platform::AsyncResult& reply) {
+    AppState& s = st();
+    if (!reply.ok) {
+        // On a fresh install the wait limit offers the tap; with settings present nothing
+        // would, so go on as the tap does.
+        if (iniexists == 1) go_on_without_server();
+        return;
+    }
+    if (contains(reply.text, "Error")) {
+        s.usevideoads = 0;
+        s.usecookies = 0;
+        platform().show_message(reply.text);
+    } else {
+        s.usevideoads = contains(reply.text, "usevids") ? 1 : 0;
+        s.usecookies = contains(reply.text, "cookieson") ? 1 : 0;
+    }
+    set_timer(0, kAfterReplyFrames);
+}
+
+void loadob::on_step() {
+    if (!asked_ || platform().now_ms() - phptimestart <= phptimeout) return;
+    if (contains(text, "Please Wait")) text = kIssueText;
+    else if (iniexists == 1 && usevids != platform::kNoHandle && !gave_up_) go_on_without_server();
+}
+
+void loadob::go_on_without_server() {
+    gave_up_ = true;
+    st().usecookies = 0;
+    st().usevideoads = 0;
+    set_timer(0, kAfterTapFrames);
+}
+
+void loadob::on_global_press() {
+    if (contains(text, "Click Above To Start")) go_on_without_server();
+}
+
+void loadob::on_timer(int n) {
+    if (n != 0) return;
+    st().program_language = "EN";
+    engine().goto_room(st().firstrunhelp != "show" ? "bigbannerroom" : "room0");
+}
+
+void loadob::on_draw(platform::Canvas& canvas) {
+    platform::TextStyle style;
+    style.halign = platform::HAlign::center;
+    style.color = platform::colors::navy;
+    style.wrap_width = engine().room_width() - 20;
+    canvas.text(engine().room_width() / 2, 800, text, style);
+}
+
+void loadob::on_app_end() {
+    nat_destroy(app);
+    exit_clean(app);
+}
+
+void loadob::describe(nlohmann::json& fields) const {
+    fields["text"] = text;
+    fields["phptimeout"] = phptimeout;
+    fields["phptimestart"] = phptimestart;
+    fields["usevids"] = usevids == platform::kNoHandle ? nlohmann::json(nullptr) : nlohmann::json(usevids);
+    fields["phpfile"] = phpfile;
+    fields["iniexists"] = iniexists;
+}
+
+}  // namespace quillo::shell

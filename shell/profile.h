@@ -1,0 +1,43 @@
+// Profile.ini, the settings file, opened for one short use: read keys with the reader's
+// default, write keys, close. The file is stored (atomically) when it is closed, so every
+// write is on disk before the writer goes on. No screen keeps it open across frames.
+//
+//     { Profile ini(app.platform); ini.write_string("User", "scaletype", st.scaletype); }
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/platform.h"
+#include "shell/ini_file.h"
+
+namespace quillo::shell {
+
+inline constexpr const char* kProfileFile = "Profile.ini";
+
+class Profile {
+public:
+    explicit Profile(platform::Platform& platform, std::string path = kProfileFile);
+    ~Profile();  // closes
+    Profile(const Profile&) = delete;
+    Profile& operator=(const Profile&) = delete;
+
+    bool section_exists(std::string_view section) const;
+    std::string read_string(std::string_view section, std::string_view key, std::string_view def) const;
+    double read_real(std::string_view section, std::string_view key, double def) const;
+    void write_string(std::string_view section, std::string_view key, std::string_view value);
+    void write_real(std::string_view section, std::string_view key, double value);
+    void close();  // stores the file when something was written
+
+private:
+    platform::Platform& platform_;
+    std::string path_;
+    IniDocument doc_;
+    bool dirty_ = false;
+    bool open_ = true;
+};
+
+// How a real is written to the file: the shortest text that reads back as the same double.
+std::string real_to_text(double value);
+
+}  // namespace quillo::shell

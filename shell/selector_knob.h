@@ -1,0 +1,36 @@
+// The scale selector's knob: dragged along its track between the "Visual", "Digital" and "Fake"
+// rest positions; where it comes to rest chooses the scale type, which is stored at once.
+#pragma once
+
+#include "shell/app.h"
+
+namespace quillo::shell {
+
+class selector_knob final : public Obj {
+public:
+    // `x` is its start: the "Digital" rest; "Visual" rests 200 to the left, "Fake" 200 right.
+    selector_knob(App& app, double start_x);
+
+    // Puts the knob at the rest of a scale type (any other text: the start).
+    void place_for(const std::string& scaletype);
+    // Moves the knob to the rest its x is nearest by the fixed thresholds, takes the scale type
+    // from it and stores it.
+    void snap();
+
+    void on_press() override;
+    void on_step() override;
+    void on_global_release() override;
+    void on_user(int n) override;
+    void describe(nlohmann::json& fields) const override;
+
+    int selected = 0;
+    double start_x;
+
+    static constexpr double kRest = 200;
+    static constexpr int kHoldFrames = 4;
+
+private:
+    bool holding() const { return timers[0] != engine::kTimerOff; }
+};
+
+}  // namespace quillo::shell

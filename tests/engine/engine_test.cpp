@@ -1,0 +1,182 @@
+// The runtime's frame order and its timer, touch, suspension and screen-change rules.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "platform/headless/headless_platform.h"
+
+namespace quillo::engine {
+namespace {
+
+using platform::AsyncResult;
+using platform::InputEvent;
+
+// Writes every event it gets into a shared journal.
+class Probe final : public Instance {
+public:
+    Probe(std::vector<std::string>& log, std::string tag) : Instance("probe"), log(log), tag(std::move(tag)) {
+        set_sprite("bg_classic");  // 640 x 1137 at the origin: a box to press on
+    }
+    std::vector<std::string>& log;
+    std::string tag;
+    void note(const std::string& what) { log.push_back(tag + ":" + what); }
+    void on_create() override { note("create"); }
+    void on_room_start() override { note("room_start"); }
+    void on_async(const AsyncResult&) override { note("async"); }
+    void on_timer(int n) override { note("timer" + std::to_string(n)); }
+    void on_press() override { note("press"); }
+    void on_release() override { note("release"); }
+    void on_leave() override { note("leave"); }
+    void on_global_press() override { note("global_press"); }
+    void on_global_release() override { note("global_release"); }
+    void on_back_key() override { note("back"); }
+    void on_step() override { note("step"); }
+    void on_draw(platform::Canvas&) override { note("draw"); }
+    void on_destroy() override { note("destroy"); }
+    void on_app_end() override { note("end"); }
+};
+
+struct EngineTest : ::testing::Test {
+    platform::FixedTextMetrics metrics;
+    platform::headless::HeadlessPlatform platform{std::filesystem::temp_directory_path().string(), metrics};
+    Engine engine{platform};
+    std::vector<std::string> log;
+
+    void run(int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            platform.advance_frame();
+            engine.frame();
+        }
+    }
+    Probe& probe_room(const std::string& tag = "a") {
+        Probe* made = nullptr;
+        engine.register_room("r", [&](Engine& e) { made = &e.create<Probe>(0, 0, log, tag); });
+        engine.start("r");
+        return *made;
+    }
+};
+
+TEST_F(EngineTest, OneFrameRunsAsyncTimersInputStepDrawInThatOrder) {
+    Probe& p = probe_room();
+    p.set_timer(0, 1);
+    platform.push_async(AsyncResult{AsyncResult::Kind::http});
+    platform.push_input({InputEvent::Kind::press, 10, 10});
+    log.clear();
+    run();
+    EXPECT_EQ(log, (std::vector<std::string>{"a:async", "a:timer0", "a:press", "a:global_press", "a:step", "a:draw"}));
+}
+
+TEST_F(EngineTest, ATimerFiresOnceAfterItsFramesAndBeforeThatFramesStep) {
+    Probe& p = probe_room();
+    p.set_timer(3, 2);
+    log.clear();
+    run();
+    EXPECT_EQ(p.timers[3], 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "a:timer3"), 0);
+    run();
+    EXPECT_EQ(p.timers[3], kTimerOff);
+    EXPECT_LT(std::find(log.begin(), log.end(), "a:timer3"), std::find(log.end() - 2, log.end(), "a:step"));
+    run(5);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "a:timer3"), 1) << "a timer fires once";
+    p.set_timer(3, 0);
+    EXPECT_EQ(p.timers[3], kTimerOff) << "setting 0 stops a timer";
+}
+
+TEST_F(EngineTest, PressOutsideTheBoxIsOnlyScreenWideAndLeaveFollowsTheFinger) {
+    Probe& p = probe_room();
+    p.set_sprite("spr_loadanim");  // 96 x 96 about its centre
+    p.x = 100, p.y = 100;
+    log.clear();
+    platform.push_input({InputEvent::Kind::press, 300, 300});
+    run();
+    EXPECT_EQ(log.front(), "a:global_press");
+    log.clear();
+    platform.push_input({InputEvent::Kind::press, 100, 100});
+    platform.push_input({InputEvent::Kind::move, 200, 200});
+    run();
+    EXPECT_EQ(log, (std::vector<std::string>{"a:press", "a:global_press", "a:leave", "a:step", "a:draw"}));
+}
+
+TEST_F(EngineTest, InputBecomesRoomCoordinatesThroughTheView) {
+    probe_room();
+    engine.view.x = 640;
+    platform.push_input({InputEvent::Kind::press, 5, 7});
+    run();
+    EXPECT_EQ(engine.touch_x(), 645);
+    EXPECT_EQ(engine.touch_y(), 7);
+}
+
+TEST_F(EngineTest, SuspendedInstancesGetNoEventsAndAreNotDrawnUntilResumed) {
+    Probe& keep = probe_room("keep");
+    Probe& other = engine.create<Probe>(0, 0, log, "other");
+    engine.suspend_others(&keep);
+    log.clear();
+    run();
+    EXPECT_EQ(log, (std::vector<std::string>{"keep:step", "keep:draw"}));
+    EXPECT_FALSE(other.active());
+    engine.resume_all();
+    log.clear();
+    run();
+    EXPECT_EQ(log.size(), 4u);
+}
+
+TEST_F(EngineTest, DrawingGoesFromTheLargestDepthToTheSmallest) {
+    Probe& front = probe_room("front");
+    Probe& back = engine.create<Probe>(0, 0, log, "back");
+    front.depth = -10;
+    back.depth = 10;
+    log.clear();
+    run();
+    EXPECT_EQ(std::vector<std::string>(log.end() - 2, log.end()), (std::vector<std::string>{"back:draw", "front:draw"}));
+}
+
+TEST_F(EngineTest, AScreenChangeHappensAtTheEndOfTheFrameAndKeepsPersistentInstances) {
+    Probe& stays = probe_room("stays");
+    stays.persistent = true;
+    Probe& goes = engine.create<Probe>(0, 0, log, "goes");
+    (void)goes;
+    engine.register_room("next", [&](Engine& e) { e.create<Probe>(0, 0, log, "new"); });
+    engine.view.x = 640;
+    log.clear();
+    engine.goto_room("next");
+    EXPECT_EQ(engine.room(), "r") << "the change waits for the frame's end";
+    run();
+    EXPECT_EQ(engine.room(), "next");
+    EXPECT_EQ(engine.view.x, 0) << "a new screen starts with its view at the left";
+    const std::vector<std::string> tail(log.end() - 5, log.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"goes:draw", "goes:destroy", "new:create", "stays:room_start",
+                                              "new:room_start"}));
+    ASSERT_EQ(engine.instances().size(), 2u);
+}
+
+TEST_F(EngineTest, DestroyedInstancesStopAtOnceAndLeaveAtTheFrameEnd) {
+    Probe& p = probe_room();
+    engine.destroy(p);
+    log.clear();
+    run();
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(engine.instances().empty());
+}
+
+TEST_F(EngineTest, TheEndOfTheApplicationRunsEveryEndHandlerOnceAndStopsFrames) {
+    probe_room();
+    log.clear();
+    engine.end_app();
+    engine.end_app();
+    run(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:end"}));
+    EXPECT_TRUE(engine.ended());
+    EXPECT_EQ(engine.frame_count(), 0);
+}
+
+TEST(Frames, SecondsBecomeFramesAtTheOneFrameRate) {
+    EXPECT_EQ(kFrameRate, 60);
+    EXPECT_EQ(seconds_to_frames(2), 120);
+    EXPECT_EQ(seconds_to_frames(0.5), 30);
+}
+
+}  // namespace
+}  // namespace quillo::engine

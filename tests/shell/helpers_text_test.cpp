@@ -1,0 +1,91 @@
+#include "shell/helpers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quillo::shell {
+namespace {
+
+TEST(HelpersText, Trim) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"  a b  ", "a b"}, {"   ", ""}, {"", ""}, {"abc", "abc"},
+        {" \tx\n ", "\tx\n"},  // only the space counts
+        {"a  ", "a"}, {"  a", "a"},
+    };
+    for (const auto& [in, want] : cases) EXPECT_EQ(trim(in), want) << "trim of \"" << in << "\"";
+}
+
+TEST(HelpersText, StringSplitGet) {
+    struct Case {
+        std::string text;
+        int part;
+        std::string want;
+    };
+    const std::vector<Case> cases = {
+        {"a||b", 1, "a"}, {"a||b", 2, ""}, {"a||b", 3, "b"},
+        {"x|y", 0, "x"},  {"x|y", 1, "x"}, {"x|y", 2, "y"},
+        {"", 1, ""},      {"a|", 2, ""},   {"|a", 1, ""},
+        {"caption|https://x.example/?a=1|2", 2, "https://x.example/?a=1"},
+        {"no divider", 1, "no divider"},
+        {"x|y", 3, ""},  // past the last part
+        {"x|y", -2, "x"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(string_split_get(c.text, '|', c.part), c.want) << "part " << c.part << " of \"" << c.text << "\"";
+}
+
+TEST(HelpersText, TextNumberTakesTheLeadingNumber) {
+    const std::vector<std::pair<std::string, double>> cases = {
+        {"12abc", 12}, {"2.5", 2.5}, {"abc", 0}, {"", 0}, {"-5", -5}, {"+7", 7},
+        {"1e3", 1000}, {"1e", 1}, {"  6000", 6000}, {"\t20", 20}, {".5", 0.5}, {"5.", 5},
+        {"4.4.2", 4.4}, {"-", 0}, {".", 0}, {"0x1A", 0}, {"inf", 0}, {"nan", 0}, {"1 2", 1},
+    };
+    for (const auto& [in, want] : cases) EXPECT_DOUBLE_EQ(text_number(in), want) << "text \"" << in << "\"";
+}
+
+TEST(HelpersText, Real2IsZeroWithoutDigits) {
+    const std::vector<std::pair<std::string, double>> cases = {
+        {"abc", 0}, {"", 0}, {"12", 12}, {"4.4.2", 4.4}, {"4.3", 4.3}, {"v4.1", 0}, {"-.", 0},
+    };
+    for (const auto& [in, want] : cases) EXPECT_DOUBLE_EQ(real2(in), want) << "text \"" << in << "\"";
+}
+
+TEST(HelpersText, NumberFromTextNeedsTheWholeText) {
+    const std::vector<std::pair<std::string, std::optional<double>>> cases = {
+        {"500", 500}, {" 2.5 ", 2.5}, {"-0", -0.0}, {"1e-300", 1e-300}, {"12abc", std::nullopt},
+        {"", std::nullopt}, {"abc", std::nullopt}, {"nan", std::nullopt}, {"inf", std::nullopt},
+        {"1e999", std::nullopt}, {"0x10", std::nullopt}, {"1 2", std::nullopt},
+    };
+    for (const auto& [in, want] : cases) EXPECT_EQ(number_from_text(in), want) << "text \"" << in << "\"";
+}
+
+TEST(HelpersText, HasSymbols) {
+    for (char c : std::string(":'&@=%*#~?/|\\$!-()<+\""))
+        EXPECT_EQ(has_symbols(std::string("12") + c + "3"), 1) << "symbol " << c;
+    for (const std::string text : {"", "6000", "4.5", "1,5", "a b", ">", ";", "[]", "{}", "Grams"})
+        EXPECT_EQ(has_symbols(text), 0) << "text \"" << text << "\"";
+    EXPECT_EQ(has_symbols("-5"), 1);
+}
+
+TEST(HelpersText, UrlEncode) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Too many crashes/bugs", "Too%20many%20crashes%2Fbugs"},
+        {"a:b.c", "a%3Ab%2Ec"},
+        {"a&b?c=d%", "a&b?c=d%"},
+        {"", ""},
+    };
+    for (const auto& [in, want] : cases) EXPECT_EQ(url_encode(in), want) << "text \"" << in << "\"";
+}
+
+TEST(HelpersText, NumberText) {
+    const std::vector<std::pair<double, std::string>> cases = {
+        {500, "500"}, {-3, "-3"}, {2.5, "2.50"}, {0.21, "0.21"}, {0, "0"}, {-0.0, "0"},
+        {-0.001, "0.00"}, {1.005e-9, "0.00"}, {123456789, "123456789"}, {-2.499, "-2.50"},
+    };
+    for (const auto& [in, want] : cases) EXPECT_EQ(number_text(in), want) << "value " << in;
+}
+
+}  // namespace
+}  // namespace quillo::shell

@@ -1,0 +1,183 @@
+#include "shell/ini_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quillo::shell {
+namespace {
+
+using namespace std::string_literals;
+
+// Every key of a document as "section/key=value", in file order.
+std::vector<std::string> entries(const IniDocument& doc) {
+    std::vector<std::string> out;
+    for (const auto& s : doc.sections)
+        for (const auto& [k, v] : s.keys) out.push_back(s.name + "/" + k + "=" + v);
+    return out;
+}
+
+std::vector<std::string> section_names(const IniDocument& doc) {
+    std::vector<std::string> out;
+    for (const auto& s : doc.sections) out.push_back(s.name);
+    return out;
+}
+
+std::string value_of(const IniDocument& doc, std::string_view section, std::string_view key) {
+    const std::string* v = doc.find(section, key);
+    return v ? *v : "<missing>";
+}
+
+const std::vector<std::string> kAwkwardValues = {
+    "",
+    "  blanks at both ends  ",
+    "\tleading tab",
+    "a=b=c",
+    "; looks like a comment",
+    "# looks like a comment",
+    "[x]",
+    "[User]",
+    "\"quoted\"",
+    "\"",
+    "say \"hi\"",
+    "back\\slash\\",
+    "\\x41 and \\n stay as typed",
+    "Gr\xC3\xBC\xC3\x9F" "e \xE6\x97\xA5\xE6\x9C\xAC",
+    "x\n[User]\ncalfactor=9",
+    "x\r\ncalfactor=9\r",
+    "\r\n\t",
+    "nul\0byte"s,
+    "\x01\x1F\x7F",
+    "trailing backslash\\",
+};
+
+TEST(IniFile, AwkwardValuesReadBackExactlyAndTouchNoOtherKey) {
+    for (const std::string& value : kAwkwardValues) {
+        IniDocument doc;
+        doc.set("User", "calfactor", "500");
+        doc.set("User", "name", value);
+        doc.set("program", "ratedme", "yes");
+        const std::string text = serialize_ini(doc);
+        const IniDocument back = parse_ini(text);
+        EXPECT_EQ(entries(back), entries(doc)) << "value " << testing::PrintToString(value)
+                                               << " written as " << testing::PrintToString(text);
+    }
+}
+
+TEST(IniFile, HandWrittenPlainLinesReadAsTheyStand) {
+    const IniDocument doc = parse_ini(
+        "[User]\r\n"
+        "calweight=250\r\n"
+        "  units  = Grams \r\n"
+        "formula=a=b\n"
+        "quoted=\"abc\"\n"
+        "stray quote inside=\"a\"b\"\n"
+        "bad escape=\"a\\qb\"\n"
+        "short hex=\"\\x4\"\n"
+        "lone quote=\"\n"
+        "empty quotes=\"\"\n"
+        "hex=\"\\x41\\x42\"\n"
+        "empty=\n");
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"calweight", "250"},
+        {"units", " Grams "},
+        {"formula", "a=b"},
+        {"quoted", "abc"},
+        {"stray quote inside", "\"a\"b\""},
+        {"bad escape", "\"a\\qb\""},
+        {"short hex", "\"\\x4\""},
+        {"lone quote", "\""},
+        {"empty quotes", ""},
+        {"hex", "AB"},
+        {"empty", ""},
+    };
+    for (const auto& [key, value] : expected)
+        EXPECT_EQ(value_of(doc, "User", key), value) << "key " << key;
+}
+
+TEST(IniFile, SkipsCommentsJunkAndLinesWithoutKey) {
+    const IniDocument doc = parse_ini(
+        "; comment=1\n"
+        "  # comment=2\n"
+        "junk without equals\n"
+        "=no key\n"
+        "   =also no key\n"
+        "[User]\n"
+        "bin\x01key=3\n"
+        "ok=4\n");
+    EXPECT_EQ(entries(doc), std::vector<std::string>{"User/ok=4"});
+}
+
+TEST(IniFile, KeysBeforeAnyHeaderAreKeptAndWrittenFirst) {
+    IniDocument doc = parse_ini("loose=1\n[User]\nunits=Grams\n");
+    EXPECT_EQ(section_names(doc), (std::vector<std::string>{"", "User"}));
+    EXPECT_EQ(value_of(doc, "", "loose"), "1");
+
+    doc.set("User", "calweight", "250");
+    const IniDocument back = parse_ini(serialize_ini(doc));
+    EXPECT_EQ(entries(back), (std::vector<std::string>{"/loose=1", "User/units=Grams", "User/calweight=250"}));
+}
+
+TEST(IniFile, DuplicateKeysLastWinsInFirstPlaceAndRepeatedSectionsMerge) {
+    const IniDocument doc = parse_ini(
+        "[User]\nunits=Grams\nsensitivity=20\nunits=Ounce\n"
+        "[program]\nratedme=\n"
+        "[User]\nunits=Pounds\ndecimals=3\n");
+    EXPECT_EQ(entries(doc), (std::vector<std::string>{"User/units=Pounds", "User/sensitivity=20",
+                                                      "User/decimals=3", "program/ratedme="}));
+    const std::string text = serialize_ini(doc);
+    EXPECT_EQ(text.find("units="), text.rfind("units=")) << "written: " << text;
+}
+
+TEST(IniFile, SectionWithoutKeysIsKept) {
+    const IniDocument doc = parse_ini("[User]\n[ program ]\n");
+    EXPECT_TRUE(doc.has_section("User"));
+    EXPECT_TRUE(doc.has_section("program"));
+    EXPECT_TRUE(parse_ini(serialize_ini(doc)).has_section("User"));
+    EXPECT_FALSE(doc.has_section("Other"));
+    EXPECT_EQ(doc.find("User", "units"), nullptr);
+}
+
+TEST(IniFile, SetReplacesInPlaceAndAppendsNewKeys) {
+    IniDocument doc = parse_ini("[User]\na=1\nb=2\n");
+    doc.set("User", "a", "9");
+    doc.set("User", "c", "3");
+    doc.set("program", "ratedme", "yes");
+    EXPECT_EQ(entries(doc), (std::vector<std::string>{"User/a=9", "User/b=2", "User/c=3", "program/ratedme=yes"}));
+}
+
+TEST(IniFile, DamagedFileKeepsWhatCanBeReadAndTheNextWriteKeepsIt) {
+    std::string text = "calfactor=500\n";                            // no section header
+    text += "\x00\x01\xFF\xFE garbage \x00\n"s;                      // binary junk
+    text += "[User]\n";
+    text += std::string(5 * 1024 * 1024, 'z') + "\n";               // a 5 MB line of junk
+    text += "units=Grams\n";
+    text += "big=" + std::string(5 * 1024 * 1024, 'v') + "\n";      // a 5 MB value
+    text += "units=Ounce\n";                                         // duplicate
+    text += "\x00=\x00\n"s;
+    text += "decimals=3";                                            // no final line break
+
+    const IniDocument doc = parse_ini(text);
+    EXPECT_EQ(value_of(doc, "", "calfactor"), "500");
+    EXPECT_EQ(value_of(doc, "User", "units"), "Ounce");
+    EXPECT_EQ(value_of(doc, "User", "big").size(), 5u * 1024 * 1024);
+    EXPECT_EQ(value_of(doc, "User", "decimals"), "3");
+
+    IniDocument rewritten = doc;
+    rewritten.set("User", "scaletype", "Fake");
+    const IniDocument back = parse_ini(serialize_ini(rewritten));
+    EXPECT_EQ(entries(back), entries(rewritten));
+    EXPECT_EQ(back.sections.size(), 2u);
+}
+
+TEST(IniFile, BinaryJunkNeverBreaksParsing) {
+    std::string junk;
+    for (int i = 0; i < 4096; ++i) junk += static_cast<char>((i * 37 + 11) % 256);
+    const IniDocument doc = parse_ini(junk);
+    // Whatever was read writes back to the same document.
+    EXPECT_EQ(entries(parse_ini(serialize_ini(doc))), entries(doc));
+}
+
+}  // namespace
+}  // namespace quillo::shell

@@ -1,0 +1,41 @@
+#include "widgets/field_rules.h"
+
+#include "shell/helpers.h"
+
+namespace quillo::widgets {
+
+bool has_letters(std::string_view text) {
+    for (char c : text)
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
+    return false;
+}
+
+bool has_digits(std::string_view text) {
+    for (char c : text)
+        if (c >= '0' && c <= '9') return true;
+    return false;
+}
+
+Verdict check_calweight(std::string_view answer) {
+    if (answer.empty()) return Verdict::store("6000");
+    if (answer == " ") return Verdict::keep();
+    if (shell::has_symbols(answer)) return Verdict::refuse("Error: contains symbols!");
+    return Verdict::store(std::string(answer));
+}
+
+Verdict check_decimals(std::string_view answer) {
+    if (answer == " ") return Verdict::keep();
+    if (answer.find_first_of(" .") != std::string_view::npos || shell::has_symbols(answer) || has_letters(answer))
+        return Verdict::refuse("Error: Integer only!");
+    if (shell::text_number(answer) > 3) return Verdict::store("3");
+    return Verdict::store(std::string(answer));
+}
+
+Verdict check_stored_value(std::string_view answer) {
+    if (answer.empty()) return Verdict::store("0");
+    if (!has_digits(answer) || shell::has_symbols(answer) || has_letters(answer))
+        return Verdict::refuse("Error: Numbers only!");
+    return Verdict::store(std::string(answer));
+}
+
+}  // namespace quillo::widgets

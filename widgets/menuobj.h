@@ -1,0 +1,108 @@
+// The full-screen pick-list every fixed choice of the app goes through: a title band, rows of
+// items that scroll with the finger and glide on after it lifts, and a tap on a row as the
+// choice. A concrete list derives from menuobj and only gives its ListSpec (and, for the
+// lists that report a text, take_text / accepts):
+//
+//   | Variation        | Where          | Choices                                              |
+//   |------------------|----------------|------------------------------------------------------|
+//   | items            | spec.items     | texts in display order; the row index is the choice  |
+//   | reporting        | spec.report    | dispatch_now, dispatch_late, assign_late, set_reason |
+//   | modal            | spec.modal     | suspends the screen and hides the banner while open  |
+//   | item text inset  | spec.text_x    | 96 px from the view's left edge (86 in some lists)   |
+//   | title            | spec.title     | "Please choose.."                                    |
+//   | text taken       | take_text()    | assign_late: the target field's value (and whatever  |
+//   |                  |                | the field does on a new value); set_reason: a reason |
+//   | row refused      | accepts()      | a refused row ignores the tap and the list stays     |
+//
+// The list draws and hit-tests in view coordinates, so where it is created does not matter.
+// It allocates nothing after opening.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "shell/app.h"
+
+namespace quillo::widgets {
+
+// How a list hands over the chosen row.
+enum class Report {
+    dispatch_now,   // selected_item = row, then the main screen's selection handler at once
+    dispatch_late,  // the same after the list has been hidden for 2 frames
+    assign_late,    // take_text(row's text) after the list has been hidden for 2 frames
+    set_reason,     // take_text(row's text) at once
+};
+
+struct ListSpec {
+    std::vector<std::string> items;
+    Report report = Report::dispatch_now;
+    bool modal = true;
+    double text_x = 96;
+    const char* title = "Please choose..";
+};
+
+class menuobj : public shell::Obj {
+public:
+    static constexpr double kRowHeight = 96;
+    static constexpr int kBannerHeight = 72;
+    static constexpr int kGuardFrames = 15;
+    static constexpr int kReportDelay = 2;
+    static constexpr double kGlide = 0.85;
+    static constexpr double kTapSlop = 10;  // a press and release this far apart (in y) is a drag
+    static constexpr double kSidebarWidth = 8;
+
+    // --- the list's data model
+    std::vector<std::string> txt;
+    int menusize = 0;
+    double offset = 0;
+    int height = 0;
+    double dragy = 0;
+    double sidebar_alpha = 0;
+    double mouse_yprevious = 0;
+    double pressed = -1;
+    double released = 1000000;
+    int selected_item = -1;
+    int dontdraw = 0;
+
+    void on_create() override;
+    void on_timer(int n) override;
+    void on_global_press() override { went_down_ = true; }
+    void on_global_release() override { came_up_ = true; }
+    void on_step() override;
+    void on_draw(platform::Canvas& canvas) override;
+    void on_user(int n) override;  // 0: close without a choice
+    void on_back_key() override {}
+    void on_escape_key() override;
+    void describe(nlohmann::json& fields) const override;
+
+protected:
+    menuobj(shell::App& app, std::string_view name, ListSpec spec);
+
+    // The chosen row's text, for the lists that report a text.
+    virtual void take_text(const std::string&) {}
+    // Whether a row may be chosen at all.
+    virtual bool accepts(int /*row*/) const { return true; }
+
+private:
+    void scroll();
+    void choose();
+    void report(int row);
+    void finish_late_report();
+    void hand_back_screen();
+    void dispatch();
+    double area_height() const;
+
+    ListSpec spec_;
+    bool guard_over_ = false;
+    bool went_down_ = false, came_up_ = false;
+    bool holds_screen_ = false;   // the rest of the screen is suspended by this list
+    bool banner_hidden_ = false;  // the banner was taken down by this list
+    int chosen_ = -1;             // the row waiting in a late report
+};
+
+// Whether a pick-list is open on the current screen.
+bool list_open(const shell::App& app);
+// Closes every open pick-list without a choice, giving the screen and the banner back.
+void close_all_lists(shell::App& app);
+
+}  // namespace quillo::widgets
