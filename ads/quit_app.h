@@ -1,14 +1,11 @@
-// Ends the application the way the system expects: through the platform's exit call on
-// Android, by ending the program elsewhere.
+// Ends the application (the platform's exit call on Android, then the end of the run). Kept
+// for code that already includes it; the one implementation is shell::end_application.
 #pragma once
 
-#include "shell/app.h"
+#include "shell/helpers.h"
 
 namespace quillo::ads {
 
-inline void quit_app(shell::App& app) {
-    if (app.android()) app.platform.exit_app();
-    app.engine.end_app();
-}
+inline void quit_app(shell::App& app) { shell::end_application(app); }
 
 }  // namespace quillo::ads

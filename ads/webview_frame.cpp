@@ -4,6 +4,7 @@
 
 #include "ads/link_service.h"
 #include "shell/app.h"
+#include "shell/screens.h"
 
 namespace quillo::ads {
 
@@ -42,7 +43,9 @@ WebViewFrame set_webview(const shell::App& app) {
     return webview_frame(d, app.state.bigblogad != 0, horizontal_factor(d));
 }
 
+// The web view is hidden first; the rest waits for the network and web views being allowed.
 void reset_webview_add(shell::App& app, int n) {
+    app.platform.webview_show(false);
     if (!app.platform.network_up() || app.state.allowwebview == 0) return;
     const WebViewFrame f = set_webview(app);
     app.platform.webview_resize(f.width, f.height);

@@ -30,8 +30,6 @@ Display display_of(const shell::App& app);
 
 // The frame for the current `bigblogad`, scaled from the display's width.
 WebViewFrame set_webview(const shell::App& app);
-// Fits the web view to the frame (its zoom unchanged) and points it at house-ad page n; nothing
-// while the network is down or web views are not allowed.
-void reset_webview_add(shell::App& app, int n);
+// reset_webview_add (shell/screens.h) fits the web view to this frame, its zoom unchanged.
 
 }  // namespace quillo::ads

@@ -1,9 +1,13 @@
 #include "engage/btn_introvid.h"
 
-#include "engage/demo_video.h"
+#include "ads/link_service.h"
 #include "shell/helpers.h"
 
 namespace quillo::engage {
+
+namespace {
+constexpr int kDigitalScaleVideo = 1;
+}  // namespace
 
 btn_introvid::btn_introvid(shell::App& app)
     : LabelledButton(app, "btn_introvid", "spr_btn_introvid", "Demonstration Videos") {}
@@ -11,7 +15,7 @@ btn_introvid::btn_introvid(shell::App& app)
 void btn_introvid::on_press() {
     if (!visible) return;
     shell::button_feedback(app);
-    platform().open_url(demo_video_url(app.config, kDigitalScaleVideo), true);
+    platform().open_url(ads::demo_video_page(app.config, kDigitalScaleVideo), true);
 }
 
 }  // namespace quillo::engage

@@ -1,5 +1,7 @@
 #include "engage/btn_policy_decline.h"
 
+#include "ads/quit_app.h"
+
 namespace quillo::engage {
 
 btn_policy_decline::btn_policy_decline(shell::App& app)
@@ -8,8 +10,7 @@ btn_policy_decline::btn_policy_decline(shell::App& app)
 void btn_policy_decline::on_press() {
     if (!visible) return;
     // No feedback: the app is gone before it could be felt.
-    if (app.android()) platform().exit_app();
-    engine().end_app();
+    ads::quit_app(app);
 }
 
 }  // namespace quillo::engage

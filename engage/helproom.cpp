@@ -15,6 +15,8 @@
 namespace quillo::engage {
 
 namespace {
+// The back buttons stand where the main screen's do.
+constexpr double kBackButtonY = 1070;
 
 void create_help_page(shell::App& app) {
     engine::Engine& e = app.engine;
@@ -22,21 +24,23 @@ void create_help_page(shell::App& app) {
     e.create<btn_introvid>(centre, 620, app);
     e.create<btn_helpfaq>(centre, 740, app);
     e.create<btn_Convert>(centre, 860, app);
-    e.create<shell::btn_exit>(centre, 1040, app);
+    e.create<shell::btn_exit>(kHelpPageX + 560, kBackButtonY, app);
 }
 
 void create_consent_page(shell::App& app) {
     engine::Engine& e = app.engine;
     const double centre = kConsentPageX + 320;
-    e.create<txt_policy>(kConsentPageX + 40, 120, app);
-    e.create<btn_privacypolicy>(centre, 820, app);
-    e.create<btn_policy_decline>(centre - 150, 960, app);
-    e.create<btn_policy_accept>(centre + 150, 960, app);
+    e.create<txt_policy>(kConsentPageX + 40, 150, app);
+    e.create<btn_privacypolicy>(centre, 700, app);
+    e.create<btn_policy_decline>(centre - 150, 830, app);
+    e.create<btn_policy_accept>(centre + 150, 830, app);
     // No back button here: on the first run it would pass the consent by.
 }
 
-// Only its back button so far; the title it draws names the page.
-void create_converter_page(shell::App& app) { app.engine.create<shell::btn_exit>(kConverterPageX + 320, 1040, app); }
+// Only its back button so far, in the middle of the page: the title it draws names the page.
+void create_converter_page(shell::App& app) {
+    app.engine.create<shell::btn_exit>(kConverterPageX + 320, kBackButtonY, app);
+}
 
 }  // namespace
 

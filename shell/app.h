@@ -31,8 +31,11 @@ public:
 protected:
     App& app;
     AppState& st() { return app.state; }
+    const AppState& st() const { return app.state; }
     engine::Engine& engine() { return app.engine; }
+    const engine::Engine& engine() const { return app.engine; }
     platform::Platform& platform() { return app.platform; }
+    const platform::Platform& platform() const { return app.platform; }
 };
 
 // Registers every screen of the app with the runtime. The executables call this, then

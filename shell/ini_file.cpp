@@ -67,6 +67,16 @@ void append_quoted(std::string& out, std::string_view value) {
     out += '"';
 }
 
+// A value that reads back as itself written plainly: no blanks at either end, no quote at its
+// start, no control characters. Plain lines keep the file readable by any INI reader.
+bool can_write_plain(std::string_view value) {
+    if (value.empty()) return true;
+    if (value.front() == ' ' || value.back() == ' ' || value.front() == '"') return false;
+    for (char c : value)
+        if (is_control(c)) return false;
+    return true;
+}
+
 // The text inside `"..."` when it is a valid escaped string, else false (the caller then keeps
 // the value as it stands).
 bool unquote(std::string_view quoted, std::string& out) {
@@ -213,7 +223,10 @@ std::string serialize_ini(const IniDocument& doc) {
             if (!is_plain_key(key)) continue;
             out += key;
             out += '=';
-            append_quoted(out, value);
+            if (can_write_plain(value))
+                out += value;
+            else
+                append_quoted(out, value);
             out += '\n';
         }
     };

@@ -88,7 +88,8 @@ private:
     void choose();
     void report(int row);
     void finish_late_report();
-    void hand_back_screen();
+    void resume_screen();
+    void restore_banner();
     void dispatch();
     double area_height() const;
 

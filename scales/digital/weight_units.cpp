@@ -7,15 +7,15 @@ namespace {
 
 struct Unit {
     std::string_view name;
-    double per_mg;
+    double multiplier, divisor;  // grams divide, so that 6000 mg is exactly 6
 };
 
 // In the units button's order; the first is the default.
 constexpr Unit kUnits[] = {
-    {"Grams", 1.0 / 1000},
-    {"Milligrams", 1},
-    {"Ounce", 0.00003527},
-    {"Pounds", 0.0000022046},
+    {"Grams", 1, 1000},
+    {"Milligrams", 1, 1},
+    {"Ounce", 0.00003527, 1},
+    {"Pounds", 0.0000022046, 1},
 };
 constexpr std::size_t kUnitCount = sizeof kUnits / sizeof kUnits[0];
 
@@ -29,7 +29,10 @@ std::size_t unit_index(std::string_view units) {
 
 std::string_view display_unit(std::string_view units) { return kUnits[unit_index(units)].name; }
 
-double unit_factor(std::string_view units) { return kUnits[unit_index(units)].per_mg; }
+double mg_to_unit(double weight_mg, std::string_view units) {
+    const Unit& u = kUnits[unit_index(units)];
+    return weight_mg * u.multiplier / u.divisor;
+}
 
 std::string_view next_unit(std::string_view units) { return kUnits[(unit_index(units) + 1) % kUnitCount].name; }
 

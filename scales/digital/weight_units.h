@@ -11,8 +11,9 @@ namespace quillo::digital {
 // otherwise "Grams".
 std::string_view display_unit(std::string_view units);
 
-// What one milligram is in the display unit.
-double unit_factor(std::string_view units);
+// A weight in milligrams expressed in the display unit (Grams divide by 1000, Ounce and Pounds
+// multiply by their factors).
+double mg_to_unit(double weight_mg, std::string_view units);
 
 // The unit after this one on the units button: Grams, Milligrams, Ounce, Pounds, Grams, ...
 std::string_view next_unit(std::string_view units);

@@ -1,4 +1,4 @@
-#include "shell/title_banner.h"
+#include "shell/title_picture.h"
 
 #include <nlohmann/json.hpp>
 

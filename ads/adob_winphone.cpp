@@ -1,0 +1,56 @@
+#include "ads/adob_winphone.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+namespace quillo::ads {
+
+namespace {
+enum Timer { kShowPicture = 0, kShowWebView = 1 };
+constexpr int kDelay = 3;  // frames
+}  // namespace
+
+void adob_winphone::on_create() {
+    press_x = press_y = 0;
+    link.clear();
+    // On the way out, and before a scale screen in web-ad mode, the old page is shown instead.
+    const bool to_scale = st().usevideoads == 0 && !st().afteradsgoto.empty();
+    if (st().exitfromadscreen == 1 || to_scale) return;
+    set_timer(kShowPicture, kDelay);
+}
+
+void adob_winphone::give_way() {
+    visible = false;
+    set_timer(kShowWebView, kDelay);
+}
+
+void adob_winphone::on_timer(int n) {
+    if (n == kShowPicture) {
+        set_sprite("spr_adob_winphone");
+        link = app.config.link("/apps_for_mobiles/");
+    } else if (n == kShowWebView) {
+        if (app.android()) platform().webview_show(true);
+        engine().destroy(*this);
+    }
+}
+
+void adob_winphone::on_press() {
+    if (!visible) return;
+    pressed = true;
+    press_x = engine().touch_x();
+    press_y = engine().touch_y();
+}
+
+void adob_winphone::on_release() {
+    if (!visible || !pressed) return;
+    pressed = false;
+    const double moved = std::hypot(engine().touch_x() - press_x, engine().touch_y() - press_y);
+    if (moved <= kTapSlack && !link.empty()) platform().open_url(link, true);
+}
+
+void adob_winphone::describe(nlohmann::json& f) const {
+    f = {{"pressed", pressed}, {"press_x", press_x}, {"press_y", press_y}, {"link", link}};
+}
+
+}  // namespace quillo::ads

@@ -1,0 +1,34 @@
+// The interstitial's placeholder ad: the maker's-apps picture that stands where the web-view ad
+// will appear, until the interstitial has confirmed the ad page; then it gives way to the web view.
+#pragma once
+
+#include <string>
+
+#include "shell/app.h"
+
+namespace quillo::ads {
+
+class adob_winphone final : public shell::Obj {
+public:
+    static constexpr double kTapSlack = 50;  // px between press and release
+
+    explicit adob_winphone(shell::App& app) : Obj(app, "adob_winphone") {}
+
+    bool pressed = false;
+    double press_x = 0, press_y = 0;
+    std::string link;  // empty: none
+
+    // The ad page is confirmed: hide now, show the web view 3 frames later and go.
+    void give_way();
+    // The screen is being left: the web view is not to be shown any more.
+    void cancel_give_way() { set_timer(1, 0); }
+
+    void on_create() override;
+    void on_timer(int n) override;
+    void on_press() override;
+    void on_release() override;
+    void on_global_release() override { pressed = false; }
+    void describe(nlohmann::json& fields) const override;
+};
+
+}  // namespace quillo::ads

@@ -1,0 +1,75 @@
+#include "ads/bdadmain.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "shell/helpers.h"
+
+namespace quillo::ads {
+
+namespace {
+constexpr double kWidth = 640, kHeight = 100;
+constexpr double kSlideStep = 10;
+}  // namespace
+
+double bdadmain::rest_y() const { return engine().room_height() - kHeight; }
+
+void bdadmain::on_create() {
+    set_sprite("spr_bdadmain");
+    x = 0;
+    y = rest_y();
+    choose();
+}
+
+void bdadmain::choose() {
+    count = st().spr_addynamic != 0 ? 4 : 3;
+    if (current == -1) {
+        current = count == 3 ? 3 : 1 + static_cast<int>(app.random.irandom(2));
+    } else {
+        const int before = current;
+        while (current == before) current = 1 + static_cast<int>(app.random.irandom(count - 1));
+        y = engine().room_height() + kHeight;
+    }
+    image_index = std::min(current, 3) - 1;
+    rotation_start = platform().now_ms();
+}
+
+void bdadmain::on_step() {
+    y = std::max(rest_y(), y - kSlideStep);
+    if (platform().now_ms() - rotation_start >= rotation_period) choose();
+}
+
+void bdadmain::on_draw(platform::Canvas& canvas) {
+    if (current < 1) return;
+    if (current < kDownloaded) {
+        canvas.sprite(sprite, current - 1, x, y, kWidth / sprite->width, kHeight / sprite->height);
+        return;
+    }
+    int w = 0, h = 0;
+    if (platform().picture_size(st().spr_addynamic, w, h) && w > 0 && h > 0)
+        canvas.picture(st().spr_addynamic, x, y, kWidth / w, kHeight / h);
+}
+
+void bdadmain::on_press() {
+    if (visible) pressed = true;
+}
+
+void bdadmain::on_release() {
+    if (!pressed) return;
+    pressed = false;
+    shell::button_feedback(app);
+    platform().open_url(app.config.link(app.config.bottom_banner.at(current - 1)), false);
+    choose();
+}
+
+void bdadmain::describe(nlohmann::json& f) const {
+    f = {{"current", current},
+         {"count", count},
+         {"rotation_start", rotation_start},
+         {"rotation_period", rotation_period},
+         {"y", y},
+         {"pressed", pressed}};
+}
+
+}  // namespace quillo::ads

@@ -1,0 +1,35 @@
+// The interstitial's bottom banner: rotates the three built-in pictures and, once downloaded,
+// the maker's picture, each change sliding in from below; a tap opens the picture's destination.
+#pragma once
+
+#include "shell/app.h"
+
+namespace quillo::ads {
+
+class bdadmain final : public shell::Obj {
+public:
+    static constexpr double kRotationPeriod = 3333;  // ms
+    static constexpr int kDownloaded = 4;             // the picture held in spr_addynamic
+
+    explicit bdadmain(shell::App& app) : Obj(app, "bdadmain") {}
+
+    int current = -1;  // 1 to 4; -1 before the first choice
+    int count = 3;
+    double rotation_start = 0;
+    double rotation_period = kRotationPeriod;
+    bool pressed = false;
+
+    void on_create() override;
+    void on_step() override;
+    void on_draw(platform::Canvas& canvas) override;
+    void on_press() override;
+    void on_leave() override { pressed = false; }
+    void on_release() override;
+    void describe(nlohmann::json& fields) const override;
+
+private:
+    double rest_y() const;
+    void choose();
+};
+
+}  // namespace quillo::ads

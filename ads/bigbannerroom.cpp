@@ -1,0 +1,17 @@
+// The interstitial screen: its controller (the continue control), the placeholder ad and the
+// button to the maker's site; the controller adds the bottom banner.
+#include "ads/adob_winphone.h"
+#include "ads/govemlon.h"
+#include "ads/webviewads.h"
+#include "shell/screens.h"
+
+namespace quillo::ads {
+
+void build_bigbannerroom(shell::App& app) {
+    app.engine.backdrop = "bg_classic";
+    app.engine.create<WebViewAds>(WebViewAds::kControlX, WebViewAds::kControlY, app);
+    app.engine.create<adob_winphone>(320, 280, app);
+    app.engine.create<govemlon>(govemlon::kX, govemlon::kY, app);
+}
+
+}  // namespace quillo::ads

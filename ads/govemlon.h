@@ -1,0 +1,17 @@
+// The interstitial's button to the home page of the maker's web site.
+#pragma once
+
+#include "shell/app.h"
+
+namespace quillo::ads {
+
+class govemlon final : public shell::Obj {
+public:
+    static constexpr double kX = 560, kY = 880, kTallY = 980;
+
+    explicit govemlon(shell::App& app) : Obj(app, "govemlon") { set_sprite("spr_govemlon"); }
+
+    void on_press() override;
+};
+
+}  // namespace quillo::ads

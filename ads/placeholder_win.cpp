@@ -1,0 +1,59 @@
+#include "ads/placeholder_win.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "shell/helpers.h"
+#include "shell/screens.h"
+
+namespace quillo::ads {
+
+namespace {
+constexpr double kFirstChange = 7, kChange = 5;  // seconds
+constexpr double kFadeStep = 0.02;
+constexpr int kFrames[] = {0, 2, 3, 4};
+}  // namespace
+
+void placeholder_win::on_create() {
+    set_sprite("spr_placeholder_win");
+    frame = kFrames[app.random.irandom(3)];
+    image_index = frame;
+    set_timer(0, engine::seconds_to_frames(kFirstChange));
+}
+
+void placeholder_win::on_timer(int n) {
+    if (n != 0) return;
+    ++frame;
+    if (frame == 1) frame = 2;
+    if (frame > 4) frame = 0;
+    image_index = frame;
+    opacity = 0;
+    set_timer(0, engine::seconds_to_frames(kChange));
+}
+
+void placeholder_win::on_step() {
+    opacity = std::min(1.0, opacity + kFadeStep);
+    if (engine().room() != "helproom") x = engine().view.x;
+}
+
+void placeholder_win::on_draw(platform::Canvas& canvas) {
+    canvas.sprite(sprite, frame, x, y, 1, 1, 0, platform::colors::white, opacity);
+}
+
+void placeholder_win::on_release() {
+    if (frame == 0 || !visible || st().status != 0) return;
+    shell::button_feedback(app);
+    switch (frame) {
+        case 2: platform().open_url(app.config.link("/mobileapps/quillo-digital-scales-app-rate-share/"), true); break;
+        case 3: platform().open_url(app.config.facebook, false); break;
+        case 4: platform().open_url(app.config.link("/mobileapps/quillo-digital-scales-app-videos/"), true); break;
+        default: break;
+    }
+}
+
+void placeholder_win::describe(nlohmann::json& f) const { f = {{"frame", frame}, {"opacity", opacity}}; }
+
+void create_promotion_strip(shell::App& app, double x, double y) { app.engine.create<placeholder_win>(x, y, app); }
+
+}  // namespace quillo::ads

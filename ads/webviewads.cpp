@@ -1,0 +1,250 @@
+#include "ads/webviewads.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "ads/adob_winphone.h"
+#include "ads/bdadmain.h"
+#include "ads/govemlon.h"
+#include "ads/link_service.h"
+#include "shell/helpers.h"
+#include "shell/languages.h"
+
+namespace quillo::ads {
+
+namespace {
+enum Timer { kWebView = 0, kPoll = 3, kBanner = 4, kReload = 10, kLeave = 11 };
+constexpr int kStartDelay = 2, kFirstPoll = 5, kLeaveDelay = 5;  // frames
+constexpr double kPollPeriod = 0.5;                             // seconds
+constexpr const char* kAdMarker = "[VMN132";
+constexpr const char* kTallAdMarker = "[VMN132BIG";
+constexpr double kZoomPercent = 200;
+
+bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+}  // namespace
+
+bool WebViewAds::webview_used() const {
+    return st().allowwebview != 0 && app.android() && st().usevideoads == 0;
+}
+
+void WebViewAds::on_room_start() {
+    set_sprite("spr_continue");
+    x = kControlX;
+    y = kControlY;
+    image_index = 0;
+    start_time = platform().now_ms();
+    ready = false;
+    wait_time = kWait;
+    title_scale = 1.5;
+    actual_width = actual_height = 0;
+    offline_picture = static_cast<int>(app.random.irandom(2));
+    if (st().disableads != 0) {
+        hide_webview_on_leave = false;
+        continue_on();
+        return;
+    }
+    if (st().usevideoads != 0 && app.android()) {
+        hide_webview_on_leave = false;
+        return;
+    }
+    ad_index = 1;
+    reload_count = 0;
+    st().bigblogad = 0;
+    set_timer(kBanner, kStartDelay);
+    set_timer(kWebView, kStartDelay);
+}
+
+void WebViewAds::on_timer(int n) {
+    switch (n) {
+        case kWebView: start_webview(); break;
+        case kPoll: poll_title(); break;
+        case kBanner: start_banner(); break;
+        case kReload: reload(); break;
+        case kLeave: leave(); break;
+        default: break;
+    }
+}
+
+void WebViewAds::start_banner() {
+    if (st().spr_addynamic == 0 && platform().network_up())
+        picture_request = platform().download_picture(app.config.server + "/appads/ads/VML_320_AD1.jpg");
+    engine().create<bdadmain>(0, engine().room_height(), app);
+}
+
+void WebViewAds::start_webview() {
+    if (st().newtheme == 1) shell::set_background(app);
+    hide_webview_on_leave = false;
+    if (st().exitfromadscreen == 1) image_index = 1;
+    if (!app.android() || !platform().network_up() || st().allowwebview == 0) return;
+    frame = set_webview(app);
+    const bool to_scale = st().usevideoads == 0 && !st().afteradsgoto.empty();
+    if (st().exitfromadscreen == 1 || to_scale) {
+        // The page loaded when the last visit was left waits, hidden, for its marker. Its size
+        // is not known here, so actual stays 0 x 0 and the confirmed page is always fitted.
+        wait_time = kShortWait;
+        platform().webview_show(false);
+        if (to_scale) hide_webview_on_leave = true;
+    } else {
+        platform().webview_create(first_ad_page(app, ad_index), frame.left, frame.top, frame.width, frame.height);
+        platform().webview_set_transparent(true);
+        platform().webview_set_zoom(frame.factor * kZoomPercent);
+        platform().webview_set_cookies(st().usecookies != 0);
+        platform().webview_set_scrolling(false);
+        platform().webview_show(false);
+        hide_webview_on_leave = true;
+        actual_width = frame.width;
+        actual_height = frame.height;
+    }
+    set_timer(kPoll, kFirstPoll);
+}
+
+void WebViewAds::place_controls(bool tall) {
+    y = tall ? kControlTallY : kControlY;
+    engine().for_each<govemlon>([tall](govemlon& g) { g.y = tall ? govemlon::kTallY : govemlon::kY; });
+}
+
+void WebViewAds::poll_title() {
+    page_title = platform().webview_title();
+    if (!contains(page_title, kAdMarker) || !platform().network_up()) {
+        set_timer(kPoll, engine::seconds_to_frames(kPollPeriod));
+        return;
+    }
+    const bool tall = contains(page_title, kTallAdMarker);
+    place_controls(tall);
+    st().bigblogad = tall ? 1 : 0;
+    frame = webview_frame(display_of(app), tall, frame.factor);
+    if (frame.width != actual_width || frame.height != actual_height) {
+        platform().webview_set_zoom(frame.factor * kZoomPercent);
+        platform().webview_resize(frame.width, frame.height);
+        platform().webview_move(frame.left, frame.top);
+        actual_width = frame.width;
+        actual_height = frame.height;
+    }
+    engine().for_each<adob_winphone>([](adob_winphone& p) { p.give_way(); });
+    if (app.random.irandom(3) == 1) set_timer(kReload, engine::seconds_to_frames(3 + app.random.random(6)));
+}
+
+void WebViewAds::reload() {
+    if (!app.android()) return;
+    platform().webview_reload();
+    ++reload_count;
+    if (reload_count > 1) return;
+    if (app.random.irandom(1) == 1) set_timer(kReload, engine::seconds_to_frames(3 + app.random.random(7)));
+}
+
+void WebViewAds::on_async(const platform::AsyncResult& r) {
+    using K = platform::AsyncResult::Kind;
+    if (r.kind == K::image && r.handle != platform::kNoHandle && r.handle == picture_request) {
+        picture_request = platform::kNoHandle;
+        if (!r.ok) return;
+        if (st().spr_addynamic == 0)
+            st().spr_addynamic = r.picture;
+        else
+            platform().free_picture(r.picture);
+    } else if (r.kind == K::video_ad && (r.text == "completed" || r.text == "hidden")) {
+        continue_on();
+    }
+}
+
+void WebViewAds::on_step() {
+    if (!ready && platform().now_ms() - start_time > wait_time) ready = true;
+    title_scale = std::max(1.0, title_scale - 0.01);
+}
+
+void WebViewAds::on_press() {
+    if (!ready) return;
+    platform().play_sound("click");
+    continue_on();
+}
+
+void WebViewAds::on_right_press() {
+    if (ready) continue_on();
+}
+
+void WebViewAds::on_back_key() {
+    if (ready) continue_on();
+}
+
+// Continues once: later presses while the screen is being left change nothing.
+void WebViewAds::continue_on() {
+    if (leaving) return;
+    if (st().exitfromadscreen == 1) {
+        // The page kept between visits goes with the app, whichever visit made it.
+        if (platform().webview().exists && st().allowwebview != 0 && st().usevideoads == 0)
+            platform().webview_destroy();
+        shell::end_application(app);
+        return;
+    }
+    leaving = true;
+    // Nothing may bring the web view back up once it is hidden for the next screen.
+    set_timer(kPoll, 0);
+    set_timer(kReload, 0);
+    engine().for_each<adob_winphone>([](adob_winphone& p) { p.cancel_give_way(); });
+    if (webview_used() && st().disableads == 0) platform().webview_navigate(next_ad_page(app, ad_index + 1));
+    if (hide_webview_on_leave && webview_used()) platform().webview_show(false);
+    set_timer(kLeave, kLeaveDelay);
+}
+
+void WebViewAds::leave() {
+    st().prevroom = "bigbannerroom";
+    engine().goto_room(st().afteradsgoto.empty() ? "room0" : st().afteradsgoto);
+}
+
+void WebViewAds::on_draw(platform::Canvas& canvas) {
+    using platform::Font;
+    using platform::HAlign;
+    using platform::TextStyle;
+    const double mid_x = engine::kRoomWidth / 2.0;
+    const double logo_y = engine().room_height() / 2 - 100;
+    canvas.sprite(art::find("spr_ads_logo"), 0, mid_x, logo_y, 0.5, 0.5, 0, platform::colors::white, 0.95);
+    if (ready) {
+        draw_self(canvas);
+    } else {
+        const double left = (wait_time - (platform().now_ms() - start_time)) / 1000;
+        canvas.text(x, y + 15, "Please Wait...##You can continue in " + shell::number_text(left) + " secs",
+                    TextStyle{.font = Font::normal, .halign = HAlign::center});
+    }
+    canvas.text(mid_x, 20, "Quillo Digital Scales",
+                TextStyle{.font = Font::large,
+                          .halign = HAlign::center,
+                          .wrap_width = engine::kRoomWidth - 20,
+                          .xscale = title_scale,
+                          .yscale = title_scale});
+    canvas.text(mid_x, 100, "Like us on Social Media Sites!",
+                TextStyle{.font = Font::normal, .halign = HAlign::center, .color = platform::colors::yellow});
+    canvas.text(mid_x, 150, "Advertisements:", TextStyle{.font = Font::normal, .halign = HAlign::center});
+    if (y == kControlY)
+        canvas.text(mid_x, engine().room_height() - 130, "Hey, Why Not Try..",
+                    TextStyle{.font = Font::normal, .halign = HAlign::center});
+    if (app.android() && !platform().network_up())
+        canvas.sprite(art::find("spr_offline_ads"), offline_picture, mid_x, logo_y);
+}
+
+void WebViewAds::on_app_end() {
+    shell::nat_destroy(app);
+    shell::exit_clean(app);
+}
+
+void WebViewAds::describe(nlohmann::json& f) const {
+    f = {{"start_time", start_time},
+         {"wait_time", wait_time},
+         {"ready", ready},
+         {"hide_webview_on_leave", hide_webview_on_leave},
+         {"frame_width", frame.width},
+         {"frame_height", frame.height},
+         {"effective_factor", frame.factor},
+         {"frame_left", frame.left},
+         {"frame_top", frame.top},
+         {"actual_width", actual_width},
+         {"actual_height", actual_height},
+         {"page_title", page_title},
+         {"ad_index", ad_index},
+         {"reload_count", reload_count},
+         {"title_scale", title_scale},
+         {"offline_picture", offline_picture},
+         {"picture_request", picture_request != platform::kNoHandle},
+         {"leaving", leaving}};
+}
+
+}  // namespace quillo::ads

@@ -1,0 +1,56 @@
+// The interstitial's controller, drawn as its continue control: it starts the bottom banner and
+// the web-view ad, confirms the ad page by its title marker, counts down the wait and, once the
+// user continues, opens the next screen or ends the app on the way out.
+#pragma once
+
+#include <string>
+
+#include "ads/webview_frame.h"
+#include "shell/app.h"
+
+namespace quillo::ads {
+
+class WebViewAds final : public shell::Obj {
+public:
+    static constexpr double kControlX = 320, kControlY = 850, kControlTallY = 950;
+    static constexpr double kWait = 10000, kShortWait = 6000;  // ms
+
+    explicit WebViewAds(shell::App& app) : Obj(app, "WebViewAds") {}
+
+    double start_time = 0;
+    double wait_time = kWait;
+    bool ready = false;
+    bool hide_webview_on_leave = false;
+    WebViewFrame frame;             // as set_webview worked it out, then as the page confirmed it
+    double actual_width = 0, actual_height = 0;
+    std::string page_title;
+    int ad_index = 1;
+    int reload_count = 0;
+    double title_scale = 1.5;
+    int offline_picture = 0;
+    platform::Handle picture_request = platform::kNoHandle;
+    bool leaving = false;
+
+    void on_room_start() override;
+    void on_timer(int n) override;
+    void on_async(const platform::AsyncResult& r) override;
+    void on_step() override;
+    void on_draw(platform::Canvas& canvas) override;
+    void on_press() override;
+    void on_right_press() override;
+    void on_back_key() override;
+    void on_app_end() override;
+    void describe(nlohmann::json& fields) const override;
+
+private:
+    bool webview_used() const;
+    void start_banner();
+    void start_webview();
+    void poll_title();
+    void reload();
+    void continue_on();
+    void leave();
+    void place_controls(bool tall);
+};
+
+}  // namespace quillo::ads

@@ -1,0 +1,68 @@
+#include "apps/quillo/options.h"
+
+#include <cstdlib>
+
+namespace quillo::app {
+
+const char* const kUsage =
+    "usage: quillo [options]\n"
+    "  --os android|ios|windows|winphone  the system the app behaves as (default windows)\n"
+    "  --server URL                       the maker's server (ads configuration, links)\n"
+    "  --site URL                         the maker's web site\n"
+    "  --data-dir DIR                     settings and language files (default: the user's data folder)\n"
+    "  --frames N                         run N frames, then end\n"
+    "  --screenshot FILE                  with --frames: write the last frame as a PNG (N defaults to 1)\n"
+    "  --help, --version\n"
+    "Keys: Up/Down (Shift: x10) and the mouse wheel tilt the simulated sensor; Escape; Backspace is back.\n";
+
+std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> const std::string* {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--os") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            auto os = platform::os_from_name(*v);
+            if (!os) {
+                error = "unknown system " + *v + " (android, ios, windows or winphone)";
+                return std::nullopt;
+            }
+            o.os = *os;
+        } else if (a == "--server" || a == "--site" || a == "--data-dir" || a == "--screenshot") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            if (a == "--server") o.server = *v;
+            else if (a == "--site") o.site = *v;
+            else if (a == "--data-dir") o.data_dir = *v;
+            else o.screenshot = *v;
+        } else if (a == "--frames") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            char* end = nullptr;
+            const long n = std::strtol(v->c_str(), &end, 10);
+            if (v->empty() || *end != '\0' || n <= 0 || n > 100'000'000) {
+                error = "--frames needs a positive whole number, not " + *v;
+                return std::nullopt;
+            }
+            o.frames = static_cast<int>(n);
+        } else {
+            error = "unknown option " + a;
+            return std::nullopt;
+        }
+    }
+    if (!o.screenshot.empty() && o.frames == 0) o.frames = 1;
+    return o;
+}
+
+}  // namespace quillo::app

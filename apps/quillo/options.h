@@ -1,0 +1,26 @@
+// The desktop app's command line.
+//   quillo [--os android|ios|windows|winphone] [--server URL] [--site URL] [--data-dir DIR]
+//          [--frames N] [--screenshot FILE] [--help] [--version]
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace quillo::app {
+
+struct Options {
+    platform::Os os = platform::Os::windows;
+    std::optional<std::string> server, site, data_dir;
+    int frames = 0;          // > 0: run this many frames, then end
+    std::string screenshot;  // after the last frame, the canvas as a PNG here
+    bool help = false, version = false;
+};
+
+// The options, or nullopt with `error` set.
+std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error);
+extern const char* const kUsage;
+
+}  // namespace quillo::app

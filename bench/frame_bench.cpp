@@ -1,0 +1,42 @@
+// The runtime's cost of one frame: a screen of 50 instances, each with a running timer, a step
+// and a draw into the recording surface.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "engine/engine.h"
+#include "platform/headless/headless_platform.h"
+
+namespace {
+
+using namespace quillo;
+
+class Busy final : public engine::Instance {
+public:
+    Busy() : Instance("busy") { set_sprite("spr_loadanim"); image_speed = 0.1; }
+    void on_create() override { set_timer(0, 30); }
+    void on_timer(int) override { set_timer(0, 30); }
+    void on_step() override { angle += 5; }
+    void on_draw(platform::Canvas& c) override {
+        draw_self(c);
+        c.rect(x - 10, y - 10, x + 10, y + 10, platform::colors::silver, 0.8);
+    }
+};
+
+void BM_FrameOf50Instances(benchmark::State& state) {
+    platform::FixedTextMetrics metrics;
+    platform::headless::HeadlessPlatform platform(std::filesystem::temp_directory_path().string(), metrics);
+    engine::Engine engine(platform);
+    engine.register_room("bench", [](engine::Engine& e) {
+        for (int i = 0; i < 50; ++i) e.create<Busy>(10.0 * i, 20.0 * i);
+    });
+    engine.start("bench");
+    for (auto _ : state) {
+        platform.advance_frame();
+        engine.frame();
+        benchmark::DoNotOptimize(engine.canvas().ops().data());
+    }
+}
+BENCHMARK(BM_FrameOf50Instances);
+
+}  // namespace

@@ -1,0 +1,213 @@
+#include "platform/sdl/dialog_overlay.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+
+namespace quillo::platform::sdl {
+namespace {
+
+using platform::DialogKind;
+
+constexpr double kPad = 32, kGap = 16, kEntryH = 64, kButtonH = 72, kRadius = 14;
+constexpr platform::Color kPanel{27, 34, 48}, kEdge{86, 101, 125}, kField{14, 20, 32}, kAccent{95, 211, 255},
+    kConfirm{40, 132, 196}, kButton{46, 56, 74}, kInvalid{230, 90, 90}, kText{236, 241, 248};
+
+void rounded(platform::Canvas& c, const DialogOverlay::Box& b, double r, double ox, double oy, platform::Color col) {
+    const double l = b.l + ox, t = b.t + oy, rr = b.r + ox, bb = b.b + oy;
+    r = std::min({r, (rr - l) / 2, (bb - t) / 2});
+    c.rect(l + r, t, rr - r, bb, col);
+    c.rect(l, t + r, rr, bb - r, col);
+    for (double cx : {l + r, rr - r})
+        for (double cy : {t + r, bb - r}) c.circle(cx, cy, r, col);
+}
+
+DialogOverlay::Box grow(const DialogOverlay::Box& b, double d) { return {b.l - d, b.t - d, b.r + d, b.b + d}; }
+
+// Drops the last UTF-8 code point.
+void pop_code_point(std::string& s) {
+    while (!s.empty()) {
+        const unsigned char c = static_cast<unsigned char>(s.back());
+        s.pop_back();
+        if ((c & 0xC0) != 0x80) break;
+    }
+}
+
+}  // namespace
+
+bool parse_entry_number(std::string_view text, double& out) {
+    std::string s(text);
+    std::replace(s.begin(), s.end(), ',', '.');
+    if (s.empty() || s.find_first_not_of("0123456789.-+eE") != std::string::npos) return false;
+    errno = 0;
+    char* end = nullptr;
+    const double v = std::strtod(s.c_str(), &end);
+    if (end != s.c_str() + s.size() || errno == ERANGE) return false;
+    out = v;
+    return true;
+}
+
+DialogOverlay::DialogOverlay(const platform::TextMetrics& metrics, double view_w, double view_h)
+    : metrics_(metrics), view_w_(view_w), view_h_(view_h) {}
+
+void DialogOverlay::set_view_size(double w, double h) {
+    view_w_ = w;
+    view_h_ = h;
+}
+
+void DialogOverlay::open(platform::Handle handle, DialogKind kind, std::string text, std::string initial) {
+    queue_.push_back(Dialog{handle, kind, std::move(text),
+                            kind == DialogKind::text || kind == DialogKind::number ? std::move(initial) : ""});
+}
+
+bool DialogOverlay::wants_text() const {
+    return active() && (queue_.front().kind == DialogKind::text || queue_.front().kind == DialogKind::number);
+}
+
+const std::string& DialogOverlay::entry() const {
+    static const std::string none;
+    return active() ? queue_.front().entry : none;
+}
+
+bool DialogOverlay::entry_valid() const {
+    double v;
+    return !active() || queue_.front().kind != DialogKind::number || parse_entry_number(queue_.front().entry, v);
+}
+
+DialogOverlay::Layout DialogOverlay::layout() const {
+    Layout lay;
+    if (!active()) return lay;
+    const Dialog& d = queue_.front();
+    const double w = std::min(560.0, view_w_ - 2 * kGap);
+    const double inner = w - 2 * kPad;
+    const auto lines = platform::layout_lines(metrics_, platform::Font::normal, d.text, inner);
+    const double text_h = static_cast<double>(lines.size()) * metrics_.line_height(platform::Font::normal);
+    const bool has_entry = d.kind == DialogKind::text || d.kind == DialogKind::number;
+    const double h = kPad + text_h + (has_entry ? kGap + kEntryH : 0) + kPad + kButtonH + kPad;
+    const double l = (view_w_ - w) / 2, t = std::max(kGap, (view_h_ - h) / 2);
+    lay.panel = {l, t, l + w, t + h};
+    lay.text_y = t + kPad;
+    if (has_entry) lay.entry = {l + kPad, t + kPad + text_h + kGap, l + w - kPad, t + kPad + text_h + kGap + kEntryH};
+    switch (d.kind) {
+        case DialogKind::message: lay.labels = {"OK"}; lay.confirm_button = 0; break;
+        case DialogKind::question: lay.labels = {"No", "Yes"}; lay.confirm_button = 1; break;
+        case DialogKind::text:
+        case DialogKind::number: lay.labels = {"Cancel", "OK"}; lay.confirm_button = 1; break;
+    }
+    const double n = static_cast<double>(lay.labels.size());
+    const double bw = (inner - kGap * (n - 1)) / n, bt = lay.panel.b - kPad - kButtonH;
+    for (std::size_t i = 0; i < lay.labels.size(); ++i) {
+        const double bl = l + kPad + static_cast<double>(i) * (bw + kGap);
+        lay.buttons.push_back({bl, bt, bl + bw, bt + kButtonH});
+    }
+    return lay;
+}
+
+void DialogOverlay::press(double x, double y) {
+    pressed_button_ = -1;
+    const Layout lay = layout();
+    for (std::size_t i = 0; i < lay.buttons.size(); ++i)
+        if (lay.buttons[i].contains(x, y)) pressed_button_ = static_cast<int>(i);
+}
+
+void DialogOverlay::release(double x, double y) {
+    const int pressed = pressed_button_;
+    pressed_button_ = -1;
+    const Layout lay = layout();
+    if (pressed < 0 || pressed >= static_cast<int>(lay.buttons.size()) || !lay.buttons[pressed].contains(x, y))
+        return;
+    if (pressed == lay.confirm_button && !entry_valid()) return;
+    answer(pressed == lay.confirm_button);
+}
+
+void DialogOverlay::key(Key k) {
+    if (!active()) return;
+    switch (k) {
+        case Key::enter:
+            if (entry_valid()) answer(true);
+            break;
+        case Key::escape:
+        case Key::back: answer(false); break;
+        case Key::backspace:
+            if (wants_text()) pop_code_point(queue_.front().entry);
+            break;
+    }
+}
+
+void DialogOverlay::type(std::string_view utf8) {
+    if (!wants_text()) return;
+    Dialog& d = queue_.front();
+    for (char c : utf8) {
+        if (c == '\n' || c == '\r' || c == '\t') continue;
+        if (d.kind == DialogKind::number && std::string_view("0123456789.,-+eE").find(c) == std::string_view::npos)
+            continue;
+        d.entry.push_back(c);
+    }
+}
+
+void DialogOverlay::answer(bool ok) {
+    Dialog d = std::move(queue_.front());
+    queue_.pop_front();
+    pressed_button_ = -1;
+    platform::AsyncResult r{platform::AsyncResult::Kind::dialog};
+    r.handle = d.handle;
+    r.ok = ok;
+    if (ok && (d.kind == DialogKind::text || d.kind == DialogKind::number)) r.text = d.entry;
+    if (ok && d.kind == DialogKind::number) parse_entry_number(d.entry, r.number);
+    answers_.push_back(std::move(r));
+}
+
+void DialogOverlay::take_answers(std::vector<platform::AsyncResult>& out) {
+    for (auto& a : answers_) out.push_back(std::move(a));
+    answers_.clear();
+}
+
+void DialogOverlay::draw(platform::Canvas& c, double ox, double oy, std::int64_t frame) const {
+    if (!active()) return;
+    const Dialog& d = queue_.front();
+    const Layout lay = layout();
+    c.rect(ox, oy, ox + view_w_, oy + view_h_, platform::colors::black, 0.6);
+    rounded(c, grow(lay.panel, 2), kRadius + 2, ox, oy, kEdge);
+    rounded(c, lay.panel, kRadius, ox, oy, kPanel);
+
+    platform::TextStyle body;
+    body.font = platform::Font::normal;
+    body.halign = platform::HAlign::center;
+    body.color = kText;
+    body.wrap_width = lay.panel.r - lay.panel.l - 2 * kPad;
+    c.text(ox + (lay.panel.l + lay.panel.r) / 2, oy + lay.text_y, d.text, body);
+
+    if (!lay.entry.empty()) {
+        rounded(c, grow(lay.entry, 2), 10, ox, oy, entry_valid() ? kAccent : kInvalid);
+        rounded(c, lay.entry, 8, ox, oy, kField);
+        // Long entries show their end, where the caret is.
+        const double room = lay.entry.r - lay.entry.l - 32;
+        std::string shown = d.entry;
+        while (!shown.empty() && metrics_.line_width(platform::Font::normal, shown) > room) {
+            std::size_t cut = 1;
+            while (cut < shown.size() && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) ++cut;
+            shown.erase(0, cut);
+        }
+        const bool caret_on = (frame / 30) % 2 == 0;
+        platform::TextStyle field = body;
+        field.halign = platform::HAlign::left;
+        field.valign = platform::VAlign::middle;
+        field.wrap_width = -1;
+        c.text(ox + lay.entry.l + 14, oy + (lay.entry.t + lay.entry.b) / 2, shown + (caret_on ? "|" : ""), field);
+    }
+
+    for (std::size_t i = 0; i < lay.buttons.size(); ++i) {
+        const bool confirm = static_cast<int>(i) == lay.confirm_button;
+        platform::Color fill = confirm ? kConfirm : kButton;
+        if (static_cast<int>(i) == pressed_button_) fill = platform::Color{static_cast<std::uint8_t>(fill.r * 3 / 4), static_cast<std::uint8_t>(fill.g * 3 / 4), static_cast<std::uint8_t>(fill.b * 3 / 4)};
+        rounded(c, lay.buttons[i], 10, ox, oy, fill);
+        platform::TextStyle label = body;
+        label.valign = platform::VAlign::middle;
+        label.wrap_width = -1;
+        label.alpha = confirm && !entry_valid() ? 0.4 : 1;
+        const auto& b = lay.buttons[i];
+        c.text(ox + (b.l + b.r) / 2, oy + (b.t + b.b) / 2, lay.labels[i], label);
+    }
+}
+
+}  // namespace quillo::platform::sdl

@@ -1,0 +1,82 @@
+// The window's dialogs (message, yes/no question, text entry, number entry), drawn inside the
+// window over the app as a modal panel and answered asynchronously while frames go on. Plain
+// logic with no SDL in it: the window feeds it presses, keys and typed text in view
+// coordinates, and takes the answers as platform::AsyncResult (kind dialog, the dialog's handle):
+//   message   ok = true when acknowledged (OK, Enter), false when closed (Escape, back)
+//   question  ok = true for Yes, false for No, Escape or back
+//   text      ok = true with `text` when confirmed; false with empty text when cancelled
+//   number    ok = true with `number` (and its `text`) when confirmed; false when cancelled
+// Dialogs asked while one is open wait their turn, first asked first shown.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/platform.h"
+
+namespace quillo::platform::sdl {
+
+class DialogOverlay {
+public:
+    explicit DialogOverlay(const platform::TextMetrics& metrics, double view_w = 640, double view_h = 1137);
+
+    void open(platform::Handle handle, platform::DialogKind kind, std::string text, std::string initial = {});
+    bool active() const { return !queue_.empty(); }
+    // Whether the open dialog takes typed text (the window turns text input on for it).
+    bool wants_text() const;
+    void set_view_size(double w, double h);
+
+    enum class Key { enter, escape, back, backspace };
+    // Input while active(); the calls do nothing otherwise.
+    void press(double x, double y);
+    void release(double x, double y);
+    void key(Key k);
+    void type(std::string_view utf8);  // typed or pasted text; numbers keep only what a number holds
+
+    // The answers given since the last call, in the order they were given.
+    void take_answers(std::vector<platform::AsyncResult>& out);
+
+    // The open dialog, in view coordinates shifted by (ox, oy) (the view's place in the room).
+    void draw(platform::Canvas& canvas, double ox, double oy, std::int64_t frame) const;
+
+    // Where the parts of the open dialog stand (view coordinates); empty boxes when absent.
+    struct Box {
+        double l = 0, t = 0, r = 0, b = 0;
+        bool contains(double x, double y) const { return x >= l && x < r && y >= t && y < b; }
+        bool empty() const { return r <= l || b <= t; }
+    };
+    struct Layout {
+        Box panel, entry;
+        std::vector<Box> buttons;     // left to right
+        std::vector<std::string> labels;
+        int confirm_button = -1;      // the button that answers ok = true
+        double text_y = 0;
+    };
+    Layout layout() const;
+    const std::string& entry() const;  // the open dialog's typed text
+
+private:
+    struct Dialog {
+        platform::Handle handle;
+        platform::DialogKind kind;
+        std::string text, entry;
+    };
+    void answer(bool ok);
+    bool entry_valid() const;
+
+    const platform::TextMetrics& metrics_;
+    double view_w_, view_h_;
+    std::deque<Dialog> queue_;
+    std::vector<platform::AsyncResult> answers_;
+    int pressed_button_ = -1;
+};
+
+// The number a number entry holds: strict, the whole text ("", "-", "1.2.3" are not numbers;
+// a comma counts as the decimal point). False when it is none.
+bool parse_entry_number(std::string_view text, double& out);
+
+}  // namespace quillo::platform::sdl

@@ -1,0 +1,49 @@
+#include "platform/sdl/picture_store.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace quillo::platform::sdl {
+
+PictureStore::~PictureStore() {
+    for (auto& [id, s] : pictures_) SDL_FreeSurface(s);
+}
+
+int PictureStore::adopt(SDL_Surface* s) {
+    if (!s) return 0;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    if (!argb) return 0;
+    pictures_[++last_id_] = argb;
+    return last_id_;
+}
+
+int PictureStore::load_file(const std::string& path) { return adopt(IMG_Load(path.c_str())); }
+
+int PictureStore::load_bytes(const std::string& bytes) {
+    if (bytes.empty()) return 0;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return rw ? adopt(IMG_Load_RW(rw, 1)) : 0;
+}
+
+bool PictureStore::size(int id, int& w, int& h) const {
+    SDL_Surface* s = picture_surface(id);
+    if (!s) return false;
+    w = s->w;
+    h = s->h;
+    return true;
+}
+
+void PictureStore::free(int id) {
+    auto it = pictures_.find(id);
+    if (it == pictures_.end()) return;
+    SDL_FreeSurface(it->second);
+    pictures_.erase(it);
+}
+
+SDL_Surface* PictureStore::picture_surface(int id) const {
+    auto it = pictures_.find(id);
+    return it == pictures_.end() ? nullptr : it->second;
+}
+
+}  // namespace quillo::platform::sdl

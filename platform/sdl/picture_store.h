@@ -1,0 +1,34 @@
+// The window's pictures that do not come from the art table (downloads, photos): decoded with
+// SDL2_image into surfaces the renderer draws by id. Ids start at 1 and are never reused.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/sdl/render/picture_source.h"
+
+namespace quillo::platform::sdl {
+
+class PictureStore final : public PictureSource {
+public:
+    PictureStore() = default;
+    ~PictureStore() override;
+    PictureStore(const PictureStore&) = delete;
+    PictureStore& operator=(const PictureStore&) = delete;
+
+    // A picture file (PNG, JPEG, ...) or encoded bytes; 0 when it does not decode.
+    int load_file(const std::string& path);
+    int load_bytes(const std::string& bytes);
+    bool size(int id, int& w, int& h) const;
+    void free(int id);
+
+    SDL_Surface* picture_surface(int id) const override;
+    bool picture_size(int id, int& w, int& h) const override { return size(id, w, h); }
+
+private:
+    int adopt(SDL_Surface* s);
+    std::map<int, SDL_Surface*> pictures_;
+    int last_id_ = 0;
+};
+
+}  // namespace quillo::platform::sdl

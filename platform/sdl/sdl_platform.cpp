@@ -1,0 +1,187 @@
+#include "platform/sdl/sdl_platform.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+
+#include "engine/engine.h"
+#include "platform/native/disk_files.h"
+#include "platform/sdl/render/ttf_text_metrics.h"
+
+namespace quillo::platform::sdl {
+
+using platform::AsyncResult;
+using platform::DialogKind;
+using platform::Handle;
+
+SdlPlatform::SdlPlatform(SdlSetup setup, SDL_Window* window)
+    : setup_(std::move(setup)),
+      window_(window),
+      start_ticks_(SDL_GetTicks64()),
+      dialogs_(shared_text_metrics(), engine::kRoomWidth, engine::kViewHeight),
+      tilt_(setup_.use_sensor),
+      http_(setup_.http) {}
+
+void SdlPlatform::note_once(const char* service, const char* what) const {
+    if (noted_.insert(service).second) std::fprintf(stderr, "quillo: %s: %s on this desktop\n", service, what);
+}
+
+std::string SdlPlatform::resolve(const std::string& path) const {
+    if (!path.empty() && path.front() == '/') {
+        if (path.rfind(setup_.data_dir, 0) == 0) return path;
+        return setup_.data_dir + path;
+    }
+    return setup_.data_dir + "/" + path;
+}
+
+std::string SdlPlatform::device_name() const {
+    const char* p = SDL_GetPlatform();
+    return p && *p && std::string(p) != "Unknown" ? p : "Desktop";
+}
+
+std::string SdlPlatform::android_release() const { return setup_.os == platform::Os::android ? "13" : ""; }
+std::string SdlPlatform::android_version() const { return setup_.os == platform::Os::android ? "33" : ""; }
+
+int SdlPlatform::display_width() const {
+    int w = engine::kRoomWidth, h = engine::kViewHeight;
+    if (window_) SDL_GetWindowSizeInPixels(window_, &w, &h);
+    return w;
+}
+
+int SdlPlatform::display_height() const {
+    int w = engine::kRoomWidth, h = engine::kViewHeight;
+    if (window_) SDL_GetWindowSizeInPixels(window_, &w, &h);
+    return h;
+}
+
+double SdlPlatform::now_ms() const { return static_cast<double>(SDL_GetTicks64() - start_ticks_); }
+
+int SdlPlatform::year() const {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_year + 1900;
+}
+
+std::uint64_t SdlPlatform::clock_seed() const {
+    return SDL_GetPerformanceCounter() ^ (static_cast<std::uint64_t>(std::time(nullptr)) << 20);
+}
+
+std::optional<std::string> SdlPlatform::read_file(const std::string& path) const {
+    return native::read_whole_file(resolve(path));
+}
+
+bool SdlPlatform::write_file(const std::string& path, const std::string& content) {
+    const std::string full = resolve(path);
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(full).parent_path(), ec);
+    return native::write_file_atomically(full, content);
+}
+
+bool SdlPlatform::file_exists(const std::string& path) const { return native::file_exists(resolve(path)); }
+bool SdlPlatform::delete_file(const std::string& path) { return native::delete_file(resolve(path)); }
+
+Handle SdlPlatform::http_get(const std::string& url) {
+    const Handle id = next_handle();
+    http_.get(id, url, false);
+    return id;
+}
+
+Handle SdlPlatform::download_picture(const std::string& url) {
+    const Handle id = next_handle();
+    http_.get(id, url, true);
+    return id;
+}
+
+Handle SdlPlatform::open_dialog(DialogKind kind, const std::string& text, std::string initial) {
+    const Handle id = next_handle();
+    dialogs_.open(id, kind, text, std::move(initial));
+    return id;
+}
+
+Handle SdlPlatform::show_message(const std::string& text) { return open_dialog(DialogKind::message, text, ""); }
+Handle SdlPlatform::show_question(const std::string& text) { return open_dialog(DialogKind::question, text, ""); }
+Handle SdlPlatform::get_string(const std::string& prompt, const std::string& initial) {
+    return open_dialog(DialogKind::text, prompt, initial);
+}
+Handle SdlPlatform::get_number(const std::string& prompt, double initial) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", initial);
+    return open_dialog(DialogKind::number, prompt, buf);
+}
+
+void SdlPlatform::open_url(const std::string& url, bool /*new_window: the browser decides*/) {
+    if (SDL_OpenURL(url.c_str()) != 0) note_once("browser", "no browser could be opened");
+}
+
+void SdlPlatform::set_clipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+
+std::string SdlPlatform::clipboard() const {
+    char* text = SDL_GetClipboardText();
+    std::string out = text ? text : "";
+    SDL_free(text);
+    return out;
+}
+
+void SdlPlatform::webview_create(const std::string& url, double x, double y, double w, double h) {
+    note_once("web view", "web pages are not embedded; the frame stays empty");
+    webview_ = platform::WebViewState{};
+    webview_.exists = true;
+    webview_.visible = true;
+    webview_.url = url;
+    webview_.x = x, webview_.y = y, webview_.w = w, webview_.h = h;
+}
+
+Handle SdlPlatform::start_camera(const std::string&, const std::string&) {
+    note_once("camera", "there is no camera; every photo request fails");
+    const Handle id = next_handle();
+    AsyncResult r{AsyncResult::Kind::camera};
+    r.handle = id;
+    stand_in_results_.push_back(std::move(r));
+    return id;
+}
+
+void SdlPlatform::show_video_ad() {
+    note_once("video ads", "there are no video ads; each one reports hidden at once");
+    AsyncResult r{AsyncResult::Kind::video_ad};
+    r.text = "hidden";
+    stand_in_results_.push_back(std::move(r));
+}
+
+void SdlPlatform::take_input(std::vector<platform::InputEvent>& out) {
+    out.insert(out.end(), input_.begin(), input_.end());
+    input_.clear();
+}
+
+void SdlPlatform::take_async(std::vector<AsyncResult>& out) {
+    for (auto& r : stand_in_results_) out.push_back(std::move(r));
+    stand_in_results_.clear();
+    dialogs_.take_answers(out);
+    std::vector<HttpWorker::Reply> replies;
+    http_.take_replies(replies);
+    for (auto& reply : replies) {
+        AsyncResult r{reply.image ? AsyncResult::Kind::image : AsyncResult::Kind::http};
+        r.handle = reply.id;
+        if (reply.image) {
+            r.picture = reply.ok ? pictures_.load_bytes(reply.body) : 0;
+            r.ok = r.picture != 0;
+            if (r.ok) pictures_.size(r.picture, r.width, r.height);
+        } else {
+            r.ok = reply.ok;
+            r.text = std::move(reply.body);
+        }
+        out.push_back(std::move(r));
+    }
+}
+
+const platform::TextMetrics& SdlPlatform::text_metrics() const { return shared_text_metrics(); }
+
+void SdlPlatform::draw_overlays(platform::Canvas& canvas, double view_x, double view_y, double view_w, double view_h,
+                                std::int64_t frame) const {
+    tilt_.draw(canvas, view_x, view_y, view_w, view_h);
+    dialogs_.draw(canvas, view_x, view_y, frame);
+}
+
+}  // namespace quillo::platform::sdl

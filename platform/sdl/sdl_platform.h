@@ -1,0 +1,142 @@
+// The desktop window's platform: every service the app asks for, served with SDL (dialogs drawn
+// in the window, tilt, sound, vibration, clipboard, browser), libcurl (HTTP off the frame
+// thread) and the native file functions. Services a desktop lacks (web view, camera, video
+// ads, push) are harmless stand-ins that record what was asked and say so once on stderr.
+// Everything runs on the frame thread except the HTTP worker, whose replies are handed back
+// through take_async().
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/sdl/dialog_overlay.h"
+#include "platform/sdl/http_worker.h"
+#include "platform/sdl/picture_store.h"
+#include "platform/sdl/sound_player.h"
+#include "platform/sdl/tilt_source.h"
+#include "platform/sdl/vibrator.h"
+
+struct SDL_Window;
+
+namespace quillo::platform::sdl {
+
+struct SdlSetup {
+    platform::Os os = platform::Os::windows;
+    std::string data_dir;  // an existing folder: settings, language files, photos
+    bool use_sensor = true;
+    HttpWorker::Limits http;
+};
+
+class SdlPlatform final : public platform::Platform {
+public:
+    // `window` gives the display size (nullptr: the view's size); it must outlive this object.
+    SdlPlatform(SdlSetup setup, SDL_Window* window);
+
+    // --- fed by the window's event loop
+    void push_input(const platform::InputEvent& ev) { input_.push_back(ev); }
+    DialogOverlay& dialogs() { return dialogs_; }
+    TiltSource& tilt() { return tilt_; }
+    const PictureStore& pictures() const { return pictures_; }
+    // True once the app used the platform's own exit call.
+    bool exit_requested() const { return exit_requested_; }
+    // The window's own layers over the app (open dialog, simulated tilt), in room coordinates
+    // of a view at (view_x, view_y).
+    void draw_overlays(platform::Canvas& canvas, double view_x, double view_y, double view_w, double view_h,
+                       std::int64_t frame) const;
+    // Paths the app names, relative to the data folder (absolute device folders live in it too).
+    std::string resolve(const std::string& path) const;
+
+    // --- Platform
+    platform::Os os() const override { return setup_.os; }
+    std::string device_name() const override;
+    bool is_tablet() const override { return false; }
+    std::string android_release() const override;
+    std::string android_version() const override;
+    std::string external_storage_path() const override { return setup_.data_dir + "/storage"; }
+    bool network_up() const override { return true; }
+    int display_width() const override;
+    int display_height() const override;
+    int drawing_area_top() const override { return 0; }
+
+    double now_ms() const override;
+    int year() const override;
+    std::uint64_t clock_seed() const override;
+
+    double tilt_y() const override { return tilt_.y(); }
+    void vibrate(int ms) override { vibrator_.vibrate(ms); }
+    void play_sound(const std::string& name) override { sound_.play(name); }
+
+    std::string data_dir() const override { return setup_.data_dir; }
+    std::optional<std::string> read_file(const std::string& path) const override;
+    bool write_file(const std::string& path, const std::string& content) override;
+    bool file_exists(const std::string& path) const override;
+    bool delete_file(const std::string& path) override;
+    int load_picture(const std::string& path) override { return pictures_.load_file(resolve(path)); }
+    bool picture_size(int picture, int& w, int& h) const override { return pictures_.size(picture, w, h); }
+    void free_picture(int picture) override { pictures_.free(picture); }
+
+    platform::Handle http_get(const std::string& url) override;
+    platform::Handle download_picture(const std::string& url) override;
+
+    platform::Handle show_message(const std::string& text) override;
+    platform::Handle show_question(const std::string& text) override;
+    platform::Handle get_string(const std::string& prompt, const std::string& initial) override;
+    platform::Handle get_number(const std::string& prompt, double initial) override;
+
+    void open_url(const std::string& url, bool new_window) override;
+    void set_clipboard(const std::string& text) override;
+    std::string clipboard() const override;
+
+    void webview_init() override { note_once("web view", "web pages are not embedded; the frame stays empty"); }
+    void webview_create(const std::string& url, double x, double y, double w, double h) override;
+    void webview_show(bool visible) override { webview_.visible = webview_.exists && visible; }
+    void webview_move(double x, double y) override { webview_.x = x, webview_.y = y; }
+    void webview_resize(double w, double h) override { webview_.w = w, webview_.h = h; }
+    void webview_set_zoom(double zoom) override { webview_.zoom = zoom; }
+    void webview_set_transparent(bool on) override { webview_.transparent = on; }
+    void webview_set_cookies(bool on) override { webview_.cookies = on; }
+    void webview_set_scrolling(bool on) override { webview_.scrolling = on; }
+    void webview_navigate(const std::string& url) override { webview_.url = url; }
+    void webview_reload() override { ++webview_.reloads; }
+    std::string webview_title() const override { return {}; }
+    void webview_destroy() override { webview_ = platform::WebViewState{}; }
+    const platform::WebViewState& webview() const override { return webview_; }
+
+    bool camera_permission() const override { return false; }
+    void request_camera_permission() override { note_once("camera", "there is no camera; permission stays refused"); }
+    platform::Handle start_camera(const std::string& folder, const std::string& file) override;
+
+    void show_video_ad() override;
+
+    void exit_app() override { exit_requested_ = true; }
+
+    void take_input(std::vector<platform::InputEvent>& out) override;
+    void take_async(std::vector<platform::AsyncResult>& out) override;
+    const platform::TextMetrics& text_metrics() const override;
+
+private:
+    platform::Handle next_handle() { return ++last_handle_; }
+    platform::Handle open_dialog(platform::DialogKind kind, const std::string& text, std::string initial);
+    void note_once(const char* service, const char* what) const;
+
+    SdlSetup setup_;
+    SDL_Window* window_;
+    std::uint64_t start_ticks_;
+    platform::Handle last_handle_ = 0;
+    std::vector<platform::InputEvent> input_;
+    std::vector<platform::AsyncResult> stand_in_results_;
+    DialogOverlay dialogs_;
+    TiltSource tilt_;
+    SoundPlayer sound_;
+    Vibrator vibrator_;
+    PictureStore pictures_;
+    platform::WebViewState webview_;
+    bool exit_requested_ = false;
+    mutable std::set<std::string> noted_;
+    HttpWorker http_;  // last: its thread stops before the rest goes
+};
+
+}  // namespace quillo::platform::sdl

@@ -1,0 +1,53 @@
+#include "platform/sdl/sdl_window.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quillo::platform::sdl {
+
+SdlWindow::SdlWindow(const std::string& title, double view_w, double view_h) {
+    int h = 800;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) h = std::min(h, usable.h - 48);
+    h = std::max(h, 240);
+    const int w = static_cast<int>(std::lround(h * view_w / view_h));
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) return;
+    SDL_SetWindowMinimumSize(window_, 160, 240);
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+}
+
+SdlWindow::~SdlWindow() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+Letterbox SdlWindow::letterbox(double view_w, double view_h) const {
+    int w = 0, h = 0;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return Letterbox::fit(w, h, view_w, view_h);
+}
+
+void SdlWindow::window_size(int& w, int& h) const {
+    w = h = 0;
+    if (window_) SDL_GetWindowSize(window_, &w, &h);
+}
+
+double SdlWindow::points_to_pixels() const {
+    int pw = 0, ph = 0, ww = 0, wh = 0;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    window_size(ww, wh);
+    return ww > 0 && pw > 0 ? static_cast<double>(pw) / ww : 1.0;
+}
+
+void SdlWindow::clear() {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlWindow::present() { SDL_RenderPresent(renderer_); }
+
+}  // namespace quillo::platform::sdl

@@ -1,0 +1,31 @@
+// The app's two sounds, "click" and "beep", synthesised at start (no sound files) and played
+// through SDL's audio queue. Silent, without complaint, when no audio device opens.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quillo::platform::sdl {
+
+class SoundPlayer {
+public:
+    SoundPlayer();  // opens the default output device when the audio subsystem is up
+    ~SoundPlayer();
+    SoundPlayer(const SoundPlayer&) = delete;
+    SoundPlayer& operator=(const SoundPlayer&) = delete;
+
+    bool audible() const { return device_ != 0; }
+    void play(const std::string& name);  // unknown names play nothing
+
+    static constexpr int kRate = 44100;
+    // The synthesised samples (mono, 16 bit), for tests and for the queue.
+    static std::vector<std::int16_t> synth_click();
+    static std::vector<std::int16_t> synth_beep();
+
+private:
+    std::uint32_t device_ = 0;
+    std::vector<std::int16_t> click_, beep_;
+};
+
+}  // namespace quillo::platform::sdl

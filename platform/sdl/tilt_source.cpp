@@ -1,0 +1,56 @@
+#include "platform/sdl/tilt_source.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace quillo::platform::sdl {
+
+TiltSource::TiltSource(bool use_sensor) {
+    if (!use_sensor || !SDL_WasInit(SDL_INIT_SENSOR)) return;
+    for (int i = 0; i < SDL_NumSensors() && !sensor_; ++i)
+        if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) sensor_ = SDL_SensorOpen(i);
+}
+
+TiltSource::~TiltSource() {
+    if (sensor_) SDL_SensorClose(sensor_);
+}
+
+double TiltSource::y() const {
+    if (!sensor_) return simulated_;
+    float v[3] = {0, 0, 0};
+    if (SDL_SensorGetData(sensor_, v, 3) != 0) return 0;
+    return std::clamp(static_cast<double>(v[1]) / SDL_STANDARD_GRAVITY, -1.0, 1.0);
+}
+
+void TiltSource::nudge(int steps, bool coarse) { set(simulated_ + steps * (coarse ? 0.1 : 0.01)); }
+
+void TiltSource::set(double y) {
+    // Whole hundredths, so repeated steps land on the values the overlay shows.
+    simulated_ = std::clamp(std::round(y * 100) / 100, -1.0, 1.0);
+}
+
+std::string TiltSource::label() const {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "tilt %.2f", y() == 0 ? 0.0 : y());
+    return buf;
+}
+
+void TiltSource::draw(platform::Canvas& c, double view_x, double view_y, double view_w, double view_h) const {
+    if (!simulated()) return;
+    const std::string text = label();
+    const double w = c.text_width(platform::Font::small, text) + 16, h = 28;
+    const double r = view_x + view_w - 8, b = view_y + view_h - 8;
+    c.rect(r - w, b - h, r, b, platform::colors::black, 0.45);
+    platform::TextStyle st;
+    st.font = platform::Font::small;
+    st.halign = platform::HAlign::right;
+    st.valign = platform::VAlign::middle;
+    st.color = platform::Color{200, 214, 230};
+    st.alpha = 0.85;
+    c.text(r - 8, b - h / 2, text, st);
+}
+
+}  // namespace quillo::platform::sdl

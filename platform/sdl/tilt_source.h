@@ -1,0 +1,39 @@
+// The tilt reading the scales weigh with: the device's accelerometer (SDL sensor API) when it
+// has one, its y axis in units of gravity; otherwise a simulated reading the user sets with the
+// Up/Down keys (0.01 a press, 0.1 with Shift) and the mouse wheel, shown in a small overlay so
+// the user knows what the scale sees.
+#pragma once
+
+#include <string>
+
+#include "platform/canvas.h"
+
+typedef struct _SDL_Sensor SDL_Sensor;
+
+namespace quillo::platform::sdl {
+
+class TiltSource {
+public:
+    // Opens the first accelerometer when `use_sensor` and the SDL sensor subsystem has one.
+    explicit TiltSource(bool use_sensor = true);
+    ~TiltSource();
+    TiltSource(const TiltSource&) = delete;
+    TiltSource& operator=(const TiltSource&) = delete;
+
+    bool simulated() const { return sensor_ == nullptr; }
+    double y() const;  // -1 .. 1
+
+    // Simulated reading: steps of 0.01 (fine) or 0.1 (coarse), kept within -1 .. 1.
+    void nudge(int steps, bool coarse);
+    void set(double y);
+
+    // "tilt 0.12", drawn small in the view's bottom-right corner while simulated.
+    std::string label() const;
+    void draw(platform::Canvas& canvas, double view_x, double view_y, double view_w, double view_h) const;
+
+private:
+    SDL_Sensor* sensor_ = nullptr;
+    double simulated_ = 0;
+};
+
+}  // namespace quillo::platform::sdl

@@ -1,0 +1,112 @@
+#include "scales/digital/btn_calibrate.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "scales/digital/button_label.h"
+#include "scales/digital/calibration_digital.h"
+#include "scales/digital/promotional_lines.h"
+#include "scales/digital/setting_numbers.h"
+#include "scales/digital/weighing.h"
+#include "shell/helpers.h"
+#include "shell/profile.h"
+#include "shell/screens.h"
+
+namespace quillo::digital {
+namespace {
+
+constexpr double kWeightPhaseSeconds = 15;
+constexpr double kMessageRenewSeconds = 6;
+
+void show_placeholder(shell::App& app, bool show) {
+    if (engine::Instance* strip = app.engine.find_named("placeholder")) strip->visible = show;
+}
+
+}  // namespace
+
+btn_calibrate::btn_calibrate(shell::App& a) : Obj(a, "btn_calibrate") { set_sprite("spr_btn_calibrate"); }
+
+void btn_calibrate::on_press() {
+    if (!visible || st().status != 0 || engine().view.x != 0) return;
+    shell::button_feedback(app);
+    const std::string& type = st().scaletype;
+    if (type == "Digital") {
+        if (st().calfactor == 0)
+            msg = platform().show_question("Do you want to watch the video demonstration first? (Recommended!)");
+        else
+            calibration_digital(app, *this);
+    }
+    // "Visual" opens the visual calibration (its own controller); "Fake" needs none.
+}
+
+void btn_calibrate::on_async(const platform::AsyncResult& result) {
+    if (result.kind != platform::AsyncResult::Kind::dialog || msg == platform::kNoHandle || result.handle != msg)
+        return;
+    msg = platform::kNoHandle;
+    if (result.ok)
+        platform().open_url(app.config.server + "/php/getlink.php?pr=Quillo_Videos&ind=1", true);
+    else
+        calibration_digital(app, *this);
+}
+
+void btn_calibrate::on_step() {
+    const int status = st().status;
+    if (status != 1 && status != 2) return;
+    const double elapsed = std::round((platform().now_ms() - starttime) / 1000);
+    if (elapsed < st().caltimeleft) return;
+    if (status == 1)
+        end_neutral_phase();
+    else
+        end_weight_phase();
+}
+
+void btn_calibrate::end_neutral_phase() {
+    centre = platform().tilt_y();
+    starttime = platform().now_ms();
+    st().status = 2;
+    st().caltimeleft = kWeightPhaseSeconds;
+    platform().play_sound("beep");
+    show_placeholder(app, true);
+    st().calibration_message = std::string(promotional_line(app.random));
+    set_timer(kMessageTimer, engine::seconds_to_frames(kMessageRenewSeconds));
+}
+
+void btn_calibrate::end_weight_phase() {
+    shell::AppState& s = st();
+    s.calfactor = calibration_factor(setting_amount(s.calweight), platform().tilt_y() - centre);
+    s.status = 0;
+    // As the main screen derives it: a calibration weight that reads as 0 gives factor 0, which
+    // the next opening of the main screen takes for "not calibrated"; say so now already.
+    s.calibrated = s.calfactor != 0 ? 1 : 0;
+    if (!app.android()) ads::ads_show(app);
+    {
+        shell::Profile ini(platform());
+        ini.write_string("User", "calweight", s.calweight);
+        ini.write_real("User", "calfactor", s.calfactor);
+    }
+    platform().play_sound("beep");  // the start button animates again from this frame on
+    show_placeholder(app, false);
+}
+
+void btn_calibrate::on_timer(int n) {
+    if (n == kMessageTimer) st().calibration_message = std::string(promotional_line(app.random));
+}
+
+void btn_calibrate::on_draw(platform::Canvas& canvas) {
+    draw_self(canvas);
+    draw_button_label(canvas, *this, "CALIBRATE");
+}
+
+void btn_calibrate::describe(nlohmann::json& fields) const {
+    fields["starttime"] = starttime;
+    fields["centre"] = centre;
+    fields["msg"] = msg;
+}
+
+double calibration_starttime(shell::App& app) {
+    const btn_calibrate* button = app.engine.find<btn_calibrate>();
+    return button ? button->starttime : app.platform.now_ms();
+}
+
+}  // namespace quillo::digital

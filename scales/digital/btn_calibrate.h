@@ -1,0 +1,37 @@
+// The calibrate button on the main page of room0. For the digital scale it runs the whole
+// calibration: the video question on the first one, then the two timed phases (neutral
+// position, calibration weight) counted down here, and the factor at the end.
+//
+// For the main screen's status panel, while st.status is 1 or 2 (a phase runs):
+//   seconds left = st.caltimeleft - (platform.now_ms() - starttime) / 1000, rounded,
+// with the button found by engine.find<btn_calibrate>() (or digital::calibration_starttime),
+// and st.calibration_message as the line beneath.
+#pragma once
+
+#include "shell/app.h"
+
+namespace quillo::digital {
+
+class btn_calibrate final : public shell::Obj {
+public:
+    explicit btn_calibrate(shell::App& app);
+
+    void on_press() override;
+    void on_async(const platform::AsyncResult& result) override;
+    void on_step() override;
+    void on_timer(int n) override;
+    void on_draw(platform::Canvas& canvas) override;
+    void describe(nlohmann::json& fields) const override;
+
+    double starttime = 0;  // run-clock ms at which the running phase began
+    double centre = 0;     // the neutral tilt reading, taken at the end of phase 1
+    platform::Handle msg = platform::kNoHandle;  // the open video question
+
+    static constexpr int kMessageTimer = 5;  // renews the promotional line once in phase 2
+
+private:
+    void end_neutral_phase();
+    void end_weight_phase();
+};
+
+}  // namespace quillo::digital

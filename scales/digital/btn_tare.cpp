@@ -1,0 +1,29 @@
+#include "scales/digital/btn_tare.h"
+
+#include "scales/digital/button_label.h"
+#include "scales/digital/scalesob.h"
+#include "shell/helpers.h"
+
+namespace quillo::digital {
+
+btn_tare::btn_tare(shell::App& a) : Obj(a, "btn_tare") { set_sprite("spr_btn_tare"); }
+
+void btn_tare::on_press() {
+    if (!visible) return;
+    shell::immersion_play_effect(app, kScaleButtonVibrationMs);
+    platform().play_sound("click");
+    if (engine().room() != "scalesroom") return;
+    scalesob* readout = engine().find<scalesob>();
+    if (!readout) return;
+    // No status check: a press during a tare starts the 3 seconds again.
+    st().status = 1;
+    readout->set_timer(scalesob::kTareTimer, engine::seconds_to_frames(scalesob::kTareSeconds));
+    st().stabilized = 0;
+}
+
+void btn_tare::on_draw(platform::Canvas& canvas) {
+    draw_self(canvas);
+    draw_button_label(canvas, *this, "TARE");
+}
+
+}  // namespace quillo::digital

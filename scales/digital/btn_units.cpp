@@ -1,0 +1,28 @@
+#include "scales/digital/btn_units.h"
+
+#include "scales/digital/button_label.h"
+#include "scales/digital/weight_units.h"
+#include "shell/helpers.h"
+
+namespace quillo::digital {
+
+btn_units::btn_units(shell::App& a) : Obj(a, "btn_units") { set_sprite("spr_btn_units"); }
+
+void btn_units::on_create() {
+    // A running visual calibration owns the screen's buttons.
+    if (engine().find_named("visual_calibrate_ob")) visible = false;
+}
+
+void btn_units::on_press() {
+    if (!visible) return;
+    shell::immersion_play_effect(app, kScaleButtonVibrationMs);
+    platform().play_sound("click");
+    st().units = std::string(next_unit(st().units));
+}
+
+void btn_units::on_draw(platform::Canvas& canvas) {
+    draw_self(canvas);
+    draw_button_label(canvas, *this, "UNITS");
+}
+
+}  // namespace quillo::digital

@@ -1,0 +1,23 @@
+#include "scales/digital/reading_format.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "scales/digital/setting_numbers.h"
+#include "scales/digital/weight_units.h"
+
+namespace quillo::digital {
+
+std::string reading_format(double weight_mg, std::string_view units, std::string_view decimals) {
+    double value = mg_to_unit(weight_mg, units);
+    if (!std::isfinite(value)) value = 0;
+    const int digits = setting_decimals(decimals);
+    const int n = std::snprintf(nullptr, 0, "%.*f", digits, value);
+    std::string out(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
+    std::snprintf(out.data(), out.size() + 1, "%.*f", digits, value);
+    if (out.size() > 1 && out.front() == '-' && out.find_first_not_of("0.", 1) == std::string::npos)
+        out.erase(0, 1);
+    return out;
+}
+
+}  // namespace quillo::digital

@@ -1,0 +1,135 @@
+#include "scales/digital/scalesob.h"
+
+#include <nlohmann/json.hpp>
+
+#include "scales/digital/reading_format.h"
+#include "scales/digital/setting_numbers.h"
+#include "scales/digital/weight_units.h"
+#include "shell/helpers.h"
+#include "shell/languages.h"
+#include "shell/screens.h"
+
+namespace quillo::digital {
+namespace {
+
+using platform::Font;
+using platform::HAlign;
+using platform::TextStyle;
+using platform::VAlign;
+
+constexpr double kPage = engine::kRoomWidth;
+constexpr double kMiddle = kPage / 2;
+constexpr double kPanelLeft = 40, kPanelRight = kPage - 40;
+constexpr double kPanelTop = 330, kPanelBottom = 640;
+constexpr double kReadingY = 350;
+constexpr double kSmallReadingDrop = 5;
+constexpr double kLargeReadingMaxWidth = 320;
+
+TextStyle centred(Font font, platform::Color color) {
+    TextStyle s;
+    s.font = font;
+    s.halign = HAlign::center;
+    s.color = color;
+    return s;
+}
+
+}  // namespace
+
+scalesob::scalesob(shell::App& a) : Obj(a, "scalesob") { depth = 10; }
+
+void scalesob::on_create() {
+    // The scale starts at zero wherever the phone lies: no tare is needed first.
+    centre = platform().tilt_y();
+    st().weight = 0;
+    st().stabilized = 0;
+    st_count = 0;
+    shell::set_background(app);
+    ads::ads_show(app);
+}
+
+WeighRules scalesob::rules() const {
+    const shell::AppState& s = app.state;
+    return WeighRules{s.calfactor, setting_amount(s.calweight), setting_amount(s.sensitivity), s.stabilize_on == 1};
+}
+
+Reading scalesob::reading() const { return Reading{app.state.weight, app.state.stabilized, st_count}; }
+
+void scalesob::show(const Reading& r) {
+    st().weight = r.weight;
+    st().stabilized = r.stabilized;
+    st_count = r.st_count;
+}
+
+void scalesob::on_timer(int n) {
+    if (n != kTareTimer) return;
+    // Timers run before the step, so this frame's weighing already measures from the new zero.
+    centre = platform().tilt_y();
+    st().status = 0;
+    show(tared_reading(st().stabilize_on == 1));
+}
+
+void scalesob::on_step() {
+    if (st().status != 0) return;
+    show(weigh_step(reading(), platform().tilt_y() - centre, rules()));
+}
+
+std::string scalesob::shift_line() const {
+    const WeighRules r = rules();
+    return "Units: " + std::string(display_unit(app.state.units)) +
+           " - Sensitivity: " + shell::number_text(r.sensitivity / 100 * r.calweight) + " (MG shift)";
+}
+
+void scalesob::draw_panel(platform::Canvas& canvas) const {
+    using platform::colors::silver;
+    using platform::colors::white;
+    canvas.rect(kPanelLeft, kPanelTop, kPanelRight, kPanelBottom, platform::colors::black, 0.94);
+    canvas.rect(kPanelLeft, kPanelTop, kPanelRight, kPanelBottom, white, 1, true);
+    const shell::AppState& s = app.state;
+    if (s.status == 1) {
+        canvas.text(kMiddle, kReadingY, "TARING", centred(Font::readout, white));
+        canvas.text(kMiddle, 460, "Please Wait..", centred(Font::small, silver));
+        return;
+    }
+    const std::string text = reading_format(s.weight, s.units, s.decimals);
+    if (canvas.text_width(Font::readout, text) <= kLargeReadingMaxWidth)
+        canvas.text(kMiddle, kReadingY, text, centred(Font::readout, white));
+    else
+        canvas.text(kMiddle, kReadingY + kSmallReadingDrop, text, centred(Font::readout_small, white));
+    canvas.text(kMiddle, 460, shift_line(), centred(Font::small, silver));
+    if (s.stabilized == 1)
+        canvas.text(kMiddle, 505, "[Stabilized Weight]", centred(Font::normal, white));
+    else if (s.stabilize_on == 0)
+        canvas.text(kMiddle, 505, "(Stabilization Off!)", centred(Font::normal, white));
+    canvas.text(kMiddle, 580, "Quillo Digital Scales", centred(Font::small, silver));
+}
+
+void scalesob::draw_fullscreen_page(platform::Canvas& canvas) const {
+    const shell::AppState& s = app.state;
+    canvas.rect(kPage, 0, 2 * kPage, engine().room_height(), platform::colors::white);
+    // A quarter turn counter-clockwise: read along the long side, the unit stands beneath.
+    TextStyle turned = centred(Font::fullscreen, platform::colors::black);
+    turned.valign = VAlign::middle;
+    turned.angle = 90;
+    const double y = engine().room_height() / 2;
+    const bool taring = s.status == 1;
+    TextStyle big = turned;
+    big.xscale = big.yscale = 2.5;
+    canvas.text(kPage + 200, y, taring ? "TARING !" : reading_format(s.weight, s.units, s.decimals), big);
+    TextStyle unit = turned;
+    unit.xscale = unit.yscale = 1.5;
+    canvas.text(kPage + kMiddle, y, taring ? "Please Wait.." : std::string(display_unit(s.units)), unit);
+}
+
+void scalesob::on_draw(platform::Canvas& canvas) {
+    draw_panel(canvas);
+    if (engine().view.x == kPage) draw_fullscreen_page(canvas);
+}
+
+void scalesob::on_app_end() { shell::nat_destroy(app); }
+
+void scalesob::describe(nlohmann::json& fields) const {
+    fields["centre"] = centre;
+    fields["st_count"] = st_count;
+}
+
+}  // namespace quillo::digital

@@ -1,0 +1,39 @@
+// The digital scale's readout on scalesroom: takes the zero reference when the screen opens,
+// weighs every frame from the tilt change, completes a tare when its timer 0 runs out, and
+// draws the readout panel and, on the full-screen page, the reading turned on its side.
+#pragma once
+
+#include <string>
+
+#include "scales/digital/weighing.h"
+#include "shell/app.h"
+
+namespace quillo::digital {
+
+class scalesob final : public shell::Obj {
+public:
+    explicit scalesob(shell::App& app);
+
+    static constexpr int kTareTimer = 0;
+    static constexpr double kTareSeconds = 3;
+
+    void on_create() override;
+    void on_timer(int n) override;
+    void on_step() override;
+    void on_draw(platform::Canvas& canvas) override;
+    void on_app_end() override;
+    void describe(nlohmann::json& fields) const override;
+
+    double centre = 0;  // the tilt reading that counts as zero weight
+    int st_count = 0;   // frames counted towards stabilisation since the last reset
+
+private:
+    WeighRules rules() const;
+    Reading reading() const;
+    void show(const Reading& r);
+    std::string shift_line() const;
+    void draw_panel(platform::Canvas& canvas) const;
+    void draw_fullscreen_page(platform::Canvas& canvas) const;
+};
+
+}  // namespace quillo::digital

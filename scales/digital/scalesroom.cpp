@@ -1,0 +1,35 @@
+// The digital scale screen: the readout with its tare and units buttons on the scale page
+// (x 0), the back button on both pages and the full-screen button; and the start and calibrate
+// buttons this subsystem places on room0's main page.
+#include "scales/digital/btn_calibrate.h"
+#include "scales/digital/btn_start.h"
+#include "scales/digital/btn_tare.h"
+#include "scales/digital/btn_units.h"
+#include "scales/digital/scalesob.h"
+#include "shell/btn_exit.h"
+#include "shell/btn_fullscreen.h"
+#include "shell/screens.h"
+
+namespace quillo::digital {
+namespace {
+constexpr double kPage = engine::kRoomWidth;
+constexpr double kButtonRowY = 760;
+constexpr double kBottomRowY = 1070;
+}  // namespace
+
+void build_scalesroom(shell::App& app) {
+    engine::Engine& e = app.engine;
+    e.create<scalesob>(0, 0, app);
+    e.create<btn_tare>(180, kButtonRowY, app);
+    e.create<btn_units>(460, kButtonRowY, app);
+    e.create<shell::btn_exit>(80, kBottomRowY, app);
+    e.create<shell::btn_fullscreen>(560, kBottomRowY, app);
+    e.create<shell::btn_exit>(kPage + 80, kBottomRowY, app);
+}
+
+void create_room0_buttons(shell::App& app) {
+    app.engine.create<btn_start>(180, 835, app);
+    app.engine.create<btn_calibrate>(460, 835, app);
+}
+
+}  // namespace quillo::digital

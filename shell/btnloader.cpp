@@ -1,0 +1,189 @@
+#include "shell/btnloader.h"
+
+#include <cmath>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "shell/calibrated.h"
+#include "shell/helpers.h"
+#include "shell/languages.h"
+#include "shell/profile.h"
+#include "shell/screens.h"
+#include "shell/selector_knob.h"
+
+namespace quillo::shell {
+namespace {
+
+constexpr double kTitleFull = 0.5;
+
+platform::TextStyle panel_style(platform::Font font = platform::Font::normal) {
+    platform::TextStyle s;
+    s.font = font;
+    s.halign = platform::HAlign::center;
+    s.valign = platform::VAlign::top;
+    s.color = platform::colors::white;
+    return s;
+}
+
+}  // namespace
+
+std::optional<std::string> units_for_item(int item) {
+    static const char* const kUnits[] = {"Grams", "Milligrams", "Ounce", "Pounds"};
+    if (item < 0 || item > 3) return std::nullopt;
+    return kUnits[item];
+}
+
+std::optional<std::string> sensitivity_for_item(int item) {
+    static const char* const kFirst[] = {"1", "2", "5", "8"};
+    if (item < 0 || item > 12) return std::nullopt;
+    if (item < 4) return kFirst[item];
+    return std::to_string((item - 3) * 10);
+}
+
+std::string calibrated_panel_text(const AppState& s, bool android) {
+    const std::string head = "v" + s.version + " Calibrated!#Cal Weight: " + s.calweight + " (MG)#";
+    if (s.scaletype == "Digital") return head + "Cal Factor: " + number_text(s.calfactor);
+    if (s.scaletype == "Visual") return head + "Cal Factor: " + number_text(s.calibrated_visual);
+    // On Android the fake scale is a showcase while allowfake is 0: no word of randomising.
+    if (android && s.allowfake == 0) return head;
+    return head + (s.randomfake == 1 ? "Randomized Variation Enabled" : "Randomized Variation Disabled");
+}
+
+btnloader::btnloader(App& a) : Obj(a, "btnloader") { set_sprite("spr_title"); }
+
+// The opening, in order; room0 is built afresh each time it is entered.
+void btnloader::on_create() {
+    AppState& s = st();
+    msg = platform::kNoHandle;
+    xscale = 0.1;
+    s.caltimeleft = 0;
+    s.calfactor = 0;
+    s.scaletype = "Digital";
+    s.status = 0;
+    load_settings();
+    set_background(app);
+    s.afteradsgoto.clear();
+    if (selector_knob* knob = engine().find<selector_knob>()) {
+        knob->place_for(s.scaletype);
+        knob->snap();
+    }
+    refresh_calibrated(app);
+    if (s.firstrunhelp == "show") {
+        s.prevroom = "bigbannerroom";
+        engine().goto_room("helproom");
+        return;
+    }
+    ads::create_promotion_strip(app, engine().view.x, 957);
+    ads::ads_show(app);
+}
+
+void btnloader::load_settings() {
+    AppState& s = st();
+    Profile ini(platform());
+    s.showuninstallreason = ini.read_real("User", "showuninstallreason", 1);
+    s.calweight = ini.read_string("User", "calweight", "6000");
+    s.scaletype = ini.read_string("User", "scaletype", "Digital");
+    s.units = ini.read_string("User", "units", "Grams");
+    s.sensitivity = ini.read_string("User", "sensitivity", "20");
+    s.decimals = ini.read_string("User", "decimals", "2");
+    s.firstrunhelp = ini.read_string("User", "firstrunhelp", "show");
+    s.disableads = ini.read_real("User", "disableads", 0);
+    s.calfactor = ini.read_real("User", "calfactor", 0);
+    s.stabilize_on = ini.read_real("User", "stabilize_on", 0);
+    s.fake1 = ini.read_string("User", "fake1", "0");
+    s.fake2 = ini.read_string("User", "fake2", "0");
+    s.fake3 = ini.read_string("User", "fake3", "0");
+    s.fake4 = ini.read_string("User", "fake4", "0");
+    s.randomfake = ini.read_real("User", "randomfake", 0);
+    s.calibrated_visual = ini.read_real("User", "calibrated_visual", 0);
+    s.visual_angle = ini.read_real("User", "visual_angle", 0);
+    s.shown_vid_help_note = ini.read_real("User", "shown_vid_help_note", 0);
+    // The help screen shows its video note on the visit after this one.
+    ini.write_real("User", "shown_vid_help_note", 0);
+}
+
+void btnloader::on_room_start() {
+    st().exitfromadscreen = 0;
+    engine().background = platform::colors::black;
+}
+
+void btnloader::on_step() {
+    if (xscale < kTitleFull) xscale += 0.02;
+}
+
+void btnloader::on_press() {
+    button_feedback(app);
+    platform().open_url(app.config.site + "/mobileapps/quillo-free-digital-scales-app/", true);
+}
+
+void btnloader::on_user(int n) {
+    if (n != kSelectionEvent) return;
+    AppState& s = st();
+    if (engine().find_named("menu_units")) {
+        if (auto units = units_for_item(s.selected_item)) s.units = *units;
+    } else if (engine().find_named("menu_sensitivity1")) {
+        if (auto sensitivity = sensitivity_for_item(s.selected_item)) s.sensitivity = *sensitivity;
+    }
+}
+
+void btnloader::on_escape_key() {
+    std::vector<engine::Instance*> menus;
+    for (const auto& inst : engine().instances())
+        if (!inst->destroyed() && inst->name().rfind("menu_", 0) == 0) menus.push_back(inst.get());
+    if (!menus.empty()) {
+        for (engine::Instance* menu : menus) engine().destroy(*menu);
+        return;
+    }
+    msg = platform().show_question("Disconnect and close the app?");
+}
+
+void btnloader::on_async(const platform::AsyncResult& result) {
+    if (result.kind != platform::AsyncResult::Kind::dialog || msg == platform::kNoHandle || result.handle != msg)
+        return;
+    msg = platform::kNoHandle;
+    ads::ads_show(app);
+    if (result.ok) end_application(app);
+}
+
+void btnloader::on_draw(platform::Canvas& canvas) {
+    draw_self(canvas);
+    if (engine().view.x != 0) return;
+    draw_panel(canvas);
+}
+
+void btnloader::draw_panel(platform::Canvas& canvas) const {
+    const engine::View& view = app.engine.view;
+    const AppState& s = app.state;
+    const double l = view.x + 55, r = view.x + view.w - 55, mid = view.x + 320;
+    canvas.rect(l, 455, r, 605, platform::colors::black, 0.8);
+    canvas.rect(l, 455, r, 605, platform::colors::silver, 1, true);
+    if (s.status == 1 || s.status == 2) {
+        canvas.text(mid, 470,
+                    s.status == 1 ? "Leave phone in neutral position"
+                                  : "Place Calibration Weight (" + s.calweight + "MG)",
+                    panel_style());
+        canvas.text(view.x + 160, 520, "Please Wait", panel_style());
+        canvas.text(view.x + 480, 520, "Seconds....", panel_style());
+        const double passed = (app.platform.now_ms() - digital::calibration_starttime(app)) / 1000;
+        const double left = std::round(s.caltimeleft - passed) + 0.0;  // never "-0"
+        canvas.text(mid, 515, number_text(left), panel_style(platform::Font::large));
+        canvas.text(mid, 570, s.calibration_message, panel_style(platform::Font::small));
+    } else if (s.calibrated == 0) {
+        canvas.text(mid, 490, "Please calibrate first!", panel_style(platform::Font::large));
+    } else {
+        canvas.text(mid, 475, calibrated_panel_text(s, app.android()), panel_style());
+    }
+}
+
+void btnloader::on_app_end() {
+    nat_destroy(app);
+    exit_clean(app);
+}
+
+void btnloader::describe(nlohmann::json& fields) const {
+    fields["msg"] = msg == platform::kNoHandle ? nlohmann::json(nullptr) : nlohmann::json(msg);
+    fields["title_scale"] = xscale;
+}
+
+}  // namespace quillo::shell

@@ -1,0 +1,42 @@
+// The main screen's controller: loads the stored settings each time room0 opens, draws the
+// title and the status panel, receives pick-list choices (user event 15) and handles Escape.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "shell/app.h"
+
+namespace quillo::shell {
+
+class btnloader final : public Obj {
+public:
+    explicit btnloader(App& app);
+
+    void on_create() override;
+    void on_room_start() override;
+    void on_step() override;
+    void on_press() override;
+    void on_user(int n) override;
+    void on_escape_key() override;
+    void on_async(const platform::AsyncResult& result) override;
+    void on_draw(platform::Canvas& canvas) override;
+    void on_app_end() override;
+    void describe(nlohmann::json& fields) const override;
+
+    platform::Handle msg = platform::kNoHandle;  // the close question
+
+    static constexpr int kSelectionEvent = 15;
+
+private:
+    void load_settings();
+    void draw_panel(platform::Canvas& canvas) const;
+};
+
+// The text a pick-list row stands for: the units list and the sensitivity list.
+std::optional<std::string> units_for_item(int item);
+std::optional<std::string> sensitivity_for_item(int item);
+// The panel's text once the selected scale is calibrated.
+std::string calibrated_panel_text(const AppState& state, bool android);
+
+}  // namespace quillo::shell

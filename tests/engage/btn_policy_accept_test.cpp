@@ -1,0 +1,74 @@
+// The accept button outside the first-run hand-over: no interstitial, the view slides home.
+#include "engage/btn_policy_accept.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engage/helproom_pages.h"
+#include "shell/app.h"
+#include "shell/profile.h"
+#include "support/headless_store.h"
+
+namespace quillo::engage {
+namespace {
+
+class HelpRoomFixture : public ::testing::Test {
+protected:
+    testing_support::HeadlessStore store;
+    engine::Engine engine{store.platform};
+    shell::AppState state;
+    shell::Config config;
+    platform::Random random;
+    shell::App app{engine, store.platform, state, config, random};
+
+    void SetUp() override { shell::register_rooms(app); }
+    void frame() {
+        store.platform.advance_frame();
+        engine.frame();
+    }
+    // Frames until the view stops moving; the view's x after each frame that moved it.
+    std::vector<double> slide_positions(int max_frames) {
+        std::vector<double> seen;
+        double last = engine.view.x;
+        for (int i = 0; i < max_frames; ++i) {
+            frame();
+            if (engine.view.x != last) seen.push_back(last = engine.view.x);
+        }
+        return seen;
+    }
+    void press_accept() {
+        auto* accept = engine.find<btn_policy_accept>();
+        ASSERT_NE(accept, nullptr);
+        store.platform.push_input({platform::InputEvent::Kind::press, accept->x - engine.view.x, accept->y});
+        frame();
+    }
+};
+
+TEST_F(HelpRoomFixture, AcceptOutsideTheFirstRunSlidesBackInSteps) {
+    state.prevroom = "room0";
+    engine.start("helproom");
+    ASSERT_EQ(slide_positions(30), (std::vector<double>{100, 200, 300, 400, 500, 600, 640}));
+
+    press_accept();
+    EXPECT_EQ(engine.room(), "helproom");
+    EXPECT_EQ(slide_positions(30), (std::vector<double>{512, 384, 256, 128, 0}));
+
+    shell::Profile ini(store.platform);
+    EXPECT_EQ(ini.read_string("User", "firstrunhelp", "show"), "shown");
+    EXPECT_EQ(state.firstrunhelp, "show") << "the field waits for the main screen to read the file";
+}
+
+TEST_F(HelpRoomFixture, AcceptAfterTheFirstRunHandOverGoesToTheInterstitial) {
+    state.prevroom = "bigbannerroom";
+    engine.start("helproom");
+    slide_positions(30);
+
+    press_accept();
+    EXPECT_EQ(engine.room(), "bigbannerroom");
+    EXPECT_EQ(store.platform.vibrations(), (std::vector<int>{38}));
+    EXPECT_EQ(store.platform.sounds(), (std::vector<std::string>{"click"}));
+}
+
+}  // namespace
+}  // namespace quillo::engage

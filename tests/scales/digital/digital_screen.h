@@ -1,0 +1,78 @@
+// A small stage for the digital scale's objects: the real runtime on the headless platform,
+// with the app's screens registered plus "buttons", a bare screen holding only the start and
+// calibrate buttons. Text is measured at 40 pixels a character in the readout types and 10 in
+// the others, so a width rule can be hit exactly.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_platform.h"
+#include "shell/app.h"
+#include "shell/screens.h"
+#include "support/temp_folder.h"
+
+namespace quillo::digital::testing {
+
+class WideReadoutMetrics final : public platform::TextMetrics {
+public:
+    double line_width(platform::Font font, std::string_view line) const override {
+        const bool readout = font == platform::Font::readout || font == platform::Font::readout_small;
+        return (readout ? 40.0 : 10.0) * static_cast<double>(line.size());
+    }
+    double line_height(platform::Font) const override { return 20; }
+};
+
+class DigitalScreen : public ::testing::Test {
+protected:
+    testing_support::TempFolder folder;
+    WideReadoutMetrics metrics;
+    platform::headless::HeadlessPlatform platform{folder.path().string(), metrics};
+    engine::Engine engine{platform};
+    shell::AppState state;
+    shell::Config config;
+    platform::Random random;
+    shell::App app{engine, platform, state, config, random};
+
+    DigitalScreen() {
+        shell::register_rooms(app);
+        engine.register_room("buttons", [this](engine::Engine&) { create_room0_buttons(app); });
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            platform.advance_frame();
+            engine.frame();
+        }
+    }
+    void seconds(double s) { frames(engine::seconds_to_frames(s)); }
+    // A press on the instance's place, as a finger would give it (taking effect next frame).
+    void press(const engine::Instance& inst) {
+        platform.push_input({platform::InputEvent::Kind::press, inst.x - engine.view.x, inst.y - engine.view.y});
+        platform.push_input({platform::InputEvent::Kind::release, inst.x - engine.view.x, inst.y - engine.view.y});
+    }
+    // The texts drawn in the last frame.
+    std::vector<std::string> texts() const {
+        std::vector<std::string> out;
+        for (const auto& op : engine.canvas().ops())
+            if (op.kind == platform::DrawOp::Kind::text) out.push_back(op.text);
+        return out;
+    }
+    const platform::DrawOp* text_op(const std::string& text) const {
+        for (const auto& op : engine.canvas().ops())
+            if (op.kind == platform::DrawOp::Kind::text && op.text == text) return &op;
+        return nullptr;
+    }
+    void answer_dialog(bool ok) {
+        ASSERT_FALSE(platform.dialogs().empty()) << "expected an open dialog, found none";
+        const platform::Handle id = platform.dialogs().front().id;
+        platform.close_dialog(id);
+        platform::AsyncResult r{platform::AsyncResult::Kind::dialog};
+        r.handle = id;
+        r.ok = ok;
+        platform.push_async(r);
+    }
+};
+
+}  // namespace quillo::digital::testing

@@ -1,0 +1,212 @@
+// The readout on its screen: zero at entry, weighing from it, the tare's timing against the
+// frame order, the panel's lines and type rule, and the full-screen page.
+#include "scales/digital/scalesob.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "digital_screen.h"
+#include "scales/digital/btn_tare.h"
+#include "scales/digital/btn_units.h"
+
+namespace quillo::digital {
+namespace {
+
+class ScalesRoom : public testing::DigitalScreen {
+protected:
+    // The scale opens with the phone at tilt 0.40, calibrated at 500 mg a step.
+    void open(double tilt = 0.40) {
+        state.calfactor = 500;
+        platform.set_tilt(tilt);
+        engine.start("scalesroom");
+        readout = engine.find<scalesob>();
+        ASSERT_NE(readout, nullptr);
+    }
+    void press_tare() { press(*engine.find<btn_tare>()); }
+    scalesob* readout = nullptr;
+};
+
+TEST_F(ScalesRoom, EntryTakesTheZeroAndClearsTheReading) {
+    state.weight = 123;
+    state.stabilized = 1;
+    open(0.40);
+    EXPECT_EQ(readout->centre, 0.40);
+    EXPECT_EQ(state.weight, 0);
+    EXPECT_EQ(state.stabilized, 0);
+    EXPECT_EQ(readout->st_count, 0);
+    EXPECT_EQ(engine.backdrop, "bg_classic");
+    nlohmann::json fields;
+    readout->describe(fields);
+    EXPECT_EQ(fields, (nlohmann::json{{"centre", 0.40}, {"st_count", 0}}));
+}
+
+TEST_F(ScalesRoom, WeighsTheTiltChangeFromTheZeroEitherWay) {
+    open(0.40);
+    platform.set_tilt(0.52);
+    frames(1);
+    EXPECT_EQ(state.weight, 6000);
+    EXPECT_NE(text_op("6.00"), nullptr);
+    platform.set_tilt(0.28);
+    frames(1);
+    EXPECT_EQ(state.weight, 6000) << "tilting the other way reads the same";
+}
+
+TEST_F(ScalesRoom, TheTareCompletesBeforeThatFramesStep) {
+    open(0.40);
+    platform.set_tilt(0.52);
+    frames(1);
+    press_tare();
+    frames(1);
+    EXPECT_EQ(state.status, 1);
+    EXPECT_EQ(readout->timers[scalesob::kTareTimer], 180);
+    platform.set_tilt(0.60);  // the phone is moved while the tare runs
+    frames(179);
+    EXPECT_EQ(state.status, 1) << "the tare lasts 3 seconds";
+    EXPECT_EQ(state.weight, 6000) << "the reading stays while taring";
+    EXPECT_NE(text_op("TARING"), nullptr);
+    EXPECT_NE(text_op("Please Wait.."), nullptr);
+    frames(1);
+    EXPECT_EQ(state.status, 0);
+    EXPECT_EQ(readout->centre, 0.60);
+    EXPECT_EQ(state.weight, 0);
+    EXPECT_NE(text_op("0.00"), nullptr) << "the frame that completes the tare already shows the new zero";
+    platform.set_tilt(0.52);
+    frames(1);
+    EXPECT_EQ(state.weight, 4000) << "8 steps from the new zero";
+}
+
+TEST_F(ScalesRoom, ASecondTarePressStartsTheThreeSecondsAgain) {
+    open();
+    press_tare();
+    frames(1);
+    frames(59);
+    press_tare();
+    frames(1);
+    frames(179);
+    EXPECT_EQ(state.status, 1) << "2.98 s after the second press";
+    frames(1);
+    EXPECT_EQ(state.status, 0) << "3 s after the second press";
+}
+
+TEST_F(ScalesRoom, WithStabilisationATaredZeroShowsAsHeld) {
+    state.stabilize_on = 1;
+    open();
+    press_tare();
+    frames(1);
+    EXPECT_EQ(state.stabilized, 0) << "a tare frees the reading";
+    frames(180);
+    EXPECT_EQ(state.stabilized, 1);
+    EXPECT_NE(text_op("[Stabilized Weight]"), nullptr);
+    EXPECT_EQ(text_op("(Stabilization Off!)"), nullptr);
+}
+
+TEST_F(ScalesRoom, ThePanelLines) {
+    open();
+    frames(1);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"0.00", "Units: Grams - Sensitivity: 1200 (MG shift)",
+                                                 "(Stabilization Off!)", "Quillo Digital Scales", "TARE",
+                                                 "UNITS"}));
+    state.units = "Kilos";
+    state.sensitivity = "abc";
+    state.calweight = "2500";
+    state.decimals = "";
+    state.stabilize_on = 1;
+    frames(1);
+    EXPECT_NE(text_op("0"), nullptr);
+    EXPECT_NE(text_op("Units: Grams - Sensitivity: 0 (MG shift)"), nullptr);
+    EXPECT_EQ(text_op("(Stabilization Off!)"), nullptr) << "stabilisation on, reading not held: no line";
+    state.sensitivity = "15";
+    frames(1);
+    EXPECT_NE(text_op("Units: Grams - Sensitivity: 375 (MG shift)"), nullptr);
+    state.sensitivity = "1";
+    state.calweight = "250";
+    frames(1);
+    EXPECT_NE(text_op("Units: Grams - Sensitivity: 2.50 (MG shift)"), nullptr);
+}
+
+TEST_F(ScalesRoom, AReadingWiderThan320PixelsUsesTheSmallerType) {
+    state.units = "Milligrams";
+    state.decimals = "3";
+    state.sensitivity = "0";
+    open(0.40);
+    platform.set_tilt(0.52);
+    frames(1);  // "6000.000": 8 characters, 320 pixels here
+    const platform::DrawOp* wide_enough = text_op("6000.000");
+    ASSERT_NE(wide_enough, nullptr);
+    EXPECT_EQ(wide_enough->style.font, platform::Font::readout);
+    const double large_y = wide_enough->y;
+    platform.set_tilt(1.60);
+    frames(1);  // "60000.000": 360 pixels
+    const platform::DrawOp* too_wide = text_op("60000.000");
+    ASSERT_NE(too_wide, nullptr);
+    EXPECT_EQ(too_wide->style.font, platform::Font::readout_small);
+    EXPECT_EQ(too_wide->y, large_y + 5);
+}
+
+TEST_F(ScalesRoom, TheFullScreenPageTurnsTheReadingOnItsSide) {
+    open(0.40);
+    platform.set_tilt(0.52);
+    frames(1);
+    EXPECT_EQ(texts().size(), 6u) << "nothing turned while the scale page is in view";
+    engine.view.x = 640;
+    frames(1);
+    const auto* reading = text_op("6.00");
+    const auto* unit = text_op("Grams");
+    ASSERT_NE(reading, nullptr);
+    ASSERT_NE(unit, nullptr);
+    // The panel's "6.00" comes first; the turned one is drawn after it.
+    const platform::DrawOp* turned = nullptr;
+    for (const auto& op : engine.canvas().ops())
+        if (op.kind == platform::DrawOp::Kind::text && op.text == "6.00" && op.style.angle == 90) turned = &op;
+    ASSERT_NE(turned, nullptr);
+    EXPECT_EQ(turned->x, 840);
+    EXPECT_EQ(turned->style.xscale, 2.5);
+    EXPECT_EQ(turned->style.color, platform::colors::black);
+    EXPECT_EQ(unit->x, 960);
+    EXPECT_EQ(unit->y, turned->y);
+    EXPECT_EQ(unit->style.angle, 90);
+    EXPECT_EQ(unit->style.xscale, 1.5);
+    press_tare();
+    frames(1);
+    EXPECT_NE(text_op("TARING !"), nullptr);
+    EXPECT_EQ(text_op("Grams"), nullptr);
+}
+
+TEST_F(ScalesRoom, TheScaleButtonsGiveTheShortVibration) {
+    open();
+    press_tare();
+    press(*engine.find<btn_units>());
+    frames(1);
+    EXPECT_EQ(platform.vibrations(), (std::vector<int>{38, 38}));
+    EXPECT_EQ(platform.sounds(), (std::vector<std::string>{"click", "click"}));
+}
+
+TEST_F(ScalesRoom, TheUnitsButtonCyclesWithoutSaving) {
+    open();
+    std::vector<std::string> seen;
+    for (int i = 0; i < 4; ++i) {
+        press(*engine.find<btn_units>());
+        frames(1);
+        seen.push_back(state.units);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"Milligrams", "Ounce", "Pounds", "Grams"}));
+    EXPECT_FALSE(platform.file_exists("Profile.ini")) << "a unit chosen here is not stored";
+}
+
+TEST_F(ScalesRoom, TheUnitsButtonHidesWhileAVisualCalibrationRuns) {
+    engine.register_room("visual-calibrating", [this](engine::Engine& e) {
+        e.create<engine::Instance>(0, 0, "visual_calibrate_ob");
+        e.create<btn_units>(460, 760, app);
+    });
+    engine.start("visual-calibrating");
+    btn_units* units = engine.find<btn_units>();
+    ASSERT_NE(units, nullptr);
+    EXPECT_FALSE(units->visible);
+    press(*units);
+    frames(1);
+    EXPECT_EQ(state.units, "Grams") << "an invisible button ignores touches";
+}
+
+}  // namespace
+}  // namespace quillo::digital

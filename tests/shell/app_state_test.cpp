@@ -1,0 +1,36 @@
+#include "shell/app_state.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+namespace quillo::shell {
+namespace {
+
+TEST(AppStateJson, UnsetScreensPicturesAndTablesAreNull) {
+    const nlohmann::json j = AppState{};
+    for (const char* field : {"prevroom", "afteradsgoto", "spr_addynamic", "natlangmap"})
+        EXPECT_TRUE(j.at(field).is_null()) << field << " came as " << j.at(field).dump();
+    EXPECT_EQ(j.at("calweight"), "6000");
+    EXPECT_EQ(j.at("calfactor"), 0);
+    EXPECT_EQ(j.at("banner_height"), 72);
+    EXPECT_EQ(j.at("calibration_message"), "");
+}
+
+TEST(AppStateJson, SetFieldsShowTheirValues) {
+    AppState s;
+    s.prevroom = "bigbannerroom";
+    s.afteradsgoto = "scalesroom";
+    s.spr_addynamic = 4;
+    s.natlangmap = std::map<std::string, std::string>{{"hello", "Hello"}};
+    s.calfactor = 2.5;
+    const nlohmann::json j = s;
+    EXPECT_EQ(j.at("prevroom"), "bigbannerroom");
+    EXPECT_EQ(j.at("afteradsgoto"), "scalesroom");
+    EXPECT_EQ(j.at("spr_addynamic"), true);
+    EXPECT_EQ(j.at("natlangmap"), (nlohmann::json{{"hello", "Hello"}}));
+    EXPECT_EQ(j.at("calfactor"), 2.5);
+}
+
+}  // namespace
+}  // namespace quillo::shell

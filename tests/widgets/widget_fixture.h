@@ -1,0 +1,105 @@
+// A bare main screen for widget tests: the real runtime on the headless platform, a screen
+// called room0 that holds only what a test puts on it, and a stand-in controller that records
+// what the pick-lists dispatch to it. Touches are given in view coordinates, as a finger.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "shell/app.h"
+#include "support/headless_store.h"
+
+namespace quillo::widgets::testing {
+
+// Records every selection-handler call with the index and the lists open at that moment.
+class recording_btnloader final : public shell::Obj {
+public:
+    explicit recording_btnloader(shell::App& app) : Obj(app, "btnloader") {}
+    struct Call {
+        int selected_item;
+        bool units_open, sensitivity_open;
+    };
+    std::vector<Call> calls;
+    void on_user(int n) override {
+        if (n == 15)
+            calls.push_back({st().selected_item, engine().find_named("menu_units") != nullptr,
+                             engine().find_named("menu_sensitivity1") != nullptr});
+    }
+};
+
+class WidgetFixture : public ::testing::Test {
+protected:
+    testing_support::HeadlessStore store;
+    engine::Engine engine{store.platform};
+    shell::AppState state;
+    shell::Config config;
+    platform::Random random;
+    shell::App app{engine, store.platform, state, config, random};
+    recording_btnloader* loader = nullptr;
+    std::function<void(shell::App&)> build = [](shell::App&) {};
+
+    // Opens room0 with the stand-in controller first, then whatever `build` places.
+    void open_room() {
+        engine.register_room(
+            "room0",
+            [this](engine::Engine& e) {
+                loader = &e.create<recording_btnloader>(0, 0, app);
+                build(app);
+            },
+            3840);
+        engine.start("room0");
+    }
+    void frame() {
+        store.platform.advance_frame();
+        engine.frame();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) frame();
+    }
+    void input(platform::InputEvent::Kind kind, double x, double y) {
+        store.platform.push_input({kind, x, y});
+        frame();
+    }
+    void press(double x, double y) { input(platform::InputEvent::Kind::press, x, y); }
+    void move(double x, double y) { input(platform::InputEvent::Kind::move, x, y); }
+    void release(double x, double y) { input(platform::InputEvent::Kind::release, x, y); }
+    void tap(double x, double y) {
+        press(x, y);
+        release(x, y);
+    }
+    // A touch on an instance's top-left corner plus (dx, dy), in room coordinates.
+    void tap_on(const engine::Instance& inst, double dx = 5, double dy = 5) {
+        tap(inst.x + dx - engine.view.x, inst.y + dy - engine.view.y);
+    }
+    void key(platform::InputEvent::Kind kind) { input(kind, 0, 0); }
+
+    // Answers a dialog the way the platform does: an asynchronous result with its handle.
+    void answer_text(platform::Handle handle, bool ok, const std::string& text) {
+        store.platform.close_dialog(handle);
+        platform::AsyncResult r{platform::AsyncResult::Kind::dialog};
+        r.handle = handle;
+        r.ok = ok;
+        r.text = text;
+        store.platform.push_async(r);
+        frame();
+    }
+
+    // Every text drawn in the last frame.
+    std::vector<std::string> drawn_texts() const {
+        std::vector<std::string> out;
+        for (const auto& op : engine.canvas().ops())
+            if (op.kind == platform::DrawOp::Kind::text) out.push_back(op.text);
+        return out;
+    }
+    bool drew(const std::string& text) const {
+        for (const auto& t : drawn_texts())
+            if (t == text) return true;
+        return false;
+    }
+};
+
+}  // namespace quillo::widgets::testing

@@ -1,0 +1,38 @@
+#include "widgets/bck_settings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "widgets/showcase_mode.h"
+
+namespace quillo::widgets {
+
+bck_settings::bck_settings(shell::App& app, std::string type, double page_x, std::vector<Caption> captions)
+    : Obj(app, "bck_settings"), type(std::move(type)), page_x(page_x), captions_(std::move(captions)) {
+    set_sprite("spr_settings_panel");
+    depth = 100;  // behind the page's fields and boxes
+    title_ = title();
+}
+
+std::string bck_settings::title() const {
+    const std::string shown = type == "Fake" && showcase_mode(app) ? "Showcase" : type;
+    return shown + " Scales Settings";
+}
+
+void bck_settings::on_draw(platform::Canvas& canvas) {
+    using platform::TextStyle, platform::Font, platform::HAlign, platform::VAlign;
+    const engine::View& v = engine().view;
+    if (v.x != page_x || st().scaletype != type) return;
+    canvas.sprite(sprite, 0, x, y, 1, 1, 0, platform::colors::white, kOpacity);
+    canvas.text(v.x + v.w / 2, y + kTitleDy, title_,
+                TextStyle{Font::large, HAlign::center, VAlign::top, platform::colors::black, kOpacity});
+    const TextStyle caption_style{Font::normal, HAlign::left, VAlign::top, platform::Color{40, 52, 66}, kOpacity};
+    for (const Caption& c : captions_) canvas.text(x + 50, c.y, c.text, caption_style);
+}
+
+void bck_settings::describe(nlohmann::json& f) const {
+    f["type"] = type;
+    f["page_x"] = page_x;
+    f["title"] = title_;
+}
+
+}  // namespace quillo::widgets

@@ -1,0 +1,21 @@
+#include "widgets/chk_newtheme.h"
+
+#include "shell/profile.h"
+
+namespace quillo::widgets {
+
+void chk_newtheme::toggled() {
+    const int state = checked;
+    engine().for_each<chk_newtheme>([state](chk_newtheme& box) { box.checked = state; });
+    {
+        shell::Profile ini(platform());
+        ini.write_real("User", "newtheme", st().newtheme);
+    }
+    // Both ways, strip included: the theme changes in front of the user.
+    const bool fresh = state == 1;
+    engine().backdrop = fresh ? "bg_newtheme" : "bg_classic";
+    if (engine::Instance* strip = engine().find_named("placeholder"))
+        strip->set_sprite(fresh ? "spr_placeholder_new" : "spr_placeholder");
+}
+
+}  // namespace quillo::widgets

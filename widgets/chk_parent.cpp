@@ -1,0 +1,38 @@
+#include "widgets/chk_parent.h"
+
+#include <nlohmann/json.hpp>
+
+#include "shell/helpers.h"
+
+namespace quillo::widgets {
+
+chk_parent::chk_parent(shell::App& app, std::string_view name, std::string label, int align, Setting setting)
+    : Obj(app, name), mytext(std::move(label)), align(align), setting_(setting) {
+    set_sprite("spr_checkbox");
+}
+
+void chk_parent::on_create() { checked = st().*setting_ != 0 ? 1 : 0; }
+
+void chk_parent::on_press() {
+    if (!visible) return;
+    shell::button_feedback(app);
+    checked = 1 - checked;
+    st().*setting_ = checked;
+    toggled();
+}
+
+void chk_parent::on_draw(platform::Canvas& canvas) {
+    using platform::TextStyle, platform::Font, platform::HAlign, platform::VAlign;
+    canvas.sprite(sprite, checked, x, y);
+    const bool right = align == kLabelRight;
+    canvas.text(right ? x + kRightLabelDx : x - kLeftLabelGap, y + kLabelDy, mytext,
+                TextStyle{Font::normal, right ? HAlign::left : HAlign::right, VAlign::top, platform::colors::black});
+}
+
+void chk_parent::describe(nlohmann::json& f) const {
+    f["mytext"] = mytext;
+    f["align"] = align;
+    f["checked"] = checked;
+}
+
+}  // namespace quillo::widgets

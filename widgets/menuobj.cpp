@@ -1,0 +1,219 @@
+#include "widgets/menuobj.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "shell/helpers.h"
+#include "shell/screens.h"
+
+namespace quillo::widgets {
+
+menuobj::menuobj(shell::App& app, std::string_view name, ListSpec spec) : Obj(app, name), spec_(std::move(spec)) {}
+
+void menuobj::on_create() {
+    dontdraw = 0;
+    depth = -1000000;  // in front of everything
+    if (spec_.modal) {
+        engine().suspend_others(this);
+        holds_screen_ = true;
+        ads::ads_hide(app);
+        banner_hidden_ = true;
+    }
+    shell::adjust_view(app);
+    offset = 0;
+    height = 0;
+    dragy = 0;
+    sidebar_alpha = 0;
+    mouse_yprevious = engine().touch_y();
+    pressed = -1;
+    released = 1000000;
+    st().banner_height = kBannerHeight;
+    txt = spec_.items;
+    menusize = static_cast<int>(txt.size());
+    // The touch that opened the list must not pick a row.
+    set_timer(0, kGuardFrames);
+}
+
+void menuobj::on_timer(int n) {
+    if (n == 0) guard_over_ = true;
+    if (n == 1) finish_late_report();
+}
+
+void menuobj::on_step() {
+    if (dontdraw == 0) {
+        scroll();
+        choose();
+    }
+    went_down_ = came_up_ = false;
+}
+
+double menuobj::area_height() const { return app.engine.view.h - app.state.banner_height; }
+
+void menuobj::scroll() {
+    shell::adjust_view(app);
+    const double ty = engine().touch_y();
+    if (went_down_) mouse_yprevious = ty;
+    if (engine().touch_down()) {
+        dragy = ty - mouse_yprevious;
+        sidebar_alpha = 5;
+    } else {
+        dragy *= kGlide;
+        sidebar_alpha = std::max(0.0, sidebar_alpha - 0.05);
+    }
+    offset += dragy;
+    mouse_yprevious = ty;
+
+    const double area = area_height();
+    offset = std::min(offset, 0.0);
+    if (height > area)
+        offset = std::max(offset, -(height - area));
+    else
+        offset = 0;  // a list that fits does not scroll
+}
+
+// Decides the choice over the rows exactly where they are drawn this frame. Rows that have
+// scrolled under the title band are out of reach: only their visible part takes touches.
+void menuobj::choose() {
+    const engine::View& v = engine().view;
+    const double band_bottom = v.y + st().banner_height;
+    const double ty = engine().touch_y();
+    double y = band_bottom + offset;
+    height = 0;
+    selected_item = -1;
+    for (int i = 0; i < menusize; ++i) {
+        if (shell::in_rectangle(app, v.x, std::max(y, band_bottom), v.x + v.w, y + kRowHeight)) {
+            if (went_down_) pressed = ty;
+            if (came_up_) released = ty;
+        }
+        y += kRowHeight;
+        height += static_cast<int>(kRowHeight);
+        if (std::abs(pressed - released) < kTapSlop) {
+            selected_item = i;
+            released = -99999;  // no later row matches in this frame
+        }
+    }
+    released = -9999;
+    if (selected_item != -1 && guard_over_) report(selected_item);
+}
+
+void menuobj::report(int row) {
+    if (!accepts(row)) return;
+    switch (spec_.report) {
+        case Report::dispatch_now:
+            st().selected_item = row;
+            resume_screen();
+            restore_banner();
+            dispatch();
+            engine().destroy(*this);
+            return;
+        case Report::dispatch_late:
+            st().selected_item = row;
+            [[fallthrough]];
+        case Report::assign_late:
+            chosen_ = row;
+            resume_screen();
+            dontdraw = 1;
+            set_timer(1, kReportDelay);
+            return;
+        case Report::set_reason:
+            take_text(txt[static_cast<std::size_t>(row)]);
+            engine().destroy(*this);
+            return;
+    }
+}
+
+void menuobj::finish_late_report() {
+    if (chosen_ < 0) return;
+    restore_banner();
+    if (spec_.report == Report::dispatch_late)
+        dispatch();
+    else
+        take_text(txt[static_cast<std::size_t>(chosen_)]);
+    engine().destroy(*this);
+}
+
+// The screen and the banner go back only if this list took them, and only once.
+void menuobj::resume_screen() {
+    if (holds_screen_) engine().resume_all();
+    holds_screen_ = false;
+}
+
+void menuobj::restore_banner() {
+    if (banner_hidden_) ads::ads_show(app);
+    banner_hidden_ = false;
+}
+
+void menuobj::dispatch() {
+    if (engine::Instance* controller = engine().find_named("btnloader")) controller->on_user(15);
+}
+
+void menuobj::on_user(int n) {
+    if (n != 0) return;
+    resume_screen();
+    restore_banner();
+    engine().destroy(*this);
+}
+
+void menuobj::on_escape_key() {
+    if (engine().room() == "room0") close_all_lists(app);
+}
+
+void menuobj::on_draw(platform::Canvas& canvas) {
+    if (dontdraw == 1) return;
+    using platform::TextStyle, platform::Font, platform::HAlign, platform::VAlign;
+    const engine::View& v = engine().view;
+    const double band = st().banner_height;
+    canvas.rect(v.x, v.y, v.x + v.w, v.y + v.h, platform::Color{90, 90, 90});
+
+    static const art::Sprite* const row_picture = art::find("spr_menurow");
+    static const art::Sprite* const band_picture = art::find("spr_menubanner");
+    const double row_xscale = row_picture ? v.w / row_picture->width : 1;
+    const TextStyle item_style{Font::large, HAlign::left, VAlign::middle, platform::colors::yellow};
+    const bool down = engine().touch_down();
+    double y = v.y + band + offset;
+    for (int i = 0; i < menusize; ++i, y += kRowHeight) {
+        if (y + kRowHeight <= v.y + band || y >= v.y + v.h) continue;  // out of sight
+        const bool lit = down && shell::in_rectangle(app, v.x, std::max(y, v.y + band), v.x + v.w, y + kRowHeight);
+        canvas.sprite(row_picture, lit ? 1 : 0, v.x, y, row_xscale, 1);
+        canvas.text(v.x + spec_.text_x, y + kRowHeight / 2, txt[static_cast<std::size_t>(i)], item_style);
+    }
+
+    // The bar only means something on a list that scrolls.
+    const double area = area_height();
+    if (height > area && sidebar_alpha > 0) {
+        const double position = area / height * -offset;
+        const double length = area / height * area;
+        const double top = v.y + band + position;
+        canvas.rect(v.x + v.w - kSidebarWidth, top, v.x + v.w, top + length, platform::colors::white,
+                    std::min(1.0, sidebar_alpha));
+    }
+
+    if (band_picture)
+        canvas.sprite(band_picture, 0, v.x, v.y, v.w / band_picture->width, band / band_picture->height);
+    canvas.text(v.x + v.w / 2, v.y + band / 2, spec_.title,
+                TextStyle{Font::large, HAlign::center, VAlign::middle, platform::colors::white});
+}
+
+void menuobj::describe(nlohmann::json& f) const {
+    f["txt"] = txt;
+    f["menusize"] = menusize;
+    f["offset"] = offset;
+    f["height"] = height;
+    f["dragy"] = dragy;
+    f["sidebar_alpha"] = sidebar_alpha;
+    f["mouse_yprevious"] = mouse_yprevious;
+    f["pressed"] = pressed;
+    f["released"] = released;
+    f["selected_item"] = selected_item;
+    f["dontdraw"] = dontdraw;
+}
+
+bool list_open(const shell::App& app) { return app.engine.exists<menuobj>(); }
+
+void close_all_lists(shell::App& app) {
+    app.engine.for_each<menuobj>([](menuobj& list) { list.on_user(0); });
+}
+
+}  // namespace quillo::widgets

@@ -1,0 +1,59 @@
+#include "widgets/txt_parent.h"
+
+#include <nlohmann/json.hpp>
+
+#include "shell/helpers.h"
+#include "shell/screens.h"
+
+namespace quillo::widgets {
+
+txt_parent::txt_parent(shell::App& app, std::string_view name, std::string& value) : Obj(app, name), value_(value) {
+    set_sprite("spr_txtfield");
+}
+
+void txt_parent::on_press() {
+    if (!visible) return;
+    if (clicks())
+        shell::button_feedback(app);
+    else
+        shell::vibrate(app);
+    open();
+}
+
+void txt_parent::ask() {
+    if (hides_banner()) ads::ads_hide(app);
+    txt = platform().get_string(prompt(), value_);
+}
+
+void txt_parent::on_async(const platform::AsyncResult& result) {
+    if (result.kind != platform::AsyncResult::Kind::dialog || txt == kNone || result.handle != txt) return;
+    txt = kNone;
+    if (hides_banner()) ads::ads_show(app);
+    if (!result.ok) return;
+    const Verdict verdict = check(result.text);
+    switch (verdict.kind) {
+        case Verdict::Kind::store: store(verdict.text); break;
+        case Verdict::Kind::keep: break;
+        case Verdict::Kind::refuse: platform().show_message(verdict.text); break;
+    }
+}
+
+void txt_parent::on_draw(platform::Canvas& canvas) {
+    using platform::TextStyle, platform::Font, platform::HAlign, platform::VAlign;
+    draw_self(canvas);
+    const Label l = label();
+    if (l.text)
+        canvas.text(x + l.dx, y + kLabelDy, l.text, TextStyle{Font::small, HAlign::left, VAlign::top, platform::colors::black});
+    const char* shown = value_.empty() ? placeholder() : value_.c_str();
+    if (!shown) return;
+    canvas.text(x + kValueDx, y + kValueDy, shown,
+                TextStyle{Font::large, HAlign::left, VAlign::top,
+                          value_.empty() ? platform::colors::silver : platform::colors::black});
+}
+
+void txt_parent::describe(nlohmann::json& f) const {
+    f["txt"] = txt;
+    f["value"] = value_;
+}
+
+}  // namespace quillo::widgets

@@ -1,0 +1,68 @@
+// The text field every typed or picked value is shown in: the field picture with the value
+// written on it, or a grey placeholder while it is empty. A touch asks the platform's text
+// dialog (or opens a pick-list); the answer goes through the field's own rule, which stores
+// it or shows an error and leaves the value alone. A concrete field gives only what varies:
+//
+//   | Variation       | Where           | Default                                         |
+//   |-----------------|-----------------|-------------------------------------------------|
+//   | where the value | constructor     | a text of the application state, or the field's |
+//   |   lives         |                 | own value                                       |
+//   | on storing      | store()         | writes the value (a field may clear more)       |
+//   | what a touch    | open()          | ask(): the dialog with prompt() and the value   |
+//   |   opens         |                 | (list fields create their list instead)         |
+//   | the rule        | check()         | stores the answer as typed (see field_rules.h)  |
+//   | banner          | hides_banner()  | the dialog takes the banner down while open     |
+//   | click sound     | clicks()        | vibration and click; false: vibration only      |
+//   | placeholder     | placeholder()   | none: nothing is drawn while the value is empty |
+//   | label           | label()         | none; a label stands before the value           |
+//   | picture frame   | image_index     | 0 typed, 1 picked from a list, 2 labelled       |
+//   | drawing, touch  | on_draw, on_press | fields that draw or split their area otherwise |
+#pragma once
+
+#include <string>
+
+#include "shell/app.h"
+#include "widgets/field_rules.h"
+
+namespace quillo::widgets {
+
+class txt_parent : public shell::Obj {
+public:
+    static constexpr double kValueDx = 125, kValueDy = 7;
+    static constexpr double kLabelDy = 15;
+    static constexpr platform::Handle kNone = -1;
+
+    platform::Handle txt = kNone;  // the dialog this field waits for
+
+    void on_press() override;
+    void on_async(const platform::AsyncResult& result) override;
+    void on_draw(platform::Canvas& canvas) override;
+    void describe(nlohmann::json& fields) const override;
+
+    const std::string& value() const { return value_; }
+
+protected:
+    struct Label {
+        const char* text = nullptr;
+        double dx = 0;
+    };
+
+    txt_parent(shell::App& app, std::string_view name, std::string& value);
+
+    virtual void open() { ask(); }
+    virtual std::string prompt() const { return {}; }
+    virtual Verdict check(std::string_view answer) const { return Verdict::store(std::string(answer)); }
+    virtual void store(const std::string& text) { value_ = text; }
+    virtual bool hides_banner() const { return true; }
+    virtual bool clicks() const { return true; }
+    virtual const char* placeholder() const { return nullptr; }
+    virtual Label label() const { return {}; }
+
+    // Asks the text dialog; only the newest dialog's answer counts.
+    void ask();
+
+private:
+    std::string& value_;
+};
+
+}  // namespace quillo::widgets
