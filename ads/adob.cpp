@@ -98,7 +98,12 @@ void adob::describe(nlohmann::json& f) const {
 }
 
 void ads_show(shell::App& app) {
-    if (app.engine.exists<adob>() || app.state.disableads != 0) return;
+    if (app.state.disableads != 0) return;
+    // The last request wins: a banner still waiting to be taken down stays.
+    if (adob* banner = app.engine.find<adob>()) {
+        banner->keep();
+        return;
+    }
     app.engine.create<adob>(app.engine.view.x, adob::kHiddenY, app);
 }
 

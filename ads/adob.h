@@ -22,6 +22,8 @@ public:
 
     // Removal 2 frames from now (ads_hide).
     void remove_later() { set_timer(0, 2); }
+    // Cancels a removal still under way (ads_show).
+    void keep() { set_timer(0, 0); }
 
     void on_create() override;
     void on_step() override;

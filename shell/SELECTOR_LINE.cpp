@@ -2,6 +2,8 @@
 
 #include "shell/selector_knob.h"
 
+#include "platform/canvas.h"
+
 namespace quillo::shell {
 
 SELECTOR_LINE::SELECTOR_LINE(App& a) : Obj(a, "SELECTOR_LINE") {
@@ -20,6 +22,23 @@ void SELECTOR_LINE::on_press() {
     else if (tx > x + 100) knob->x = knob->start_x + selector_knob::kRest;
     else knob->x = knob->start_x;
     knob->on_user(0);
+}
+
+}  // namespace quillo::shell
+
+namespace quillo::shell {
+
+// The three stops' names under the track; frame 0 (Android) names the fake scale a showcase.
+void SELECTOR_LINE::on_draw(platform::Canvas& canvas) {
+    draw_self(canvas);
+    platform::TextStyle label;
+    label.font = platform::Font::small;
+    label.halign = platform::HAlign::center;
+    label.color = platform::colors::silver;
+    const double y0 = y + 40;
+    canvas.text(x - selector_knob::kRest, y0, "Visual", label);
+    canvas.text(x, y0, "Digital", label);
+    canvas.text(x + selector_knob::kRest, y0, image_index < 1 ? "Showcase" : "Fake", label);
 }
 
 }  // namespace quillo::shell

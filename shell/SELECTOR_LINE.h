@@ -11,6 +11,7 @@ public:
     explicit SELECTOR_LINE(App& app);
     void on_create() override;
     void on_press() override;
+    void on_draw(platform::Canvas& canvas) override;
 };
 
 }  // namespace quillo::shell

@@ -17,7 +17,9 @@ struct HouseAd {
 };
 
 struct Config {
-    std::string server = "https://api.quillo-scales.example";  // the ads configuration, link service
+    // The maker's server (HTTPS): the boot screen's ads configuration, the link service. The
+    // desktop app sets it from --server or QUILLO_SERVER; the headless runner keeps this one.
+    std::string server = "https://api.quillo-scales.example";
     std::string site = "https://www.quillo-scales.example";    // the maker's web site
 
     // Social pages.

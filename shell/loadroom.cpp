@@ -7,6 +7,8 @@
 namespace quillo::shell {
 
 void build_loadroom(App& app) {
+    // A light ground: the status line is navy.
+    app.engine.background = platform::Color{232, 238, 246};
     app.engine.create<loadob>(0, 0, app);
     app.engine.create<loadanim>(engine::kRoomWidth / 2.0, 640, app);
 }

@@ -1,12 +1,13 @@
 #include "widgets/menu_sensitivity1.h"
 
-#include "widgets/settings_choices.h"
+#include "shell/btnloader.h"
 
 namespace quillo::widgets {
 namespace {
 ListSpec sensitivity_spec() {
     ListSpec spec;
-    for (int i = 0; i < kSensitivityChoices; ++i) spec.items.push_back(sensitivity_choice(i));
+    // The texts the selection handler stores for each row, so the two cannot disagree.
+    for (int i = 0; auto text = shell::sensitivity_for_item(i); ++i) spec.items.push_back(*text);
     spec.report = Report::dispatch_late;
     return spec;
 }

@@ -1,12 +1,13 @@
 #include "widgets/menu_units.h"
 
-#include "widgets/settings_choices.h"
+#include "shell/btnloader.h"
 
 namespace quillo::widgets {
 namespace {
 ListSpec units_spec() {
     ListSpec spec;
-    for (int i = 0; i < kUnitChoices; ++i) spec.items.push_back(units_choice(i));
+    // The texts the selection handler stores for each row, so the two cannot disagree.
+    for (int i = 0; auto text = shell::units_for_item(i); ++i) spec.items.push_back(*text);
     spec.report = Report::dispatch_now;
     return spec;
 }

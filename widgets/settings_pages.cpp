@@ -23,7 +23,7 @@ namespace {
 constexpr double kPanelDx = 20, kPanelY = 40;
 constexpr double kFieldDx = 70;       // fields, captions and left boxes line up here
 constexpr double kRightBoxDx = 530;   // a box whose label stands left of it
-constexpr double kFirstRow = 125, kRowPitch = 125, kCaptionToField = 33;
+constexpr double kFirstRow = 125, kRowPitch = 135, kCaptionToField = 33;
 constexpr double kStoredPitch = 71;   // the four stored values stand as one block
 constexpr double kBoxRowPitch = 80;
 

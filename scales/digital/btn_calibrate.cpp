@@ -4,11 +4,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/link_service.h"
+#include "scales/digital/btn_start.h"
 #include "scales/digital/button_label.h"
 #include "scales/digital/calibration_digital.h"
 #include "scales/digital/promotional_lines.h"
 #include "scales/digital/setting_numbers.h"
 #include "scales/digital/weighing.h"
+#include "shell/calibrated.h"
 #include "shell/helpers.h"
 #include "shell/profile.h"
 #include "shell/screens.h"
@@ -16,6 +19,7 @@
 namespace quillo::digital {
 namespace {
 
+constexpr int kDigitalScaleVideo = 1;
 constexpr double kWeightPhaseSeconds = 15;
 constexpr double kMessageRenewSeconds = 6;
 
@@ -37,7 +41,8 @@ void btn_calibrate::on_press() {
         else
             calibration_digital(app, *this);
     }
-    // "Visual" opens the visual calibration (its own controller); "Fake" needs none.
+    // The visual scale calibrates through its own controller, which belongs to the visual scale;
+    // the fake scale has nothing to calibrate.
 }
 
 void btn_calibrate::on_async(const platform::AsyncResult& result) {
@@ -45,7 +50,7 @@ void btn_calibrate::on_async(const platform::AsyncResult& result) {
         return;
     msg = platform::kNoHandle;
     if (result.ok)
-        platform().open_url(app.config.server + "/php/getlink.php?pr=Quillo_Videos&ind=1", true);
+        platform().open_url(ads::demo_video_page(app.config, kDigitalScaleVideo), true);
     else
         calibration_digital(app, *this);
 }
@@ -76,16 +81,17 @@ void btn_calibrate::end_weight_phase() {
     shell::AppState& s = st();
     s.calfactor = calibration_factor(setting_amount(s.calweight), platform().tilt_y() - centre);
     s.status = 0;
-    // As the main screen derives it: a calibration weight that reads as 0 gives factor 0, which
-    // the next opening of the main screen takes for "not calibrated"; say so now already.
-    s.calibrated = s.calfactor != 0 ? 1 : 0;
+    // Derived as the main screen derives it: a calibration weight that reads as 0 gives factor
+    // 0, which the next opening of the main screen takes for "not calibrated"; say so now.
+    s.calibrated = shell::derive_calibrated(s);
     if (!app.android()) ads::ads_show(app);
     {
         shell::Profile ini(platform());
         ini.write_string("User", "calweight", s.calweight);
         ini.write_real("User", "calfactor", s.calfactor);
     }
-    platform().play_sound("beep");  // the start button animates again from this frame on
+    if (btn_start* start = engine().find<btn_start>()) start->show_readiness();
+    platform().play_sound("beep");
     show_placeholder(app, false);
 }
 
@@ -101,7 +107,7 @@ void btn_calibrate::on_draw(platform::Canvas& canvas) {
 void btn_calibrate::describe(nlohmann::json& fields) const {
     fields["starttime"] = starttime;
     fields["centre"] = centre;
-    fields["msg"] = msg;
+    fields["msg"] = msg == platform::kNoHandle ? nlohmann::json(nullptr) : nlohmann::json(msg);
 }
 
 double calibration_starttime(shell::App& app) {

@@ -61,6 +61,8 @@ void btn_start::on_draw(platform::Canvas& canvas) {
     draw_button_label(canvas, *this, "START");
 }
 
-void btn_start::describe(nlohmann::json& fields) const { fields["msg"] = msg; }
+void btn_start::describe(nlohmann::json& fields) const {
+    fields["msg"] = msg == platform::kNoHandle ? nlohmann::json(nullptr) : nlohmann::json(msg);
+}
 
 }  // namespace quillo::digital

@@ -1,6 +1,7 @@
 #include "scales/digital/calibration_digital.h"
 
 #include "scales/digital/btn_calibrate.h"
+#include "scales/digital/btn_start.h"
 #include "scales/digital/promotional_lines.h"
 #include "shell/screens.h"
 
@@ -10,7 +11,8 @@ void calibration_digital(shell::App& app, btn_calibrate& button) {
     // Android keeps its banner; elsewhere it would cover the countdown.
     if (!app.android()) ads::ads_hide(app);
     app.state.calibration_message = std::string(promotional_line(app.random));
-    app.state.status = 1;  // also stops the start button's animation (btn_start::show_readiness)
+    app.state.status = 1;
+    if (btn_start* start = app.engine.find<btn_start>()) start->show_readiness();  // stops on frame 0
     app.platform.play_sound("beep");
     app.state.caltimeleft = 10;
     button.starttime = app.platform.now_ms();

@@ -22,9 +22,10 @@ void build_scalesroom(shell::App& app) {
     e.create<scalesob>(0, 0, app);
     e.create<btn_tare>(180, kButtonRowY, app);
     e.create<btn_units>(460, kButtonRowY, app);
-    e.create<shell::btn_exit>(80, kBottomRowY, app);
-    e.create<shell::btn_fullscreen>(560, kBottomRowY, app);
-    e.create<shell::btn_exit>(kPage + 80, kBottomRowY, app);
+    // Back at the bottom right, as on the main screen's pages.
+    e.create<shell::btn_fullscreen>(80, kBottomRowY, app);
+    e.create<shell::btn_exit>(560, kBottomRowY, app);
+    e.create<shell::btn_exit>(kPage + 560, kBottomRowY, app);
 }
 
 void create_room0_buttons(shell::App& app) {

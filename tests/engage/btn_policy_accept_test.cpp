@@ -13,7 +13,7 @@
 namespace quillo::engage {
 namespace {
 
-class HelpRoomFixture : public ::testing::Test {
+class PolicyAccept : public ::testing::Test {
 protected:
     testing_support::HeadlessStore store;
     engine::Engine engine{store.platform};
@@ -45,13 +45,15 @@ protected:
     }
 };
 
-TEST_F(HelpRoomFixture, AcceptOutsideTheFirstRunSlidesBackInSteps) {
+TEST_F(PolicyAccept, AcceptOutsideTheFirstRunSlidesBackInSteps) {
     state.prevroom = "room0";
     engine.start("helproom");
     ASSERT_EQ(slide_positions(30), (std::vector<double>{100, 200, 300, 400, 500, 600, 640}));
 
+    ASSERT_EQ(engine.find_named("adob"), nullptr) << "no banner expected on the consent page";
     press_accept();
     EXPECT_EQ(engine.room(), "helproom");
+    EXPECT_NE(engine.find_named("adob"), nullptr) << "the banner expected up for the help page";
     EXPECT_EQ(slide_positions(30), (std::vector<double>{512, 384, 256, 128, 0}));
 
     shell::Profile ini(store.platform);
@@ -59,7 +61,7 @@ TEST_F(HelpRoomFixture, AcceptOutsideTheFirstRunSlidesBackInSteps) {
     EXPECT_EQ(state.firstrunhelp, "show") << "the field waits for the main screen to read the file";
 }
 
-TEST_F(HelpRoomFixture, AcceptAfterTheFirstRunHandOverGoesToTheInterstitial) {
+TEST_F(PolicyAccept, AcceptAfterTheFirstRunHandOverGoesToTheInterstitial) {
     state.prevroom = "bigbannerroom";
     engine.start("helproom");
     slide_positions(30);

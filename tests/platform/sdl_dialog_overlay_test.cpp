@@ -156,7 +156,9 @@ TEST(ParseEntryNumber, AcceptsWholeNumbersOnly) {
     for (const auto& c : cases) {
         double v = -1;
         EXPECT_EQ(parse_entry_number(c.text, v), c.ok) << '"' << c.text << '"';
-        if (c.ok) EXPECT_DOUBLE_EQ(v, c.value) << '"' << c.text << '"';
+        if (c.ok) {
+            EXPECT_DOUBLE_EQ(v, c.value) << '"' << c.text << '"';
+        }
     }
 }
 

@@ -65,6 +65,17 @@ TEST(IniFile, AwkwardValuesReadBackExactlyAndTouchNoOtherKey) {
     }
 }
 
+TEST(IniFile, WritesPlainLinesAndQuotesOnlyWhatPlainWouldChange) {
+    IniDocument doc;
+    doc.set("User", "calfactor", "500");
+    doc.set("User", "units", "Grams");
+    doc.set("User", "empty", "");
+    doc.set("User", "padded", " 6000 ");
+    doc.set("User", "twolines", "a\nb");
+    EXPECT_EQ(serialize_ini(doc),
+              "[User]\ncalfactor=500\nunits=Grams\nempty=\npadded=\" 6000 \"\ntwolines=\"a\\nb\"\n");
+}
+
 TEST(IniFile, HandWrittenPlainLinesReadAsTheyStand) {
     const IniDocument doc = parse_ini(
         "[User]\r\n"

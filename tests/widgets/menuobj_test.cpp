@@ -25,13 +25,16 @@ public:
 // A list that hands over a text, the way the converter's and the survey's lists do.
 class menu_texts final : public menuobj {
 public:
-    menu_texts(shell::App& app, Report report, bool modal)
-        : menuobj(app, "menu_texts", ListSpec{{"Too many ads", "Exit", "Other"}, report, modal}) {}
-    std::vector<std::string> taken;
+    // `taken` outlives the list, which frees itself once it has reported.
+    menu_texts(shell::App& app, Report report, bool modal, std::vector<std::string>& taken)
+        : menuobj(app, "menu_texts", ListSpec{{"Too many ads", "Exit", "Other"}, report, modal}), taken_(taken) {}
 
 protected:
-    void take_text(const std::string& text) override { taken.push_back(text); }
+    void take_text(const std::string& text) override { taken_.push_back(text); }
     bool accepts(int row) const override { return txt[static_cast<std::size_t>(row)] != "Exit"; }
+
+private:
+    std::vector<std::string>& taken_;
 };
 
 double row_centre(int row) { return 72 + 48 + 96.0 * row; }
@@ -72,6 +75,12 @@ TEST_F(MenuFixture, OpeningSuspendsTheScreenAndSetsTheBand) {
     EXPECT_EQ(list.txt, (std::vector<std::string>{"Grams", "Milligrams", "Ounce", "Pounds"}));
     EXPECT_EQ(list.pressed, -1);
     EXPECT_EQ(list.released, 1000000);
+}
+
+TEST_F(MenuFixture, TheSensitivityListOffersThirteenSteps) {
+    auto& list = open<menu_sensitivity1>();
+    EXPECT_EQ(list.txt, (std::vector<std::string>{"1", "2", "5", "8", "10", "20", "30", "40", "50", "60", "70",
+                                                  "80", "90"}));
 }
 
 TEST_F(MenuFixture, ATapEndingInTheFirst14FramesIsIgnored) {
@@ -165,14 +174,15 @@ TEST_F(MenuFixture, TheScrollBarStaysFor80FramesThenFadesOverTwenty) {
     auto& list = open_and_wait<menu_sensitivity1>();
     press(320, 600);
     EXPECT_EQ(list.sidebar_alpha, 5);
-    release(320, 600);
+    move(320, 560);  // a drag, so that nothing is chosen
+    release(320, 560);
     frames(79);
     EXPECT_NEAR(list.sidebar_alpha, 1, 1e-9) << "after 80 frames up";
     ASSERT_TRUE(scroll_bar().has_value());
     EXPECT_NEAR(scroll_bar()->alpha, 1, 1e-9);
     frames(10);
     EXPECT_NEAR(scroll_bar()->alpha, 0.5, 1e-9);
-    frames(10);
+    frames(11);
     EXPECT_EQ(list.sidebar_alpha, 0);
     EXPECT_FALSE(scroll_bar().has_value());
 }
@@ -245,23 +255,25 @@ TEST_F(MenuFixture, DispatchLateHidesForTwoFramesThenReports) {
 }
 
 TEST_F(MenuFixture, AssignLateHandsOverTheTextAfterTwoFrames) {
-    auto& list = open_and_wait<menu_texts>(Report::assign_late, true);
+    std::vector<std::string> taken;
+    open_and_wait<menu_texts>(Report::assign_late, true, taken);
     tap(320, row_centre(2));
-    EXPECT_TRUE(list.taken.empty());
+    EXPECT_TRUE(taken.empty());
     frames(2);
-    EXPECT_EQ(list.taken, (std::vector<std::string>{"Other"}));
+    EXPECT_EQ(taken, (std::vector<std::string>{"Other"}));
     EXPECT_TRUE(gone("menu_texts"));
     EXPECT_TRUE(loader->calls.empty()) << "a list that assigns does not dispatch";
 }
 
 TEST_F(MenuFixture, SetReasonRefusesExitAndLeavesTheScreenRunning) {
-    auto& list = open_and_wait<menu_texts>(Report::set_reason, false);
+    std::vector<std::string> taken;
+    open_and_wait<menu_texts>(Report::set_reason, false, taken);
     EXPECT_TRUE(other->active()) << "this list does not suspend the screen";
     tap(320, row_centre(1));
-    EXPECT_TRUE(list.taken.empty());
+    EXPECT_TRUE(taken.empty());
     EXPECT_FALSE(gone("menu_texts")) << "\"Exit\" is refused and the list stays";
     tap(320, row_centre(0));
-    EXPECT_EQ(list.taken, (std::vector<std::string>{"Too many ads"}));
+    EXPECT_EQ(taken, (std::vector<std::string>{"Too many ads"}));
     EXPECT_TRUE(gone("menu_texts"));
 }
 
@@ -273,7 +285,8 @@ TEST_F(MenuFixture, TheBackKeyIsIgnored) {
 }
 
 TEST_F(MenuFixture, EscapeOnTheMainScreenClosesEveryList) {
-    open<menu_texts>(Report::set_reason, false);
+    std::vector<std::string> taken;
+    open<menu_texts>(Report::set_reason, false, taken);
     open<menu_units>();
     EXPECT_TRUE(list_open(app));
     key(K::key_escape);

@@ -58,8 +58,14 @@ void FrameRenderer::render(const FrameScene& scene, const SDL_Rect& target, cons
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     if (const art::Sprite* bd = scene.backdrop.empty() ? nullptr : art::find(scene.backdrop)) {
         SDL_Rect src;
-        if (SDL_Texture* tex = strip_texture(*bd, target.w, target.h, src, 0))
+        if (SDL_Texture* tex = strip_texture(*bd, target.w, target.h, src, 0)) {
+            // A backdrop covers the background: copied, not blended (far cheaper in software).
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(tex, 255);
             SDL_RenderCopy(renderer_, tex, &src, &target);
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        }
     }
     if (scene.ops)
         for (const auto& op : *scene.ops) draw_op(op, pictures);
@@ -140,6 +146,11 @@ void FrameRenderer::copy(SDL_Texture* tex, const SDL_Rect* src, const Placement&
     int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
     SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(tex, alpha_byte(alpha));
+    // Unturned, unflipped copies take the plain path (much cheaper on the software renderer).
+    if (p.angle == 0 && flip == 0) {
+        SDL_RenderCopyF(renderer_, tex, src, &dst);
+        return;
+    }
     // SDL turns clockwise on screen; the app's angles turn counter-clockwise.
     SDL_RenderCopyExF(renderer_, tex, src, &dst, -p.angle, &center, static_cast<SDL_RendererFlip>(flip));
 }

@@ -1,6 +1,6 @@
 // A small stage for the digital scale's objects: the real runtime on the headless platform,
 // with the app's screens registered plus "buttons", a bare screen holding only the start and
-// calibrate buttons. Text is measured at 40 pixels a character in the readout types and 10 in
+// calibrate buttons and a hidden stand-in for the promotion picture "placeholder". Text is measured at 40 pixels a character in the readout types and 10 in
 // the others, so a width rule can be hit exactly.
 #pragma once
 
@@ -38,7 +38,10 @@ protected:
 
     DigitalScreen() {
         shell::register_rooms(app);
-        engine.register_room("buttons", [this](engine::Engine&) { create_room0_buttons(app); });
+        engine.register_room("buttons", [this](engine::Engine& e) {
+            create_room0_buttons(app);
+            e.create<engine::Instance>(0, 957, "placeholder").visible = false;
+        });
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) {

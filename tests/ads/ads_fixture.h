@@ -1,0 +1,68 @@
+// The real runtime on the headless platform with the house-ad pieces: a bare main screen
+// (room0, 3840 wide, holding only what a test puts on it) and the real interstitial screen.
+// Touches are given in view coordinates, as a finger.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "engine/engine.h"
+#include "shell/app.h"
+#include "shell/screens.h"
+#include "support/headless_store.h"
+
+namespace quillo::ads::testing {
+
+class AdsFixture : public ::testing::Test {
+protected:
+    testing_support::HeadlessStore store;
+    platform::headless::HeadlessPlatform& platform = store.platform;
+    engine::Engine engine{store.platform};
+    shell::AppState state;
+    shell::Config config;
+    platform::Random random;
+    shell::App app{engine, store.platform, state, config, random};
+
+    void SetUp() override {
+        engine.register_room("room0", [](engine::Engine&) {}, 3840);
+        engine.register_room("bigbannerroom", [this](engine::Engine&) { build_bigbannerroom(app); });
+    }
+    void open(const std::string& room) { engine.start(room); }
+    void frame() {
+        platform.advance_frame();
+        engine.frame();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n && !engine.ended(); ++i) frame();
+    }
+    void input(platform::InputEvent::Kind kind, double x, double y) {
+        platform.push_input({kind, x, y});
+        frame();
+    }
+    void press(double x, double y) { input(platform::InputEvent::Kind::press, x, y); }
+    void move(double x, double y) { input(platform::InputEvent::Kind::move, x, y); }
+    void release(double x, double y) { input(platform::InputEvent::Kind::release, x, y); }
+    void tap(double x, double y) {
+        press(x, y);
+        release(x, y);
+    }
+
+    template <class T>
+    int count() const {
+        int n = 0;
+        engine.for_each<T>([&n](T&) { ++n; });
+        return n;
+    }
+    // Sprite operations of the last frame that drew the named picture.
+    int drawn(std::string_view sprite_name) const {
+        int n = 0;
+        for (const auto& op : engine.canvas().ops())
+            if (op.kind == platform::DrawOp::Kind::sprite && op.sprite && op.sprite->name == sprite_name) ++n;
+        return n;
+    }
+    std::string last_opened() const { return platform.opened().empty() ? "" : platform.opened().back().url; }
+};
+
+}  // namespace quillo::ads::testing

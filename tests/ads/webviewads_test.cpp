@@ -1,0 +1,101 @@
+// The interstitial's controller: ads disabled, the way out, reloads, and leaving only once.
+#include "ads/webviewads.h"
+
+#include <gtest/gtest.h>
+
+#include "ads_fixture.h"
+
+namespace quillo::ads {
+namespace {
+
+class Interstitial : public testing::AdsFixture {
+protected:
+    WebViewAds& controller() {
+        WebViewAds* c = engine.find<WebViewAds>();
+        EXPECT_NE(c, nullptr) << "expected the interstitial's controller";
+        return *c;
+    }
+    void report_video_ad(const std::string& kind) {
+        platform::AsyncResult r{platform::AsyncResult::Kind::video_ad};
+        r.text = kind;
+        platform.push_async(r);
+    }
+    // Frames until the screen changes (at most `limit`).
+    int frames_until_left(int limit) {
+        int n = 0;
+        while (engine.room() == "bigbannerroom" && !engine.ended() && n < limit) {
+            frame();
+            ++n;
+        }
+        return n;
+    }
+};
+
+TEST_F(Interstitial, AdsDisabledLeavesAfterFiveFrames) {
+    state.disableads = 1;
+    open("bigbannerroom");
+    EXPECT_EQ(frames_until_left(20), 5);
+    EXPECT_EQ(engine.room(), "room0");
+    EXPECT_EQ(state.prevroom, "bigbannerroom");
+}
+
+TEST_F(Interstitial, AdsDisabledOnTheWayOutEndsTheAppAtOnce) {
+    state.disableads = 1;
+    state.exitfromadscreen = 1;
+    open("bigbannerroom");
+    EXPECT_TRUE(engine.ended()) << "the app should end as the screen starts";
+    EXPECT_EQ(platform.exit_calls(), 1) << "through the platform's exit call on Android";
+}
+
+TEST_F(Interstitial, ContinuesOnce) {
+    open("bigbannerroom");
+    report_video_ad("completed");
+    frame();
+    ASSERT_TRUE(controller().leaving);
+    frames(2);
+    report_video_ad("hidden");  // would restart the leave timer if it counted
+    EXPECT_EQ(frames_until_left(20), 2) << "frames left of the 5 that followed the first continue";
+}
+
+TEST_F(Interstitial, OtherVideoAdReportsDoNothing) {
+    open("bigbannerroom");
+    report_video_ad("started");
+    frame();
+    EXPECT_FALSE(controller().leaving);
+}
+
+// Continuing while the confirmed page is about to be shown: the web view stays hidden.
+TEST_F(Interstitial, LeavingKeepsTheWebViewHidden) {
+    platform.set_webview_title("House ad [VMN132]");
+    open("bigbannerroom");
+    frames(7);  // the first title poll confirms the page
+    ASSERT_EQ(controller().page_title, "House ad [VMN132]");
+    report_video_ad("completed");
+    frames_until_left(20);
+    ASSERT_EQ(engine.room(), "room0");
+    frames(5);
+    EXPECT_FALSE(platform.webview().visible) << "the ad web view came up over the next screen";
+    EXPECT_TRUE(platform.webview().exists) << "the web view waits for the next visit";
+}
+
+TEST_F(Interstitial, ReloadsAtMostTwiceAVisit) {
+    int most = 0, visits_with_reloads = 0;
+    for (std::uint64_t seed = 1; seed <= 80; ++seed) {
+        random.reseed(seed);
+        platform.webview_destroy();
+        platform.set_webview_title("House ad [VMN132]");
+        open("bigbannerroom");
+        frames(engine::seconds_to_frames(9.5));
+        const int reloads = platform.webview().reloads;
+        EXPECT_LE(reloads, 2) << "seed " << seed;
+        EXPECT_EQ(controller().reload_count, reloads) << "seed " << seed;
+        most = std::max(most, reloads);
+        visits_with_reloads += reloads > 0;
+    }
+    EXPECT_EQ(most, 2) << "no visit reached its second reload";
+    EXPECT_GT(visits_with_reloads, 5);
+    EXPECT_LT(visits_with_reloads, 50) << "one visit in four starts reloading";
+}
+
+}  // namespace
+}  // namespace quillo::ads

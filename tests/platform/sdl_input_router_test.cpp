@@ -1,0 +1,158 @@
+// The window's input routing: the letterbox undone, keys mapped, and everything going to an
+// open dialog instead of the app. Synthetic SDL events; no display needed.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "platform/sdl/input_router.h"
+
+namespace quillo::platform::sdl {
+namespace {
+
+using platform::InputEvent;
+
+SDL_Event mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x;
+        e.motion.y = y;
+    } else {
+        e.button.x = x;
+        e.button.y = y;
+        e.button.button = button;
+    }
+    return e;
+}
+
+SDL_Event key(SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = sym;
+    e.key.keysym.mod = mod;
+    return e;
+}
+
+class InputRouterTest : public ::testing::Test {
+protected:
+    InputRouterTest() : platform(setup(), nullptr), router(platform) {
+        // A 400 x 800 window (HiDPI: 800 x 1600 pixels) showing the 640 x 1137 view letterboxed.
+        box = Letterbox::fit(800, 1600, 640, 1137);
+        router.set_geometry(box, 400, 800, 2.0);
+    }
+    static SdlSetup setup() {
+        SdlSetup s;
+        s.data_dir = std::filesystem::temp_directory_path().string();
+        s.use_sensor = false;
+        return s;
+    }
+    std::vector<InputEvent> taken() {
+        std::vector<InputEvent> out;
+        platform.take_input(out);
+        return out;
+    }
+    // The window point where a view point lands.
+    int wx(double vx) const { return static_cast<int>((box.x + vx * box.scale) / 2); }
+    int wy(double vy) const { return static_cast<int>((box.y + vy * box.scale) / 2); }
+
+    SdlPlatform platform;
+    InputRouter router;
+    Letterbox box;
+};
+
+TEST_F(InputRouterTest, MouseBecomesTouchInViewCoordinates) {
+    router.handle(mouse(SDL_MOUSEMOTION, wx(100), wy(100)));  // hovering is no touch
+    router.handle(mouse(SDL_MOUSEBUTTONDOWN, wx(320), wy(568)));
+    router.handle(mouse(SDL_MOUSEMOTION, wx(330), wy(600)));
+    router.handle(mouse(SDL_MOUSEBUTTONUP, wx(330), wy(600)));
+    router.handle(mouse(SDL_MOUSEBUTTONDOWN, wx(40), wy(40), SDL_BUTTON_RIGHT));
+    const auto got = taken();
+    ASSERT_EQ(got.size(), 4u);
+    const InputEvent::Kind kinds[] = {InputEvent::Kind::press, InputEvent::Kind::move, InputEvent::Kind::release,
+                                      InputEvent::Kind::right_press};
+    const double xs[] = {320, 330, 330, 40}, ys[] = {568, 600, 600, 40};
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(got[i].kind, kinds[i]) << "event " << i;
+        EXPECT_NEAR(got[i].x, xs[i], 2) << "event " << i;
+        EXPECT_NEAR(got[i].y, ys[i], 2) << "event " << i;
+    }
+}
+
+TEST_F(InputRouterTest, KeysMapToEscapeBackAndTilt) {
+    router.handle(key(SDLK_ESCAPE));
+    router.handle(key(SDLK_BACKSPACE));
+    router.handle(key(SDLK_AC_BACK));
+    router.handle(key(SDLK_UP));
+    router.handle(key(SDLK_UP, KMOD_LSHIFT));
+    router.handle(key(SDLK_DOWN));
+    const auto got = taken();
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[0].kind, InputEvent::Kind::key_escape);
+    EXPECT_EQ(got[1].kind, InputEvent::Kind::key_back);
+    EXPECT_EQ(got[2].kind, InputEvent::Kind::key_back);
+    EXPECT_DOUBLE_EQ(platform.tilt_y(), 0.10) << "0.01 + 0.1 - 0.01";
+    EXPECT_EQ(platform.tilt().label(), "tilt 0.10");
+}
+
+TEST_F(InputRouterTest, WhileADialogIsOpenInputGoesToIt) {
+    const platform::Handle h = platform.get_string("Your name?", "");
+    router.handle(mouse(SDL_MOUSEBUTTONDOWN, wx(320), wy(50)));
+    router.handle(mouse(SDL_MOUSEBUTTONUP, wx(320), wy(50)));
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::strcpy(text.text.text, "Bo");
+    router.handle(text);
+    router.handle(key(SDLK_BACKSPACE));  // edits the entry, no back key for the app
+    router.handle(key(SDLK_RETURN));
+    EXPECT_TRUE(taken().empty()) << "the app should see none of it";
+    std::vector<platform::AsyncResult> answers;
+    platform.take_async(answers);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].handle, h);
+    EXPECT_TRUE(answers[0].ok);
+    EXPECT_EQ(answers[0].text, "B");
+}
+
+TEST_F(InputRouterTest, AReleaseGoesWhereItsPressWent) {
+    router.handle(mouse(SDL_MOUSEBUTTONDOWN, wx(100), wy(100)));
+    platform.show_message("Hello");  // opened by the press
+    router.handle(mouse(SDL_MOUSEBUTTONUP, wx(100), wy(100)));
+    const auto got = taken();
+    ASSERT_EQ(got.size(), 2u) << "the app gets the release of its press";
+    EXPECT_EQ(got[1].kind, InputEvent::Kind::release);
+    router.handle(key(SDLK_ESCAPE));
+    std::vector<platform::AsyncResult> answers;
+    platform.take_async(answers);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_FALSE(answers[0].ok) << "Escape closes a message";
+    EXPECT_TRUE(taken().empty());
+}
+
+TEST(Letterbox, FitsTheViewAndUndoesItsScale) {
+    struct {
+        int out_w, out_h;
+        int x, y, w, h;
+    } cases[] = {
+        {640, 1137, 0, 0, 640, 1137},     // exact
+        {1280, 2274, 0, 0, 1280, 2274},   // twice
+        {1000, 1137, 180, 0, 640, 1137},  // bars left and right
+        {640, 2000, 0, 431, 640, 1137},   // bars above and below
+        {450, 800, 0, 0, 450, 800},
+    };
+    for (const auto& c : cases) {
+        const Letterbox b = Letterbox::fit(c.out_w, c.out_h, 640, 1137);
+        EXPECT_EQ(b.x, c.x) << c.out_w << "x" << c.out_h;
+        EXPECT_EQ(b.y, c.y) << c.out_w << "x" << c.out_h;
+        EXPECT_NEAR(b.w, c.w, 1) << c.out_w << "x" << c.out_h;
+        EXPECT_NEAR(b.h, c.h, 1) << c.out_w << "x" << c.out_h;
+        double vx = 0, vy = 0;
+        b.to_view(b.x + b.w / 2.0, b.y + b.h / 2.0, 1.0, vx, vy);
+        EXPECT_NEAR(vx, 320, 1) << "the middle of the output is the middle of the view";
+        EXPECT_NEAR(vy, 568.5, 1);
+    }
+    EXPECT_EQ(Letterbox::fit(0, 100, 640, 1137).w, 0) << "an empty output shows nothing";
+}
+
+}  // namespace
+}  // namespace quillo::platform::sdl

@@ -1,0 +1,84 @@
+// The main screen's pure rules: pick-list rows, the calibrated derivation, the panel's
+// calibrated text, and the boot request's address.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/random.h"
+#include "shell/btnloader.h"
+#include "shell/calibrated.h"
+#include "shell/loadob.h"
+
+namespace quillo::shell {
+namespace {
+
+TEST(SelectionRows, UnitsByRow) {
+    EXPECT_EQ(units_for_item(0).value_or("none"), "Grams");
+    EXPECT_EQ(units_for_item(1).value_or("none"), "Milligrams");
+    EXPECT_EQ(units_for_item(2).value_or("none"), "Ounce");
+    EXPECT_EQ(units_for_item(3).value_or("none"), "Pounds");
+    EXPECT_FALSE(units_for_item(4).has_value()) << "expected no unit past the last row";
+    EXPECT_FALSE(units_for_item(-1).has_value()) << "expected no unit for the unset row";
+}
+
+TEST(SelectionRows, SensitivityByRow) {
+    const char* want[] = {"1", "2", "5", "8", "10", "20", "30", "40", "50", "60", "70", "80", "90"};
+    for (int row = 0; row < 13; ++row) EXPECT_EQ(sensitivity_for_item(row).value_or("none"), want[row]) << "row " << row;
+    EXPECT_FALSE(sensitivity_for_item(13).has_value());
+    EXPECT_FALSE(sensitivity_for_item(-1).has_value());
+}
+
+TEST(Calibrated, ByScaleType) {
+    struct Case {
+        const char* scaletype;
+        double calfactor, calibrated_visual;
+        int want;
+    } cases[] = {
+        {"Digital", 0, 5, 0}, {"Digital", 2.5, 0, 1}, {"Digital", -1, 0, 1},
+        {"Visual", 5, 0, 0},  {"Visual", 0, 0.01, 1}, {"Visual", 0, -3, 0},
+        {"Fake", 0, 0, 1},    {"Heavy", 0, 0, 1},
+    };
+    for (const auto& c : cases) {
+        AppState s;
+        s.scaletype = c.scaletype;
+        s.calfactor = c.calfactor;
+        s.calibrated_visual = c.calibrated_visual;
+        EXPECT_EQ(derive_calibrated(s), c.want) << c.scaletype << " calfactor " << c.calfactor << " visual "
+                                                << c.calibrated_visual;
+    }
+}
+
+TEST(PanelText, CalibratedTexts) {
+    AppState s;
+    s.calweight = "6000";
+    s.calfactor = 2.5;
+    s.calibrated_visual = 12;
+    s.scaletype = "Digital";
+    EXPECT_EQ(calibrated_panel_text(s, true), "v16. Calibrated!#Cal Weight: 6000 (MG)#Cal Factor: 2.50");
+    s.scaletype = "Visual";
+    EXPECT_EQ(calibrated_panel_text(s, true), "v16. Calibrated!#Cal Weight: 6000 (MG)#Cal Factor: 12");
+    s.scaletype = "Fake";
+    s.randomfake = 1;
+    EXPECT_EQ(calibrated_panel_text(s, true), "v16. Calibrated!#Cal Weight: 6000 (MG)#");
+    s.allowfake = 1;
+    EXPECT_EQ(calibrated_panel_text(s, true), "v16. Calibrated!#Cal Weight: 6000 (MG)#Randomized Variation Enabled");
+    s.randomfake = 0;
+    EXPECT_EQ(calibrated_panel_text(s, false), "v16. Calibrated!#Cal Weight: 6000 (MG)#Randomized Variation Disabled");
+}
+
+TEST(AdsConfigUrl, FixedPathAndARandomOfSixDigits) {
+    Config config;
+    config.server = "https://example.test";
+    for (std::uint64_t seed : {1u, 2u, 99u}) {
+        platform::Random random(seed);
+        const std::string url = ads_config_url(config, "quillo.php", random);
+        const std::string head = "https://example.test/quillo/quillo.php?usevids=check&rnd=";
+        ASSERT_EQ(url.substr(0, head.size()), head) << url;
+        const long rnd = std::stol(url.substr(head.size()));
+        EXPECT_GE(rnd, 100000) << url;
+        EXPECT_LE(rnd, 199999) << url;
+    }
+}
+
+}  // namespace
+}  // namespace quillo::shell

@@ -1,0 +1,110 @@
+// The check boxes: flipping their setting, their labels, and the New Theme box's own effects.
+#include <gtest/gtest.h>
+
+#include "shell/profile.h"
+#include "widget_fixture.h"
+#include "widgets/chk_disableads.h"
+#include "widgets/chk_newtheme.h"
+#include "widgets/chk_randomfake.h"
+#include "widgets/chk_stabilise.h"
+
+namespace quillo::widgets {
+namespace {
+
+class placeholder_strip final : public shell::Obj {
+public:
+    explicit placeholder_strip(shell::App& app) : Obj(app, "placeholder") { set_sprite("spr_placeholder"); }
+};
+
+class CheckBoxFixture : public testing::WidgetFixture {
+protected:
+    void SetUp() override { open_room(); }
+    std::string stored(const char* key) {
+        shell::Profile ini(store.platform);
+        return ini.read_string("User", key, "(none)");
+    }
+};
+
+TEST_F(CheckBoxFixture, TwoTouchesBringABoxBack) {
+    auto& box = engine.create<chk_stabilise>(300, 300, app);
+    EXPECT_EQ(box.checked, 0);
+    tap_on(box);
+    EXPECT_EQ(box.checked, 1);
+    EXPECT_EQ(state.stabilize_on, 1) << "the setting changes at once";
+    tap_on(box);
+    EXPECT_EQ(box.checked, 0);
+    EXPECT_EQ(state.stabilize_on, 0);
+    EXPECT_EQ(stored("stabilize_on"), "(none)") << "only the page's back button stores it";
+    EXPECT_EQ(store.platform.sounds(), (std::vector<std::string>{"click", "click"}));
+}
+
+TEST_F(CheckBoxFixture, ABoxCreatedWhileItsSettingIsOnShowsTicked) {
+    state.disableads = 1;
+    auto& box = engine.create<chk_disableads>(100, 300, app);
+    EXPECT_EQ(box.checked, 1);
+    frame();
+    for (const auto& op : engine.canvas().ops())
+        if (op.kind == platform::DrawOp::Kind::sprite && op.sprite == box.sprite) {
+            EXPECT_EQ(op.frame, 1);
+        }
+}
+
+TEST_F(CheckBoxFixture, LabelsStandOnTheirSide) {
+    auto& right = engine.create<chk_disableads>(100, 300, app);
+    auto& left = engine.create<chk_stabilise>(500, 400, app);
+    frame();
+    int found = 0;
+    for (const auto& op : engine.canvas().ops()) {
+        if (op.kind != platform::DrawOp::Kind::text) continue;
+        if (op.text == "Disable Ads") {
+            ++found;
+            EXPECT_EQ(op.x, right.x + 60);
+            EXPECT_EQ(op.style.halign, platform::HAlign::left);
+        } else if (op.text == "Stabilisation") {
+            ++found;
+            EXPECT_EQ(op.x, left.x - 10);
+            EXPECT_EQ(op.style.halign, platform::HAlign::right) << "it ends 10 pixels left of the box";
+        }
+        EXPECT_EQ(op.y, (op.text == "Disable Ads" ? right.y : left.y) + 5);
+        EXPECT_EQ(op.style.color, platform::colors::black);
+    }
+    EXPECT_EQ(found, 2);
+}
+
+TEST_F(CheckBoxFixture, NewThemeBoxesMoveTogetherAndStoreAtOnce) {
+    auto& strip = engine.create<placeholder_strip>(0, 957, app);
+    auto& first = engine.create<chk_newtheme>(700, 700, app);
+    auto& second = engine.create<chk_newtheme>(1340, 700, app);
+    tap_on(first);
+    EXPECT_EQ(first.checked, 1);
+    EXPECT_EQ(second.checked, 1) << "every New Theme box takes the new state";
+    EXPECT_EQ(state.newtheme, 1);
+    EXPECT_EQ(stored("newtheme"), "1");
+    EXPECT_EQ(engine.backdrop, "bg_newtheme");
+    EXPECT_EQ(strip.sprite, art::find("spr_placeholder_new"));
+
+    engine.view.x = 1280;
+    tap_on(second);
+    EXPECT_EQ(first.checked, 0);
+    EXPECT_EQ(second.checked, 0);
+    EXPECT_EQ(stored("newtheme"), "0");
+    EXPECT_EQ(engine.backdrop, "bg_classic");
+    EXPECT_EQ(strip.sprite, art::find("spr_placeholder")) << "the strip goes back to its classic picture too";
+}
+
+TEST_F(CheckBoxFixture, RandomVariationsHideAndIgnoreTouchesOnAndroid) {
+    for (platform::Os os : {platform::Os::android, platform::Os::windows}) {
+        store.platform.setup.os = os;
+        state.randomfake = 0;
+        auto& box = engine.create<chk_randomfake>(500, 300, app);
+        const bool android = os == platform::Os::android;
+        EXPECT_EQ(box.visible, !android) << platform::os_name(os);
+        tap_on(box);
+        EXPECT_EQ(state.randomfake, android ? 0 : 1) << platform::os_name(os);
+        engine.destroy(box);
+        frame();
+    }
+}
+
+}  // namespace
+}  // namespace quillo::widgets
