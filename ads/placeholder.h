@@ -1,8 +1,6 @@
 // The plain picture strip: one picture at full opacity, classic or new theme, that the digital
 // calibration shows while it counts down. It starts hidden; set_background and the theme
-// check box change its picture.
-//
-//     app.engine.create<ads::placeholder>(0, 957, app);   // then placeholder.visible = true
+// check box change its picture. create_promotion_strip puts one over the promotion strip.
 #pragma once
 
 #include "shell/app.h"

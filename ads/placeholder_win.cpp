@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/placeholder.h"
 #include "shell/helpers.h"
 #include "shell/screens.h"
 
@@ -54,6 +55,10 @@ void placeholder_win::on_release() {
 
 void placeholder_win::describe(nlohmann::json& f) const { f = {{"frame", frame}, {"opacity", opacity}}; }
 
-void create_promotion_strip(shell::App& app, double x, double y) { app.engine.create<placeholder_win>(x, y, app); }
+// The plain strip stands hidden over the promotion strip until the digital calibration shows it.
+void create_promotion_strip(shell::App& app, double x, double y) {
+    app.engine.create<placeholder_win>(x, y, app);
+    app.engine.create<placeholder>(x, y, app).depth = -1;
+}
 
 }  // namespace quillo::ads

@@ -49,6 +49,12 @@ void menuobj::on_step() {
     went_down_ = came_up_ = false;
 }
 
+menuobj::ScrollBar menuobj::scroll_bar() const {
+    const double area = area_height();
+    if (height <= area) return {};
+    return {area / height * -offset, area / height * area};
+}
+
 double menuobj::area_height() const { return app.engine.view.h - app.state.banner_height; }
 
 void menuobj::scroll() {
@@ -181,12 +187,9 @@ void menuobj::on_draw(platform::Canvas& canvas) {
     }
 
     // The bar only means something on a list that scrolls.
-    const double area = area_height();
-    if (height > area && sidebar_alpha > 0) {
-        const double position = area / height * -offset;
-        const double length = area / height * area;
-        const double top = v.y + band + position;
-        canvas.rect(v.x + v.w - kSidebarWidth, top, v.x + v.w, top + length, platform::colors::white,
+    if (const ScrollBar bar = scroll_bar(); bar.length > 0 && sidebar_alpha > 0) {
+        const double top = v.y + band + bar.position;
+        canvas.rect(v.x + v.w - kSidebarWidth, top, v.x + v.w, top + bar.length, platform::colors::white,
                     std::min(1.0, sidebar_alpha));
     }
 
@@ -208,6 +211,9 @@ void menuobj::describe(nlohmann::json& f) const {
     f["released"] = released;
     f["selected_item"] = selected_item;
     f["dontdraw"] = dontdraw;
+    const ScrollBar bar = scroll_bar();
+    f["sidebar_position"] = bar.position;
+    f["sidebar_length"] = bar.length;
 }
 
 bool list_open(const shell::App& app) { return app.engine.exists<menuobj>(); }

@@ -75,6 +75,13 @@ public:
     void on_escape_key() override;
     void describe(nlohmann::json& fields) const override;
 
+    // The scroll bar, below the title band: its distance from the band and its length; both 0
+    // on a list that does not scroll.
+    struct ScrollBar {
+        double position = 0, length = 0;
+    };
+    ScrollBar scroll_bar() const;
+
 protected:
     menuobj(shell::App& app, std::string_view name, ListSpec spec);
 

@@ -16,6 +16,7 @@
 #include "engine/engine.h"
 #include "platform/random.h"
 #include "platform/sdl/frame_clock.h"
+#include "platform/sdl/frame_memo.h"
 #include "platform/sdl/http_worker.h"
 #include "platform/sdl/input_router.h"
 #include "platform/sdl/render/frame_renderer.h"
@@ -110,7 +111,8 @@ int run(const app::Options& opt) {
         platform::Canvas layers(sdl::shared_text_metrics());
         Uint64 last = SDL_GetPerformanceCounter();
         std::int64_t frames_run = 0;
-        bool running = true, first_present = true, redraw = true;
+        sdl::FrameMemo memo;
+        bool running = true, first_present = true, window_event = false;
 
         while (running) {
             const sdl::Letterbox box = window.letterbox(engine.view.w, engine.view.h);
@@ -122,7 +124,7 @@ int run(const app::Options& opt) {
             SDL_Event ev;
             while (SDL_PollEvent(&ev)) {
                 if (!router.handle(ev)) running = false;
-                if (ev.type == SDL_WINDOWEVENT) redraw = true;
+                if (ev.type == SDL_WINDOWEVENT) window_event = true;
             }
             router.sync_text_input();
 
@@ -134,7 +136,6 @@ int run(const app::Options& opt) {
             for (; due > 0 && running; --due) {
                 engine.frame();
                 ++frames_run;
-                redraw = true;
                 if (plat.exit_requested() && !engine.ended()) engine.end_app();
                 if (engine.ended()) running = false;
                 if (opt.frames > 0 && frames_run >= opt.frames) {
@@ -146,20 +147,25 @@ int run(const app::Options& opt) {
                 }
             }
 
-            if (redraw) {
+            layers.clear();
+            plat.draw_overlays(layers, 0, 0, engine.view.w, engine.view.h, engine.frame_count());
+            const sdl::FrameScene scene = scene_of(engine, engine.canvas().ops());
+            if (window_event) memo.forget();
+            window_event = false;
+            bool presented = false;
+            // A still screen is not drawn again; a window event (exposed, resized) always draws.
+            if (memo.changed(scene, layers.ops(), box)) {
+                presented = true;
                 window.clear();
-                SDL_Rect target{box.x, box.y, box.w, box.h};
-                renderer.render(scene_of(engine, engine.canvas().ops()), target, &plat.pictures());
-                layers.clear();
-                plat.draw_overlays(layers, 0, 0, engine.view.w, engine.view.h, engine.frame_count());
+                renderer.render(scene, SDL_Rect{box.x, box.y, box.w, box.h}, &plat.pictures());
                 renderer.render_ops(layers.ops(), 0, 0, &plat.pictures());
                 window.present();
-                redraw = false;
                 if (first_present && timing)
                     std::fprintf(stderr, "quillo: first frame presented after %.1f ms\n", ms_since(started));
                 first_present = false;
-            } else {
-                // Without vsync (or with nothing new to show) wait for the next frame instead of spinning.
+            }
+            if (!presented || !window.vsync()) {
+                // Nothing waited for the display: wait for the next frame instead of spinning.
                 const double wait = clock.ms_to_next() - 1;
                 if (wait > 0) SDL_Delay(static_cast<Uint32>(wait));
             }

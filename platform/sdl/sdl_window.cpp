@@ -4,6 +4,9 @@
 #include <cmath>
 
 namespace quillo::platform::sdl {
+namespace {
+constexpr long kSoftwarePixels = 1'300'000;
+}  // namespace
 
 SdlWindow::SdlWindow(const std::string& title, double view_w, double view_h) {
     int h = 800;
@@ -16,8 +19,19 @@ SdlWindow::SdlWindow(const std::string& title, double view_w, double view_h) {
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return;
     SDL_SetWindowMinimumSize(window_, 160, 240);
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // A phone-sized window draws in a few milliseconds in software, and a GPU driver would cost
+    // tens of megabytes and of milliseconds at start; large (high-DPI) windows take the GPU.
+    // SDL_RENDER_DRIVER, when set, chooses instead.
+    int pw = 0, ph = 0;
+    SDL_GetWindowSizeInPixels(window_, &pw, &ph);
+    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && static_cast<long>(pw) * ph <= kSoftwarePixels) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    SDL_RendererInfo info{};
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
 SdlWindow::~SdlWindow() {

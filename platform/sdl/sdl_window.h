@@ -1,6 +1,6 @@
 // The desktop window: resizable, portrait, sized to fit the screen, drawn at the drawable's
-// full resolution (sharp on high-DPI), presented with vsync. It shows the app's view
-// letterboxed and keeps the input router told where the view stands.
+// full resolution (sharp on high-DPI), presented with vsync when it draws on the GPU. It shows
+// the app's view letterboxed.
 #pragma once
 
 #include <SDL.h>
@@ -20,6 +20,7 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     bool ok() const { return renderer_ != nullptr; }
+    bool vsync() const { return vsync_; }  // whether present() waits for the display
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
 
@@ -35,6 +36,7 @@ public:
 private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    bool vsync_ = false;
 };
 
 }  // namespace quillo::platform::sdl

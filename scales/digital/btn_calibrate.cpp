@@ -20,7 +20,6 @@ namespace quillo::digital {
 namespace {
 
 constexpr int kDigitalScaleVideo = 1;
-constexpr double kWeightPhaseSeconds = 15;
 constexpr double kMessageRenewSeconds = 6;
 
 void show_placeholder(shell::App& app, bool show) {
@@ -70,7 +69,7 @@ void btn_calibrate::end_neutral_phase() {
     centre = platform().tilt_y();
     starttime = platform().now_ms();
     st().status = 2;
-    st().caltimeleft = kWeightPhaseSeconds;
+    st().caltimeleft = kWeightSeconds;
     platform().play_sound("beep");
     show_placeholder(app, true);
     st().calibration_message = std::string(promotional_line(app.random));

@@ -28,6 +28,7 @@ public:
     platform::Handle msg = platform::kNoHandle;  // the open video question
 
     static constexpr int kMessageTimer = 5;  // renews the promotional line once in phase 2
+    static constexpr double kNeutralSeconds = 10, kWeightSeconds = 15;  // the two phases
 
 private:
     void end_neutral_phase();

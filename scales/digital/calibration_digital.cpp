@@ -8,13 +8,13 @@
 namespace quillo::digital {
 
 void calibration_digital(shell::App& app, btn_calibrate& button) {
-    // Android keeps its banner; elsewhere it would cover the countdown.
+    // Only Android keeps its banner up while calibrating.
     if (!app.android()) ads::ads_hide(app);
     app.state.calibration_message = std::string(promotional_line(app.random));
     app.state.status = 1;
     if (btn_start* start = app.engine.find<btn_start>()) start->show_readiness();  // stops on frame 0
     app.platform.play_sound("beep");
-    app.state.caltimeleft = 10;
+    app.state.caltimeleft = btn_calibrate::kNeutralSeconds;
     button.starttime = app.platform.now_ms();
 }
 

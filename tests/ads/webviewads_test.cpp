@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ads/adob_winphone.h"
 #include "ads_fixture.h"
 
 namespace quillo::ads {
@@ -78,6 +79,37 @@ TEST_F(Interstitial, LeavingKeepsTheWebViewHidden) {
     EXPECT_TRUE(platform.webview().exists) << "the web view waits for the next visit";
 }
 
+TEST_F(Interstitial, PlaceholderGivesWayToTheConfirmedPage) {
+    platform.set_webview_title("House ad [VMN132]");
+    open("bigbannerroom");
+    for (int i = 0; i < 60 && controller().page_title.empty(); ++i) frame();
+    adob_winphone* placeholder = engine.find<adob_winphone>();
+    ASSERT_NE(placeholder, nullptr) << "the placeholder went before the page was confirmed";
+    EXPECT_FALSE(placeholder->visible) << "hidden as soon as the page is confirmed";
+    EXPECT_FALSE(platform.webview().visible);
+    frame();
+    EXPECT_FALSE(platform.webview().visible) << "the web view came up at once";
+    frames(2);
+    EXPECT_TRUE(platform.webview().visible) << "the web view did not come up 3 frames later";
+    EXPECT_EQ(count<adob_winphone>(), 0);
+}
+
+TEST_F(Interstitial, OfflinePictureOnlyOnAndroidWithoutNetwork) {
+    struct Case {
+        platform::Os os;
+        bool network;
+        int drawn;
+    };
+    for (const Case& c : {Case{platform::Os::android, false, 1}, Case{platform::Os::android, true, 0},
+                          Case{platform::Os::ios, false, 0}}) {
+        platform.setup.os = c.os;
+        platform.setup.network = c.network;
+        open("bigbannerroom");
+        frame();
+        EXPECT_EQ(drawn("spr_offline_ads"), c.drawn) << platform::os_name(c.os) << (c.network ? " online" : " offline");
+    }
+}
+
 TEST_F(Interstitial, ReloadsAtMostTwiceAVisit) {
     int most = 0, visits_with_reloads = 0;
     for (std::uint64_t seed = 1; seed <= 80; ++seed) {
@@ -85,7 +117,7 @@ TEST_F(Interstitial, ReloadsAtMostTwiceAVisit) {
         platform.webview_destroy();
         platform.set_webview_title("House ad [VMN132]");
         open("bigbannerroom");
-        frames(engine::seconds_to_frames(9.5));
+        frames(engine::seconds_to_frames(30));
         const int reloads = platform.webview().reloads;
         EXPECT_LE(reloads, 2) << "seed " << seed;
         EXPECT_EQ(controller().reload_count, reloads) << "seed " << seed;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/sdl/render/svg_text.h"
 #include "platform/sdl/render/ttf_text_metrics.h"
 
 #ifndef QUILLO_ART_DIR
@@ -111,9 +112,12 @@ SpriteStrips::Strip SpriteStrips::strip(const art::Sprite& sprite, int frame_w, 
 
 SDL_Surface* SpriteStrips::rasterise(const art::Sprite& sprite, int frame_w, int frame_h) {
     const int frames = std::max(1, sprite.frames);
-    SDL_Surface* s = has_source(sprite) ? load_svg(sources_[std::string(sprite.name)], frame_w * frames, frame_h)
-                                        : nullptr;
-    return s ? s : placeholder(sprite, frame_w, frame_h);
+    if (!has_source(sprite)) return placeholder(sprite, frame_w, frame_h);
+    const std::string& svg = sources_.find(sprite.name)->second;
+    SDL_Surface* s = load_svg(svg, frame_w * frames, frame_h);
+    if (!s) return placeholder(sprite, frame_w, frame_h);
+    draw_svg_texts(s, read_svg_texts(svg), static_cast<double>(s->w) / (std::max(1, sprite.width) * frames));
+    return s;
 }
 
 SDL_Surface* SpriteStrips::placeholder(const art::Sprite& sprite, int frame_w, int frame_h) {

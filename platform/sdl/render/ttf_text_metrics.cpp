@@ -57,7 +57,10 @@ TtfTextMetrics::~TtfTextMetrics() {
 TTF_Font* TtfTextMetrics::font(platform::Font f) const { return fonts_[font_index(f)]; }
 
 TTF_Font* TtfTextMetrics::font_at(platform::Font f, int point_size) const {
-    const bool bold = platform::font_bold(f);
+    return face(platform::font_bold(f), point_size);
+}
+
+TTF_Font* TtfTextMetrics::face(bool bold, int point_size) const {
     auto key = std::make_pair(bold, point_size);
     if (auto it = sized_.find(key); it != sized_.end()) return it->second;
     TTF_Font* opened = TTF_OpenFont((bold ? bold_file_ : regular_file_).c_str(), point_size);

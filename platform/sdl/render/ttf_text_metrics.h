@@ -42,6 +42,8 @@ public:
     TTF_Font* font(platform::Font font) const;
     // The same face at another pixel size, for drawing sharp type on a scaled output.
     TTF_Font* font_at(platform::Font font, int point_size) const;
+    // The regular or bold face at a size.
+    TTF_Font* face(bool bold, int point_size) const;
 
 private:
     std::string regular_file_, bold_file_;

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "platform/headless/headless_platform.h"
 #include "shell/app.h"
@@ -55,13 +54,7 @@ protected:
         platform.push_input({platform::InputEvent::Kind::press, inst.x - engine.view.x, inst.y - engine.view.y});
         platform.push_input({platform::InputEvent::Kind::release, inst.x - engine.view.x, inst.y - engine.view.y});
     }
-    // The texts drawn in the last frame.
-    std::vector<std::string> texts() const {
-        std::vector<std::string> out;
-        for (const auto& op : engine.canvas().ops())
-            if (op.kind == platform::DrawOp::Kind::text) out.push_back(op.text);
-        return out;
-    }
+    // The first text drawn in the last frame that reads exactly `text`, or nullptr.
     const platform::DrawOp* text_op(const std::string& text) const {
         for (const auto& op : engine.canvas().ops())
             if (op.kind == platform::DrawOp::Kind::text && op.text == text) return &op;

@@ -104,9 +104,10 @@ TEST_F(ScalesRoom, WithStabilisationATaredZeroShowsAsHeld) {
 TEST_F(ScalesRoom, ThePanelLines) {
     open();
     frames(1);
-    EXPECT_EQ(texts(), (std::vector<std::string>{"0.00", "Units: Grams - Sensitivity: 1200 (MG shift)",
-                                                 "(Stabilization Off!)", "Quillo Digital Scales", "TARE",
-                                                 "UNITS"}));
+    for (const char* line :
+         {"0.00", "Units: Grams - Sensitivity: 1200 (MG shift)", "(Stabilization Off!)", "Quillo Digital Scales"})
+        EXPECT_NE(text_op(line), nullptr) << "expected the panel line \"" << line << "\"";
+    EXPECT_EQ(text_op("[Stabilized Weight]"), nullptr);
     state.units = "Kilos";
     state.sensitivity = "abc";
     state.calweight = "2500";
@@ -148,7 +149,9 @@ TEST_F(ScalesRoom, TheFullScreenPageTurnsTheReadingOnItsSide) {
     open(0.40);
     platform.set_tilt(0.52);
     frames(1);
-    EXPECT_EQ(texts().size(), 6u) << "nothing turned while the scale page is in view";
+    for (const auto& op : engine.canvas().ops())
+        EXPECT_FALSE(op.kind == platform::DrawOp::Kind::text && op.style.angle != 0)
+            << "nothing turned while the scale page is in view, found \"" << op.text << "\"";
     engine.view.x = 640;
     frames(1);
     const auto* reading = text_op("6.00");
