@@ -20,12 +20,13 @@
 namespace quillo::widgets {
 namespace {
 
-constexpr double kPanelDx = 20, kPanelY = 40;
+constexpr double kPanelDx = 20, kPanelY = 120;  // clear of the top banner's band, which can come back here
 constexpr double kFieldDx = 70;       // fields, captions and left boxes line up here
 constexpr double kRightBoxDx = 530;   // a box whose label stands left of it
-constexpr double kFirstRow = 125, kRowPitch = 135, kCaptionToField = 33;
+constexpr double kFirstRow = 205, kRowPitch = 130, kCaptionToField = 33;
 constexpr double kStoredPitch = 71;   // the four stored values stand as one block
 constexpr double kBoxRowPitch = 80;
+constexpr double kFieldHeight = 56, kGapToBoxes = 40;
 
 double caption_y(int row) { return kFirstRow + row * kRowPitch; }
 double field_y(int row) { return caption_y(row) + kCaptionToField; }
@@ -42,7 +43,7 @@ void create_weighing_page(shell::App& app, const char* type, double px) {
     e.create<txt_UNITS>(px + kFieldDx, field_y(1), app);
     e.create<txt_sensitivity>(px + kFieldDx, field_y(2), app);
     e.create<txt_decimals>(px + kFieldDx, field_y(3), app);
-    const double boxes = field_y(3) + 110;
+    const double boxes = field_y(3) + kFieldHeight + kGapToBoxes;
     e.create<chk_disableads>(px + kFieldDx, boxes, app);
     e.create<chk_stabilise>(px + kRightBoxDx, boxes, app);
     e.create<chk_newtheme>(px + kFieldDx, boxes + kBoxRowPitch, app);
@@ -58,7 +59,7 @@ void create_fake_page(shell::App& app, double px) {
     e.create<txt_UNITS>(px + kFieldDx, field_y(0), app);
     e.create<txt_decimals>(px + kFieldDx, field_y(1), app);
     for (int n = 1; n <= 4; ++n) e.create<txt_fake>(px + kFieldDx, field_y(2) + (n - 1) * kStoredPitch, app, n);
-    const double boxes = field_y(2) + 3 * kStoredPitch + 56 + 44;
+    const double boxes = field_y(2) + 3 * kStoredPitch + kFieldHeight + kGapToBoxes;
     e.create<chk_newtheme>(px + kFieldDx, boxes, app);
     e.create<chk_randomfake>(px + kRightBoxDx, boxes + kBoxRowPitch, app);
 }
