@@ -25,8 +25,8 @@ constexpr double kFieldDx = 70;       // fields, captions and left boxes line up
 constexpr double kRightBoxDx = 530;   // a box whose label stands left of it
 constexpr double kFirstRow = 205, kRowPitch = 130, kCaptionToField = 33;
 constexpr double kStoredPitch = 71;   // the four stored values stand as one block
-constexpr double kBoxRowPitch = 80;
-constexpr double kFieldHeight = 56, kGapToBoxes = 40;
+constexpr double kBoxRowPitch = 72;
+constexpr double kFieldHeight = 56, kGapToBoxes = 36;
 
 double caption_y(int row) { return kFirstRow + row * kRowPitch; }
 double field_y(int row) { return caption_y(row) + kCaptionToField; }
