@@ -4,15 +4,15 @@
 
 namespace quillo::widgets {
 namespace {
-ListSpec units_spec() {
-    ListSpec spec;
+ListSetup units_setup() {
+    ListSetup setup;
     // The texts the selection handler stores for each row, so the two cannot disagree.
-    for (int i = 0; auto text = shell::units_for_item(i); ++i) spec.items.push_back(*text);
-    spec.report = Report::dispatch_now;
-    return spec;
+    for (int i = 0; auto text = shell::units_for_item(i); ++i) setup.items.push_back(*text);
+    setup.report = Report::dispatch_now;
+    return setup;
 }
 }  // namespace
 
-menu_units::menu_units(shell::App& app) : menuobj(app, "menu_units", units_spec()) {}
+menu_units::menu_units(shell::App& app) : menuobj(app, "menu_units", units_setup()) {}
 
 }  // namespace quillo::widgets

@@ -10,12 +10,12 @@
 
 namespace quillo::widgets {
 
-menuobj::menuobj(shell::App& app, std::string_view name, ListSpec spec) : Obj(app, name), spec_(std::move(spec)) {}
+menuobj::menuobj(shell::App& app, std::string_view name, ListSetup setup) : Obj(app, name), setup_(std::move(setup)) {}
 
 void menuobj::on_create() {
     dontdraw = 0;
     depth = -1000000;  // in front of everything
-    if (spec_.modal) {
+    if (setup_.modal) {
         engine().suspend_others(this);
         holds_screen_ = true;
         ads::ads_hide(app);
@@ -30,7 +30,7 @@ void menuobj::on_create() {
     pressed = -1;
     released = 1000000;
     st().banner_height = kBannerHeight;
-    txt = spec_.items;
+    txt = setup_.items;
     menusize = static_cast<int>(txt.size());
     // The touch that opened the list must not pick a row.
     set_timer(0, kGuardFrames);
@@ -106,7 +106,7 @@ void menuobj::choose() {
 
 void menuobj::report(int row) {
     if (!accepts(row)) return;
-    switch (spec_.report) {
+    switch (setup_.report) {
         case Report::dispatch_now:
             st().selected_item = row;
             resume_screen();
@@ -133,7 +133,7 @@ void menuobj::report(int row) {
 void menuobj::finish_late_report() {
     if (chosen_ < 0) return;
     restore_banner();
-    if (spec_.report == Report::dispatch_late)
+    if (setup_.report == Report::dispatch_late)
         dispatch();
     else
         take_text(txt[static_cast<std::size_t>(chosen_)]);
@@ -183,7 +183,7 @@ void menuobj::on_draw(platform::Canvas& canvas) {
         if (y + kRowHeight <= v.y + band || y >= v.y + v.h) continue;  // out of sight
         const bool lit = down && shell::in_rectangle(app, v.x, std::max(y, v.y + band), v.x + v.w, y + kRowHeight);
         canvas.sprite(row_picture, lit ? 1 : 0, v.x, y, row_xscale, 1);
-        canvas.text(v.x + spec_.text_x, y + kRowHeight / 2, txt[static_cast<std::size_t>(i)], item_style);
+        canvas.text(v.x + setup_.text_x, y + kRowHeight / 2, txt[static_cast<std::size_t>(i)], item_style);
     }
 
     // The bar only means something on a list that scrolls.
@@ -195,7 +195,7 @@ void menuobj::on_draw(platform::Canvas& canvas) {
 
     if (band_picture)
         canvas.sprite(band_picture, 0, v.x, v.y, v.w / band_picture->width, band / band_picture->height);
-    canvas.text(v.x + v.w / 2, v.y + band / 2, spec_.title,
+    canvas.text(v.x + v.w / 2, v.y + band / 2, setup_.title,
                 TextStyle{Font::large, HAlign::center, VAlign::middle, platform::colors::white});
 }
 

@@ -1,18 +1,18 @@
 // The full-screen pick-list every fixed choice of the app goes through: a title band, rows of
 // items that scroll with the finger and glide on after it lifts, and a tap on a row as the
-// choice. A concrete list derives from menuobj and only gives its ListSpec (and, for the
+// choice. A concrete list derives from menuobj and only gives its ListSetup (and, for the
 // lists that report a text, take_text / accepts):
 //
-//   | Variation        | Where          | Choices                                              |
-//   |------------------|----------------|------------------------------------------------------|
-//   | items            | spec.items     | texts in display order; the row index is the choice  |
-//   | reporting        | spec.report    | dispatch_now, dispatch_late, assign_late, set_reason |
-//   | modal            | spec.modal     | suspends the screen and hides the banner while open  |
-//   | item text inset  | spec.text_x    | 96 px from the view's left edge (86 in some lists)   |
-//   | title            | spec.title     | "Please choose.."                                    |
-//   | text taken       | take_text()    | assign_late: the target field's value (and whatever  |
-//   |                  |                | the field does on a new value); set_reason: a reason |
-//   | row refused      | accepts()      | a refused row ignores the tap and the list stays     |
+//   | Variation        | Where           | Choices                                              |
+//   |------------------|-----------------|------------------------------------------------------|
+//   | items            | setup.items     | texts in display order; the row index is the choice  |
+//   | reporting        | setup.report    | dispatch_now, dispatch_late, assign_late, set_reason |
+//   | modal            | setup.modal     | suspends the screen and hides the banner while open  |
+//   | item text inset  | setup.text_x    | 96 px from the view's left edge (86 in some lists)   |
+//   | title            | setup.title     | "Please choose.."                                    |
+//   | text taken       | take_text()     | assign_late: the target field's value (and whatever  |
+//   |                  |                 | the field does on a new value); set_reason: a reason |
+//   | row refused      | accepts()       | a refused row ignores the tap and the list stays     |
 //
 // The list draws and hit-tests in view coordinates, so where it is created does not matter.
 // It allocates nothing after opening.
@@ -33,7 +33,7 @@ enum class Report {
     set_reason,     // take_text(row's text) at once
 };
 
-struct ListSpec {
+struct ListSetup {
     std::vector<std::string> items;
     Report report = Report::dispatch_now;
     bool modal = true;
@@ -83,7 +83,7 @@ public:
     ScrollBar scroll_bar() const;
 
 protected:
-    menuobj(shell::App& app, std::string_view name, ListSpec spec);
+    menuobj(shell::App& app, std::string_view name, ListSetup setup);
 
     // The chosen row's text, for the lists that report a text.
     virtual void take_text(const std::string&) {}
@@ -100,7 +100,7 @@ private:
     void dispatch();
     double area_height() const;
 
-    ListSpec spec_;
+    ListSetup setup_;
     bool guard_over_ = false;
     bool went_down_ = false, came_up_ = false;
     bool holds_screen_ = false;   // the rest of the screen is suspended by this list

@@ -27,7 +27,7 @@ class menu_texts final : public menuobj {
 public:
     // `taken` outlives the list, which frees itself once it has reported.
     menu_texts(shell::App& app, Report report, bool modal, std::vector<std::string>& taken)
-        : menuobj(app, "menu_texts", ListSpec{{"Too many ads", "Exit", "Other"}, report, modal}), taken_(taken) {}
+        : menuobj(app, "menu_texts", ListSetup{{"Too many ads", "Exit", "Other"}, report, modal}), taken_(taken) {}
 
 protected:
     void take_text(const std::string& text) override { taken_.push_back(text); }
