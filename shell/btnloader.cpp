@@ -11,6 +11,7 @@
 #include "shell/profile.h"
 #include "shell/screens.h"
 #include "shell/selector_knob.h"
+#include "widgets/menuobj.h"
 
 namespace quillo::shell {
 namespace {
@@ -128,11 +129,9 @@ void btnloader::on_user(int n) {
 }
 
 void btnloader::on_escape_key() {
-    std::vector<engine::Instance*> menus;
-    for (const auto& inst : engine().instances())
-        if (!inst->destroyed() && inst->name().rfind("menu_", 0) == 0) menus.push_back(inst.get());
-    if (!menus.empty()) {
-        for (engine::Instance* menu : menus) engine().destroy(*menu);
+    // An open pick-list takes Escape itself; this only runs once every list is gone.
+    if (widgets::list_open(app)) {
+        widgets::close_all_lists(app);
         return;
     }
     msg = platform().show_question("Disconnect and close the app?");

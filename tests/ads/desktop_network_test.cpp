@@ -1,0 +1,69 @@
+// The app on the desktop platform against tools/maker-server on 127.0.0.1: boot's ads
+// configuration request and its reply, and the interstitial's download of the bottom-banner
+// picture.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/engine.h"
+#include "maker_server_process.h"
+#include "platform/sdl/sdl_platform.h"
+#include "shell/app.h"
+#include "shell/profile.h"
+#include "support/temp_folder.h"
+
+namespace quillo::ads {
+namespace {
+
+class DesktopNetwork : public ::testing::Test {
+protected:
+    void launch(const std::vector<std::string>& server_options) {
+        server = std::make_unique<testing::MakerServerProcess>(server_options);
+        if (!server->up()) GTEST_SKIP() << "python3 and tools/maker-server are needed";
+        platform::sdl::SdlSetup setup;
+        setup.os = platform::Os::android;
+        setup.data_dir = folder.path().string();
+        setup.use_sensor = false;
+        sdl = std::make_unique<platform::sdl::SdlPlatform>(setup, nullptr);
+        { shell::Profile ini(*sdl); ini.write_string("User", "firstrunhelp", "shown"); }
+        config.server = config.site = server->base();
+        engine = std::make_unique<engine::Engine>(*sdl);
+        app = std::make_unique<shell::App>(shell::App{*engine, *sdl, state, config, random});
+        shell::register_rooms(*app);
+        engine->start("loadroom");
+    }
+    bool run_until(const std::function<bool()>& done) {
+        return testing::pump_until([this] { engine->frame(); }, done);
+    }
+
+    testing_support::TempFolder folder;
+    std::unique_ptr<testing::MakerServerProcess> server;
+    std::unique_ptr<platform::sdl::SdlPlatform> sdl;
+    shell::AppState state;
+    shell::Config config;
+    platform::Random random;
+    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<shell::App> app;
+};
+
+TEST_F(DesktopNetwork, BootReadsTheAdsConfiguration) {
+    launch({"--ads-reply", "both"});
+    ASSERT_TRUE(run_until([this] { return engine->room() == "bigbannerroom"; })) << "boot never moved on";
+    EXPECT_EQ(state.usevideoads, 1) << "the reply \"usevids|cookieson\" asks for video ads";
+    EXPECT_EQ(state.usecookies, 1) << "and for cookies";
+    EXPECT_TRUE(server->saw_request("GET /quillo/quillo.php?usevids=check&rnd="));
+}
+
+TEST_F(DesktopNetwork, TheInterstitialDownloadsTheBannerPicture) {
+    launch({});
+    ASSERT_TRUE(run_until([this] { return state.spr_addynamic != 0; })) << "no picture arrived";
+    int w = 0, h = 0;
+    ASSERT_TRUE(sdl->picture_size(state.spr_addynamic, w, h));
+    EXPECT_EQ(w, 320);
+    EXPECT_EQ(h, 50);
+    EXPECT_EQ(state.usevideoads, 0) << "the reply \"ads=web\" holds neither keyword";
+    EXPECT_TRUE(server->saw_request("GET /appads/ads/VML_320_AD1.jpg"));
+}
+
+}  // namespace
+}  // namespace quillo::ads

@@ -1,0 +1,63 @@
+// The desktop web view: the title it reads from a page, and the titles of the stand-in maker
+// server's ad pages fetched for real over 127.0.0.1.
+#include "platform/sdl/sdl_webview.h"
+
+#include <gtest/gtest.h>
+
+#include "maker_server_process.h"
+
+namespace quillo::platform::sdl {
+namespace {
+
+TEST(HtmlTitle, ReadsTheFirstTitle) {
+    struct Case {
+        const char* page;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"<html><head><title>Ruler [VMN132]</title></head></html>", "Ruler [VMN132]"},
+        {"<HTML><TITLE lang='en'>\n  Tall &amp; wide\t[VMN132BIG] </TITLE>", "Tall & wide [VMN132BIG]"},
+        {"<title>&lt;one&gt;</title><title>two</title>", "<one>"},
+        {"<html><body>no title</body></html>", ""},
+        {"<title>never closed", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(html_title(c.page), c.title) << c.page;
+}
+
+class DesktopWebView : public ::testing::Test {
+protected:
+    ads::testing::MakerServerProcess server;
+    WebViewStandIn view;
+
+    void SetUp() override {
+        if (!server.up()) GTEST_SKIP() << "python3 and tools/maker-server are needed";
+    }
+    std::string title_after_load() {
+        ads::testing::pump_until([] {}, [this] { return !view.title().empty(); });
+        return view.title();
+    }
+};
+
+TEST_F(DesktopWebView, ReportsTheTitleOfEachPageItIsPointedAt) {
+    view.create(server.base() + "/php/getlink.php?API=33&ind=1&pr=apsa_ql&rid=7", 34, 338, 1012, 844);
+    EXPECT_EQ(view.title(), "") << "no title before the page has come";
+    EXPECT_EQ(title_after_load(), "Quillo house ad 1 [VMN132]");
+    view.navigate(server.base() + "/php/getlink.php?API=33&ind=2&pr=apsa_ql&rnd=9");
+    EXPECT_EQ(title_after_load(), "Quillo house ad 2 [VMN132BIG]");
+    view.reload();
+    EXPECT_EQ(view.state().reloads, 1);
+    EXPECT_EQ(title_after_load(), "Quillo house ad 2 [VMN132BIG]");
+    view.destroy();
+    EXPECT_EQ(view.title(), "") << "a destroyed view has no page";
+    EXPECT_TRUE(server.saw_request("GET /php/getlink.php?API=33&ind=2&pr=apsa_ql&rnd=9"));
+}
+
+TEST_F(DesktopWebView, AMissingPageHasNoTitle) {
+    view.create(server.base() + "/no/such/page", 0, 0, 100, 100);
+    EXPECT_FALSE(ads::testing::pump_until([] {}, [this] { return !view.title().empty(); }, 500))
+        << "came: " << view.title();
+}
+
+}  // namespace
+}  // namespace quillo::platform::sdl
