@@ -22,10 +22,11 @@ SdlPlatform::SdlPlatform(SdlSetup setup, SDL_Window* window)
       start_ticks_(SDL_GetTicks64()),
       dialogs_(shared_text_metrics(), engine::kRoomWidth, engine::kViewHeight),
       tilt_(setup_.use_sensor),
+      webview_(setup_.http),
       http_(setup_.http) {}
 
 void SdlPlatform::note_once(const char* service, const char* what) const {
-    if (noted_.insert(service).second) std::fprintf(stderr, "quillo: %s: %s on this desktop\n", service, what);
+    if (noted_.insert(service).second) std::fprintf(stderr, "quillo: %s on this desktop: %s\n", service, what);
 }
 
 std::string SdlPlatform::resolve(const std::string& path) const {
@@ -126,12 +127,8 @@ std::string SdlPlatform::clipboard() const {
 }
 
 void SdlPlatform::webview_create(const std::string& url, double x, double y, double w, double h) {
-    note_once("web view", "web pages are not embedded; the frame stays empty");
-    webview_ = platform::WebViewState{};
-    webview_.exists = true;
-    webview_.visible = true;
-    webview_.url = url;
-    webview_.x = x, webview_.y = y, webview_.w = w, webview_.h = h;
+    note_once("web view", "pages are not embedded; the frame shows the page's title");
+    webview_.create(url, x, y, w, h);
 }
 
 Handle SdlPlatform::start_camera(const std::string&, const std::string&) {
@@ -180,6 +177,7 @@ const platform::TextMetrics& SdlPlatform::text_metrics() const { return shared_t
 
 void SdlPlatform::draw_overlays(platform::Canvas& canvas, double view_x, double view_y, double view_w, double view_h,
                                 std::int64_t frame) const {
+    webview_.draw(canvas, display_width(), display_height(), drawing_area_top(), view_x, view_y, view_w, view_h);
     tilt_.draw(canvas, view_x, view_y, view_w, view_h);
     dialogs_.draw(canvas, view_x, view_y, frame);
 }

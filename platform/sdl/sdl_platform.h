@@ -1,7 +1,8 @@
 // The desktop window's platform: every service the app asks for, served with SDL (dialogs drawn
 // in the window, tilt, sound, vibration, clipboard, browser), libcurl (HTTP off the frame
 // thread) and the native file functions. Services a desktop lacks (web view, camera, video
-// ads, push) are harmless stand-ins that record what was asked and say so once on stderr.
+// ads, push) are harmless stand-ins that record what was asked and say so once on stderr; the
+// web view's stand-in fetches each page and shows its title in the frame.
 // Everything runs on the frame thread except the HTTP worker, whose replies are handed back
 // through take_async().
 #pragma once
@@ -15,6 +16,7 @@
 #include "platform/sdl/dialog_overlay.h"
 #include "platform/sdl/http_worker.h"
 #include "platform/sdl/picture_store.h"
+#include "platform/sdl/sdl_webview.h"
 #include "platform/sdl/sound_player.h"
 #include "platform/sdl/tilt_source.h"
 #include "platform/sdl/vibrator.h"
@@ -42,8 +44,8 @@ public:
     const PictureStore& pictures() const { return pictures_; }
     // True once the app used the platform's own exit call.
     bool exit_requested() const { return exit_requested_; }
-    // The window's own layers over the app (open dialog, simulated tilt), in room coordinates
-    // of a view at (view_x, view_y).
+    // The window's own layers over the app (the web view's frame, the simulated tilt, an open
+    // dialog), in room coordinates of a view at (view_x, view_y).
     void draw_overlays(platform::Canvas& canvas, double view_x, double view_y, double view_w, double view_h,
                        std::int64_t frame) const;
     // Paths the app names, relative to the data folder (absolute device folders live in it too).
@@ -90,20 +92,20 @@ public:
     void set_clipboard(const std::string& text) override;
     std::string clipboard() const override;
 
-    void webview_init() override { note_once("web view", "web pages are not embedded; the frame stays empty"); }
+    void webview_init() override {}
     void webview_create(const std::string& url, double x, double y, double w, double h) override;
-    void webview_show(bool visible) override { webview_.visible = webview_.exists && visible; }
-    void webview_move(double x, double y) override { webview_.x = x, webview_.y = y; }
-    void webview_resize(double w, double h) override { webview_.w = w, webview_.h = h; }
-    void webview_set_zoom(double zoom) override { webview_.zoom = zoom; }
-    void webview_set_transparent(bool on) override { webview_.transparent = on; }
-    void webview_set_cookies(bool on) override { webview_.cookies = on; }
-    void webview_set_scrolling(bool on) override { webview_.scrolling = on; }
-    void webview_navigate(const std::string& url) override { webview_.url = url; }
-    void webview_reload() override { ++webview_.reloads; }
-    std::string webview_title() const override { return {}; }
-    void webview_destroy() override { webview_ = platform::WebViewState{}; }
-    const platform::WebViewState& webview() const override { return webview_; }
+    void webview_show(bool visible) override { webview_.show(visible); }
+    void webview_move(double x, double y) override { webview_.move(x, y); }
+    void webview_resize(double w, double h) override { webview_.resize(w, h); }
+    void webview_set_zoom(double zoom) override { webview_.set_zoom(zoom); }
+    void webview_set_transparent(bool on) override { webview_.set_transparent(on); }
+    void webview_set_cookies(bool on) override { webview_.set_cookies(on); }
+    void webview_set_scrolling(bool on) override { webview_.set_scrolling(on); }
+    void webview_navigate(const std::string& url) override { webview_.navigate(url); }
+    void webview_reload() override { webview_.reload(); }
+    std::string webview_title() const override { return webview_.title(); }
+    void webview_destroy() override { webview_.destroy(); }
+    const platform::WebViewState& webview() const override { return webview_.state(); }
 
     bool camera_permission() const override { return false; }
     void request_camera_permission() override { note_once("camera", "there is no camera; permission stays refused"); }
@@ -133,7 +135,7 @@ private:
     SoundPlayer sound_;
     Vibrator vibrator_;
     PictureStore pictures_;
-    platform::WebViewState webview_;
+    WebViewStandIn webview_;
     bool exit_requested_ = false;
     mutable std::set<std::string> noted_;
     HttpWorker http_;  // last: its thread stops before the rest goes

@@ -111,6 +111,7 @@ std::string WebViewStandIn::title() const {
 void WebViewStandIn::draw(platform::Canvas& canvas, int display_w, int display_h, int area_top, double view_x,
                           double view_y, double view_w, double view_h) const {
     if (!state_.exists || !state_.visible || display_w <= 0 || display_h <= 0) return;
+    take_replies();
     const double sx = view_w / display_w, sy = view_h / display_h;
     const double l = view_x + state_.x * sx, t = view_y + (state_.y - area_top) * sy;
     const double r = l + state_.w * sx, b = t + state_.h * sy;

@@ -34,6 +34,11 @@ public:
     void destroy();
     // The title of the page last loaded; empty while it loads, when it failed, or with no view.
     std::string title() const;
+    // A page is on its way.
+    bool loading() const {
+        take_replies();
+        return pending_ != platform::kNoHandle;
+    }
     const platform::WebViewState& state() const { return state_; }
 
     // The frame and its title over the app, for a display of display_w x display_h device

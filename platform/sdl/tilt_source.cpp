@@ -8,7 +8,7 @@
 
 namespace quillo::platform::sdl {
 
-TiltSource::TiltSource(bool use_sensor) {
+TiltSource::TiltSource(bool use_sensor) : changed_ms_(SDL_GetTicks64()) {
     if (!use_sensor || !SDL_WasInit(SDL_INIT_SENSOR)) return;
     for (int i = 0; i < SDL_NumSensors() && !sensor_; ++i)
         if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) sensor_ = SDL_SensorOpen(i);
@@ -30,6 +30,7 @@ void TiltSource::nudge(int steps, bool coarse) { set(simulated_ + steps * (coars
 void TiltSource::set(double y) {
     // Whole hundredths, so repeated steps land on the values the overlay shows.
     simulated_ = std::clamp(std::round(y * 100) / 100, -1.0, 1.0);
+    changed_ms_ = SDL_GetTicks64();
 }
 
 std::string TiltSource::label() const {
@@ -40,16 +41,19 @@ std::string TiltSource::label() const {
 
 void TiltSource::draw(platform::Canvas& c, double view_x, double view_y, double view_w, double view_h) const {
     if (!simulated()) return;
+    const double age_s = static_cast<double>(SDL_GetTicks64() - changed_ms_) / 1000;
+    const double fade = std::clamp(age_s - 2.0, 0.0, 1.0);  // clear for 2 s, faded over 1 s
+    const double alpha = 1 - 0.65 * fade;
     const std::string text = label();
     const double w = c.text_width(platform::Font::small, text) + 16, h = 28;
     const double r = view_x + view_w - 8, b = view_y + view_h - 8;
-    c.rect(r - w, b - h, r, b, platform::colors::black, 0.45);
+    c.rect(r - w, b - h, r, b, platform::colors::black, 0.45 * alpha);
     platform::TextStyle st;
     st.font = platform::Font::small;
     st.halign = platform::HAlign::right;
     st.valign = platform::VAlign::middle;
     st.color = platform::Color{200, 214, 230};
-    st.alpha = 0.85;
+    st.alpha = 0.9 * alpha;
     c.text(r - 8, b - h / 2, text, st);
 }
 

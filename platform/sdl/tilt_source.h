@@ -4,6 +4,7 @@
 // the user knows what the scale sees.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/canvas.h"
@@ -27,13 +28,15 @@ public:
     void nudge(int steps, bool coarse);
     void set(double y);
 
-    // "tilt 0.12", drawn small in the view's bottom-right corner while simulated.
+    // "tilt 0.12", drawn small in the view's bottom-right corner while simulated: clear for a
+    // moment after each change, then faded so it does not cover what lies below.
     std::string label() const;
     void draw(platform::Canvas& canvas, double view_x, double view_y, double view_w, double view_h) const;
 
 private:
     SDL_Sensor* sensor_ = nullptr;
     double simulated_ = 0;
+    std::uint64_t changed_ms_ = 0;
 };
 
 }  // namespace quillo::platform::sdl

@@ -25,6 +25,26 @@ TEST(HtmlTitle, ReadsTheFirstTitle) {
     for (const Case& c : cases) EXPECT_EQ(html_title(c.page), c.title) << c.page;
 }
 
+// The frame is drawn where the app put the web view: device pixels mapped onto the view.
+TEST(DesktopWebViewFrame, DrawnOverTheFrameInViewCoordinates) {
+    WebViewStandIn view;
+    platform::FixedTextMetrics metrics;
+    platform::Canvas canvas(metrics);
+    view.create("http://127.0.0.1:9/unreachable", 33.75, 337.73, 1012.5, 843.75);
+    view.show(false);
+    view.draw(canvas, 1080, 1920, 0, 0, 0, 640, 1137);
+    EXPECT_TRUE(canvas.ops().empty()) << "a hidden web view was drawn";
+    view.show(true);
+    view.draw(canvas, 1080, 1920, 0, 1280, 0, 640, 1137);
+    ASSERT_FALSE(canvas.ops().empty());
+    const platform::DrawOp& frame = canvas.ops().front();
+    // The view stretches over the display: 640 / 1080 across, 1137 / 1920 down.
+    EXPECT_NEAR(frame.x, 1280 + 20, 0.01);
+    EXPECT_NEAR(frame.y, 337.73 * 1137 / 1920, 0.01);
+    EXPECT_NEAR(frame.x2, 1280 + 620, 0.01);
+    EXPECT_NEAR(frame.y2, (337.73 + 843.75) * 1137 / 1920, 0.01);
+}
+
 class DesktopWebView : public ::testing::Test {
 protected:
     ads::testing::MakerServerProcess server;
@@ -55,8 +75,8 @@ TEST_F(DesktopWebView, ReportsTheTitleOfEachPageItIsPointedAt) {
 
 TEST_F(DesktopWebView, AMissingPageHasNoTitle) {
     view.create(server.base() + "/no/such/page", 0, 0, 100, 100);
-    EXPECT_FALSE(ads::testing::pump_until([] {}, [this] { return !view.title().empty(); }, 500))
-        << "came: " << view.title();
+    ASSERT_TRUE(ads::testing::pump_until([] {}, [this] { return !view.loading(); })) << "the page never came";
+    EXPECT_EQ(view.title(), "");
 }
 
 }  // namespace

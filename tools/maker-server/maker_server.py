@@ -20,7 +20,8 @@ import http.server
 import sys
 import urllib.parse
 
-from banner_jpeg import banner_jpeg
+sys.dont_write_bytecode = True  # run from the source tree: leave no __pycache__ there
+from banner_jpeg import banner_jpeg  # noqa: E402
 
 ADS_REPLIES = {
     "web": "ads=web",                      # neither keyword: web ads, no cookies
@@ -77,7 +78,6 @@ class MakerHandler(http.server.BaseHTTPRequestHandler):
         one = lambda key: query.get(key, [""])[0]
         if url.path == "/quillo/quillo.php":
             if "uninstallreason" in query:
-                self.server.reasons.append(one("uninstallreason"))
                 if self.options.reason_reply == "fail":
                     return self.send(500, "text/plain", "Error: not recorded")
                 return self.send(200, "text/plain", "OK")
@@ -103,7 +103,6 @@ class MakerServer(http.server.ThreadingHTTPServer):
     def __init__(self, port, options):
         handler = type("Handler", (MakerHandler,), {"options": options, "picture": banner_jpeg()})
         super().__init__(("127.0.0.1", port), handler)
-        self.reasons = []
 
 
 def parse_args(argv):
