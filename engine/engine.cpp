@@ -78,16 +78,22 @@ void Engine::frame() {
         if (ended_) return;
     }
 
-    // 2. timers
-    each_active(instances_, [](Instance& i) {
+    // 2. timers: count every running timer down first, then fire those that reached 0, so a
+    // timer that a handler sets in this phase starts counting in the next frame.
+    fired_.clear();
+    each_active(instances_, [this](Instance& i) {
         for (int n = 0; n < kTimerCount; ++n) {
             if (i.timers[n] > 0 && --i.timers[n] == 0) {
                 i.timers[n] = kTimerOff;
-                i.on_timer(n);
+                fired_.emplace_back(&i, n);
             }
         }
     });
-    if (ended_) return;
+    for (const auto& [inst, n] : fired_) {
+        if (inst->destroyed() || !inst->active()) continue;
+        inst->on_timer(n);
+        if (ended_) return;
+    }
 
     // 3. input
     input_.clear();

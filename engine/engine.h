@@ -2,7 +2,8 @@
 //
 // One frame runs in this fixed order:
 //   1. asynchronous results (dialog answers, HTTP replies, ...), each to every active instance
-//   2. timers: every running timer counts down one frame; one that reaches 0 fires once
+//   2. timers: every running timer counts down one frame; then each that reached 0 fires once
+//      (a timer set by a handler in this phase starts counting in the next frame)
 //   3. input, in arrival order: a press or release goes first to each active instance whose
 //      bounding box holds the point, then screen-wide to every active instance; then leave
 //      events for instances the touch point has left; keys go to every active instance
@@ -19,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/instance.h"
@@ -130,6 +132,7 @@ private:
     std::vector<platform::InputEvent> input_;
     std::vector<platform::AsyncResult> async_;
     std::vector<Instance*> draw_order_;
+    std::vector<std::pair<Instance*, int>> fired_;
     double touch_x_ = 0, touch_y_ = 0;
     bool touch_down_ = false;
     std::int64_t frames_ = 0;

@@ -85,6 +85,30 @@ TEST_F(EngineTest, ATimerFiresOnceAfterItsFramesAndBeforeThatFramesStep) {
     EXPECT_EQ(p.timers[3], kTimerOff) << "setting 0 stops a timer";
 }
 
+// Sets another timer when its own fires: the new timer must count its whole length.
+class Chain final : public Instance {
+public:
+    explicit Chain(Instance* other) : Instance("chain"), other(other) {}
+    Instance* other;
+    void on_timer(int n) override {
+        if (n == 0) {
+            set_timer(5, 3);
+            if (other) other->set_timer(1, 3);
+        }
+    }
+};
+
+TEST_F(EngineTest, ATimerSetWhileTimersFireStartsCountingNextFrame) {
+    probe_room();
+    Chain& first = engine.create<Chain>(0, 0, nullptr);
+    Chain& later = engine.create<Chain>(0, 0, nullptr);
+    first.other = &later;
+    first.set_timer(0, 1);
+    run();
+    EXPECT_EQ(first.timers[5], 3) << "a later-numbered timer of the same object";
+    EXPECT_EQ(later.timers[1], 3) << "a timer of an object later in update order";
+}
+
 TEST_F(EngineTest, PressOutsideTheBoxIsOnlyScreenWideAndLeaveFollowsTheFinger) {
     Probe& p = probe_room();
     p.set_sprite("spr_loadanim");  // 96 x 96 about its centre
