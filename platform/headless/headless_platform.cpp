@@ -21,14 +21,7 @@ double HeadlessPlatform::now_ms() const {
     return static_cast<double>(frames_) * 1000.0 / engine::kFrameRate;
 }
 
-std::string HeadlessPlatform::resolve(const std::string& path) const {
-    if (!path.empty() && path.front() == '/') {
-        // Absolute device paths (the camera folder) live inside the data folder here.
-        if (path.rfind(data_dir_, 0) == 0) return path;
-        return data_dir_ + path;
-    }
-    return data_dir_ + "/" + path;
-}
+std::string HeadlessPlatform::resolve(const std::string& path) const { return native::in_storage(data_dir_, path); }
 
 std::optional<std::string> HeadlessPlatform::read_file(const std::string& path) const {
     return native::read_whole_file(resolve(path));

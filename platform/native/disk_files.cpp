@@ -96,4 +96,12 @@ bool delete_file(const std::string& path) {
     return ::unlink(path.c_str()) == 0;
 }
 
+std::string in_storage(const std::string& storage_dir, const std::string& path) {
+    if (!path.empty() && path.front() == '/') {
+        if (path.rfind(storage_dir, 0) == 0) return path;
+        return storage_dir + path;
+    }
+    return storage_dir + "/" + path;
+}
+
 }  // namespace quillo::platform::native

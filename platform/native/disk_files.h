@@ -15,6 +15,9 @@ std::optional<std::string> read_whole_file(const std::string& path);
 bool write_file_atomically(const std::string& path, const std::string& content);
 // True when `path` names a regular file.
 bool file_exists(const std::string& path);
+// Where the app's path lies on this disk: a relative path is inside the storage folder, and so is
+// an absolute device path (the camera folder), which the desktop keeps inside it too.
+std::string in_storage(const std::string& storage_dir, const std::string& path);
 // Removes a file (never a folder); false when nothing was removed.
 bool delete_file(const std::string& path);
 

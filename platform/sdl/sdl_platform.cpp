@@ -29,13 +29,7 @@ void SdlPlatform::note_once(const char* service, const char* what) const {
     if (noted_.insert(service).second) std::fprintf(stderr, "quillo: %s on this desktop: %s\n", service, what);
 }
 
-std::string SdlPlatform::resolve(const std::string& path) const {
-    if (!path.empty() && path.front() == '/') {
-        if (path.rfind(setup_.data_dir, 0) == 0) return path;
-        return setup_.data_dir + path;
-    }
-    return setup_.data_dir + "/" + path;
-}
+std::string SdlPlatform::resolve(const std::string& path) const { return native::in_storage(setup_.data_dir, path); }
 
 std::string SdlPlatform::device_name() const {
     const char* p = SDL_GetPlatform();
