@@ -11,7 +11,12 @@ chk_parent::chk_parent(shell::App& app, std::string_view name, std::string label
     set_sprite("spr_checkbox");
 }
 
-void chk_parent::on_create() { checked = st().*setting_ != 0 ? 1 : 0; }
+void chk_parent::on_create() { take_setting(); }
+
+// room0's controller loads the settings after the pages are built.
+void chk_parent::on_room_start() { take_setting(); }
+
+void chk_parent::take_setting() { checked = st().*setting_ != 0 ? 1 : 0; }
 
 void chk_parent::on_press() {
     if (!visible) return;

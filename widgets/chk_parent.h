@@ -1,7 +1,8 @@
 // The check box every on/off setting is shown as: the box picture, ticked or empty, with its
 // label beside it. A box mirrors one setting of the application state: it takes the setting
-// when it is created and writes it back on every touch. A concrete box gives its label, the
-// label's side and its setting, and its own effect of a touch in toggled().
+// when it is created and again when the screen starts (the screen's opening may read the
+// settings file after the boxes were made), and writes it back on every touch. A concrete box
+// gives its label, the label's side and its setting, and its own effect of a touch in toggled().
 #pragma once
 
 #include <string>
@@ -20,6 +21,7 @@ public:
     int checked = 0;
 
     void on_create() override;
+    void on_room_start() override;
     void on_press() override;
     void on_draw(platform::Canvas& canvas) override;
     void describe(nlohmann::json& fields) const override;
@@ -32,6 +34,8 @@ protected:
     virtual void toggled() {}
 
 private:
+    void take_setting();
+
     Setting setting_;
 };
 

@@ -34,6 +34,13 @@ void menuobj::on_create() {
     menusize = static_cast<int>(txt.size());
     // The touch that opened the list must not pick a row.
     set_timer(0, kGuardFrames);
+    opened_in_frame_ = engine().frame_count();
+}
+
+// The press that opened the list reaches it in the same frame; held past the guard, it would
+// pick the row under the finger.
+void menuobj::on_global_press() {
+    if (engine().frame_count() != opened_in_frame_) went_down_ = true;
 }
 
 void menuobj::on_timer(int n) {
@@ -132,11 +139,13 @@ void menuobj::report(int row) {
 
 void menuobj::finish_late_report() {
     if (chosen_ < 0) return;
+    const int row = chosen_;
+    chosen_ = -1;
     restore_banner();
     if (setup_.report == Report::dispatch_late)
         dispatch();
     else
-        take_text(txt[static_cast<std::size_t>(chosen_)]);
+        take_text(txt[static_cast<std::size_t>(row)]);
     engine().destroy(*this);
 }
 
@@ -157,6 +166,11 @@ void menuobj::dispatch() {
 
 void menuobj::on_user(int n) {
     if (n != 0) return;
+    // Hidden while it waits to report, the list has been chosen from already: report now.
+    if (chosen_ >= 0) {
+        finish_late_report();
+        return;
+    }
     resume_screen();
     restore_banner();
     engine().destroy(*this);

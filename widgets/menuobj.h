@@ -18,6 +18,7 @@
 // It allocates nothing after opening.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -66,11 +67,11 @@ public:
 
     void on_create() override;
     void on_timer(int n) override;
-    void on_global_press() override { went_down_ = true; }
+    void on_global_press() override;
     void on_global_release() override { came_up_ = true; }
     void on_step() override;
     void on_draw(platform::Canvas& canvas) override;
-    void on_user(int n) override;  // 0: close without a choice
+    void on_user(int n) override;  // 0: close (a row already chosen is still reported)
     void on_back_key() override {}
     void on_escape_key() override;
     void describe(nlohmann::json& fields) const override;
@@ -102,6 +103,7 @@ private:
 
     ListSetup setup_;
     bool guard_over_ = false;
+    std::int64_t opened_in_frame_ = 0;
     bool went_down_ = false, came_up_ = false;
     bool holds_screen_ = false;   // the rest of the screen is suspended by this list
     bool banner_hidden_ = false;  // the banner was taken down by this list

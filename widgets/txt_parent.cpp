@@ -46,9 +46,13 @@ void txt_parent::on_draw(platform::Canvas& canvas) {
         canvas.text(x + l.dx, y + kLabelDy, l.text, TextStyle{Font::small, HAlign::left, VAlign::top, platform::colors::black});
     const char* shown = value_.empty() ? placeholder() : value_.c_str();
     if (!shown) return;
-    canvas.text(x + kValueDx, y + kValueDy, shown,
-                TextStyle{Font::large, HAlign::left, VAlign::top,
-                          value_.empty() ? platform::colors::silver : platform::colors::black});
+    TextStyle style{Font::large, HAlign::left, VAlign::top,
+                    value_.empty() ? platform::colors::silver : platform::colors::black};
+    // A long typed value is narrowed to stay inside the field rather than run onto the next page.
+    const double room = bbox().right - kValueMargin - (x + kValueDx);
+    const double width = canvas.text_width(style.font, shown);
+    if (width > room && room > 0) style.xscale = room / width;
+    canvas.text(x + kValueDx, y + kValueDy, shown, style);
 }
 
 void txt_parent::describe(nlohmann::json& f) const {

@@ -29,6 +29,7 @@ namespace quillo::widgets {
 class txt_parent : public shell::Obj {
 public:
     static constexpr double kValueDx = 125, kValueDy = 7;
+    static constexpr double kValueMargin = 12;  // kept free at the field's right end
     static constexpr double kLabelDy = 15;
     static constexpr platform::Handle kNone = -1;
 

@@ -10,6 +10,7 @@
 #include "widget_fixture.h"
 #include "widgets/menu_sensitivity1.h"
 #include "widgets/menu_units.h"
+#include "widgets/txt_UNITS.h"
 
 namespace quillo::widgets {
 namespace {
@@ -141,6 +142,20 @@ TEST_F(MenuFixture, AReleaseWhosePressCameBeforeTheListChoosesNothing) {
     EXPECT_FALSE(gone("menu_units"));
 }
 
+TEST_F(MenuFixture, ThePressThatOpensTheListCannotChooseEvenHeldPastTheGuard) {
+    engine.create<txt_UNITS>(100, row_centre(2) - 28, app);
+    press(320, row_centre(2));  // on the field, over row 2 of the list it opens
+    ASSERT_FALSE(gone("menu_units"));
+    frames(20);
+    release(320, row_centre(2));
+    EXPECT_TRUE(loader->calls.empty()) << "expected no choice from the opening press, got row "
+                                       << (loader->calls.empty() ? -1 : loader->calls[0].selected_item);
+    EXPECT_FALSE(gone("menu_units"));
+    tap(320, row_centre(1));
+    ASSERT_EQ(loader->calls.size(), 1u) << "a fresh tap still chooses";
+    EXPECT_EQ(loader->calls[0].selected_item, 1);
+}
+
 TEST_F(MenuFixture, ThirteenRowsScrollBetweenZeroAndMinus183) {
     auto& list = open_and_wait<menu_sensitivity1>();
     press(320, 900);
@@ -252,6 +267,19 @@ TEST_F(MenuFixture, DispatchLateHidesForTwoFramesThenReports) {
     EXPECT_EQ(loader->calls[0].selected_item, 4);
     EXPECT_TRUE(loader->calls[0].sensitivity_open);
     EXPECT_TRUE(gone("menu_sensitivity1"));
+}
+
+TEST_F(MenuFixture, EscapeWhileALateReportWaitsKeepsTheChoice) {
+    open_and_wait<menu_sensitivity1>();
+    tap(320, row_centre(3));
+    ASSERT_TRUE(loader->calls.empty());
+    key(K::key_escape);
+    ASSERT_EQ(loader->calls.size(), 1u) << "expected the tapped row to be reported when the list is closed";
+    EXPECT_EQ(loader->calls[0].selected_item, 3);
+    EXPECT_TRUE(loader->calls[0].sensitivity_open) << "the handler must still see the list";
+    EXPECT_TRUE(gone("menu_sensitivity1"));
+    frames(3);
+    EXPECT_EQ(loader->calls.size(), 1u) << "reported once";
 }
 
 TEST_F(MenuFixture, AssignLateHandsOverTheTextAfterTwoFrames) {

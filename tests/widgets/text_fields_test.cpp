@@ -92,6 +92,32 @@ TEST_F(TextFieldFixture, DecimalsEmptyBringsBackThePlaceholder) {
     EXPECT_FALSE(drew(""));
 }
 
+TEST_F(TextFieldFixture, AValueTooLongForTheFieldIsNarrowedToFitIt) {
+    const struct {
+        std::string value;
+        bool narrowed;
+    } cases[] = {{"6000", false}, {std::string(40, '9'), true}};
+    for (const auto& c : cases) {
+        state.calweight = c.value;
+        auto& field = place<txt_calweight>();
+        frame();
+        const platform::DrawOp* drawn = nullptr;
+        for (const auto& op : engine.canvas().ops())
+            if (op.kind == platform::DrawOp::Kind::text && op.text == c.value) drawn = &op;
+        ASSERT_NE(drawn, nullptr) << "expected the value " << c.value << " to be drawn";
+        const double right = drawn->x + engine.canvas().text_width(drawn->style.font, c.value) * drawn->style.xscale;
+        EXPECT_LE(right, field.bbox().right) << "expected " << c.value << " to end inside the field at "
+                                             << field.bbox().right << ", it ends at " << right;
+        if (c.narrowed) {
+            EXPECT_LT(drawn->style.xscale, 1) << c.value;
+        } else {
+            EXPECT_EQ(drawn->style.xscale, 1) << "a value that fits is drawn as it is";
+        }
+        engine.destroy(field);
+        frame();
+    }
+}
+
 TEST_F(TextFieldFixture, PlaceholdersOfEachMember) {
     state.calweight = state.units = state.sensitivity = "";
     place<txt_calweight>();
