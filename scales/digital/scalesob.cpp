@@ -74,9 +74,9 @@ void scalesob::on_step() {
 }
 
 std::string scalesob::shift_line() const {
-    const WeighRules r = rules();
+    // The shift is the weighing threshold itself; its product order keeps a whole 245 mg whole.
     return "Units: " + std::string(display_unit(app.state.units)) +
-           " - Sensitivity: " + shell::number_text(r.sensitivity / 100 * r.calweight) + " (MG shift)";
+           " - Sensitivity: " + shell::number_text(rules().threshold()) + " (MG shift)";
 }
 
 void scalesob::draw_panel(platform::Canvas& canvas) const {

@@ -108,22 +108,37 @@ TEST_F(ScalesRoom, ThePanelLines) {
          {"0.00", "Units: Grams - Sensitivity: 1200 (MG shift)", "(Stabilization Off!)", "Quillo Digital Scales"})
         EXPECT_NE(text_op(line), nullptr) << "expected the panel line \"" << line << "\"";
     EXPECT_EQ(text_op("[Stabilized Weight]"), nullptr);
-    state.units = "Kilos";
-    state.sensitivity = "abc";
-    state.calweight = "2500";
     state.decimals = "";
     state.stabilize_on = 1;
     frames(1);
     EXPECT_NE(text_op("0"), nullptr);
-    EXPECT_NE(text_op("Units: Grams - Sensitivity: 0 (MG shift)"), nullptr);
     EXPECT_EQ(text_op("(Stabilization Off!)"), nullptr) << "stabilisation on, reading not held: no line";
-    state.sensitivity = "15";
-    frames(1);
-    EXPECT_NE(text_op("Units: Grams - Sensitivity: 375 (MG shift)"), nullptr);
-    state.sensitivity = "1";
-    state.calweight = "250";
-    frames(1);
-    EXPECT_NE(text_op("Units: Grams - Sensitivity: 2.50 (MG shift)"), nullptr);
+}
+
+struct ShiftCase {
+    std::string units, sensitivity, calweight, line;
+};
+
+TEST_F(ScalesRoom, TheShiftLineShowsTheThresholdInTheDefaultNumberForm) {
+    open();
+    const std::vector<ShiftCase> cases = {
+        {"Grams", "20", "6000", "Units: Grams - Sensitivity: 1200 (MG shift)"},
+        {"Kilos", "abc", "2500", "Units: Grams - Sensitivity: 0 (MG shift)"},
+        {"Ounce", "15", "2500", "Units: Ounce - Sensitivity: 375 (MG shift)"},
+        {"Grams", "1", "250", "Units: Grams - Sensitivity: 2.50 (MG shift)"},
+        {"Grams", "70", "350", "Units: Grams - Sensitivity: 245 (MG shift)"},  // a whole 245 mg
+        {"Pounds", "70", "90", "Units: Pounds - Sensitivity: 63 (MG shift)"},
+    };
+    for (const auto& c : cases) {
+        state.units = c.units;
+        state.sensitivity = c.sensitivity;
+        state.calweight = c.calweight;
+        frames(1);
+        std::string drawn = "(none)";
+        for (const auto& op : engine.canvas().ops())
+            if (op.kind == platform::DrawOp::Kind::text && op.text.rfind("Units: ", 0) == 0) drawn = op.text;
+        EXPECT_EQ(drawn, c.line) << "sensitivity \"" << c.sensitivity << "\", calweight \"" << c.calweight << "\"";
+    }
 }
 
 TEST_F(ScalesRoom, AReadingWiderThan320PixelsUsesTheSmallerType) {
