@@ -20,8 +20,10 @@ constexpr double kBackButtonPages[] = {0, 640, 1280, 1920, 3200};
 
 void build_room0(App& app) {
     engine::Engine& e = app.engine;
-    e.create<SELECTOR_LINE>(320, kSelectorY, app);
+    // The knob hears a press before the track: a track tap may move the knob under the finger,
+    // and the knob must not take that same press as its own.
     e.create<selector_knob>(320, kSelectorY, app, 320.0);
+    e.create<SELECTOR_LINE>(320, kSelectorY, app);
     digital::create_room0_buttons(app);
     widgets::create_settings_pages(app);
     e.create<btn_settings>(80, kBottomRowY, app);

@@ -7,7 +7,8 @@ namespace quillo::app {
 const char* const kUsage =
     "usage: quillo [options]\n"
     "  --os android|ios|windows|winphone  the system the app behaves as (default windows)\n"
-    "  --server URL                       the maker's server (ads configuration, links)\n"
+    "  --server URL                       the maker's server (ads configuration, links);\n"
+    "                                     without it, the environment variable QUILLO_SERVER\n"
     "  --site URL                         the maker's web site\n"
     "  --data-dir DIR                     settings and language files (default: the user's data folder)\n"
     "  --frames N                         run N frames, then end\n"
@@ -60,6 +61,11 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
             error = "unknown option " + a;
             return std::nullopt;
         }
+    }
+    if (!o.server) {
+        // The command line wins; an empty variable counts as unset.
+        const char* env = std::getenv("QUILLO_SERVER");
+        if (env && *env) o.server = env;
     }
     if (!o.screenshot.empty() && o.frames == 0) o.frames = 1;
     return o;

@@ -19,7 +19,8 @@ struct Options {
     bool help = false, version = false;
 };
 
-// The options, or nullopt with `error` set.
+// The options, or nullopt with `error` set. Without --server, the server comes from the
+// environment variable QUILLO_SERVER when it is set and not empty.
 std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error);
 extern const char* const kUsage;
 
