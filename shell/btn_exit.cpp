@@ -5,6 +5,7 @@
 #include "shell/helpers.h"
 #include "shell/profile.h"
 #include "shell/screens.h"
+#include "widgets/menuobj.h"
 
 namespace quillo::shell {
 namespace {
@@ -98,6 +99,9 @@ void btn_exit::on_timer(int n) {
 void btn_exit::on_back_key() {
     const std::string& room = engine().room();
     if (room != "room0" && !is_scale_room(room)) return;
+    // A pick-list holds the keys for as long as it exists, also while it waits to report a
+    // choice; leaving the page then would store the value from before the choice.
+    if (widgets::list_open(app)) return;
     // Every button hears the key; the first one decides, so a press that moves the view cannot
     // make a second button answer the same key. The button on the page in view is pressed.
     const double left = engine().view.x, right = left + engine().view.w;
