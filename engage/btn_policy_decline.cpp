@@ -1,6 +1,6 @@
 #include "engage/btn_policy_decline.h"
 
-#include "ads/quit_app.h"
+#include "shell/helpers.h"
 
 namespace quillo::engage {
 
@@ -10,7 +10,7 @@ btn_policy_decline::btn_policy_decline(shell::App& app)
 void btn_policy_decline::on_press() {
     if (!visible) return;
     // No feedback: the app is gone before it could be felt.
-    ads::quit_app(app);
+    shell::end_application(app);
 }
 
 }  // namespace quillo::engage
