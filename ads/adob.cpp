@@ -99,9 +99,10 @@ void adob::describe(nlohmann::json& f) const {
 
 void ads_show(shell::App& app) {
     if (app.state.disableads != 0) return;
-    // The last request wins: a banner still waiting to be taken down stays.
+    // The last request wins: a banner still waiting to be taken down stays, except on the way
+    // out, whose take-down opens the rate dialog.
     if (adob* banner = app.engine.find<adob>()) {
-        banner->keep();
+        if (app.state.exitfromadscreen == 0) banner->keep();
         return;
     }
     app.engine.create<adob>(app.engine.view.x, adob::kHiddenY, app);

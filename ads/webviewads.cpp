@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/addynamic_download.h"
 #include "ads/adob_winphone.h"
 #include "ads/bdadmain.h"
 #include "ads/govemlon.h"
@@ -67,8 +68,7 @@ void WebViewAds::on_timer(int n) {
 }
 
 void WebViewAds::start_banner() {
-    if (st().spr_addynamic == 0 && platform().network_up())
-        picture_request = platform().download_picture(app.config.server + "/appads/ads/VML_320_AD1.jpg");
+    picture_request = fetch_banner_picture(app);
     engine().create<bdadmain>(0, engine().room_height(), app);
 }
 
@@ -135,13 +135,9 @@ void WebViewAds::reload() {
 
 void WebViewAds::on_async(const platform::AsyncResult& r) {
     using K = platform::AsyncResult::Kind;
+    // The download itself keeps the picture (addynamic_download); here the request is only forgotten.
     if (r.kind == K::image && r.handle != platform::kNoHandle && r.handle == picture_request) {
         picture_request = platform::kNoHandle;
-        if (!r.ok) return;
-        if (st().spr_addynamic == 0)
-            st().spr_addynamic = r.picture;
-        else
-            platform().free_picture(r.picture);
     } else if (r.kind == K::video_ad && (r.text == "completed" || r.text == "hidden")) {
         continue_on();
     }

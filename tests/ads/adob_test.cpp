@@ -147,5 +147,15 @@ TEST_F(TopBanner, ShowAfterHideKeepsTheBanner) {
     EXPECT_EQ(count<adob>(), 1);
 }
 
+// On the way out the take-down goes on whatever is asked meanwhile: the rate dialog must follow.
+TEST_F(TopBanner, ShowWhileLeavingDoesNotStopTheTakeDown) {
+    ads_show(app);
+    state.exitfromadscreen = 1;
+    ads_hide(app);
+    ads_show(app);
+    frames(2);
+    EXPECT_EQ(count<adob>(), 0) << "the banner stayed up, so the rate dialog never came";
+}
+
 }  // namespace
 }  // namespace quillo::ads

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <string>
 
 #include "ads_fixture.h"
 
@@ -12,17 +12,24 @@ namespace {
 
 using LinkService = testing::AdsFixture;
 
+// The address without its random number, which must be 0 to 10000; empty when it has none.
+std::string without_random(const std::string& url) {
+    const std::size_t eq = url.rfind('=');
+    const std::string digits = url.substr(eq + 1);
+    if (eq == std::string::npos || digits.empty() || digits.size() > 5 ||
+        digits.find_first_not_of("0123456789") != std::string::npos || std::stoi(digits) > 10000)
+        return "";
+    return url.substr(0, eq + 1);
+}
+
 TEST_F(LinkService, AdPagesCarryApiIndexProgrammeAndARandomKey) {
     state.andversion = 33;
     const std::string first = first_ad_page(app, 1);
     const std::string next = next_ad_page(app, 2);
-    const std::regex first_form(R"(https://api\.quillo-scales\.example/php/getlink\.php\?API=33&ind=1&pr=apsa_ql&rid=(\d+))");
-    const std::regex next_form(R"(https://api\.quillo-scales\.example/php/getlink\.php\?API=33&ind=2&pr=apsa_ql&rnd=(\d+))");
-    std::smatch m;
-    ASSERT_TRUE(std::regex_match(first, m, first_form)) << first;
-    EXPECT_LE(std::stoi(m[1]), 10000) << first;
-    ASSERT_TRUE(std::regex_match(next, m, next_form)) << next;
-    EXPECT_LE(std::stoi(m[1]), 10000) << next;
+    EXPECT_EQ(without_random(first), "https://api.quillo-scales.example/php/getlink.php?API=33&ind=1&pr=apsa_ql&rid=")
+        << first;
+    EXPECT_EQ(without_random(next), "https://api.quillo-scales.example/php/getlink.php?API=33&ind=2&pr=apsa_ql&rnd=")
+        << next;
 }
 
 TEST_F(LinkService, HouseAdAndVideoPages) {

@@ -110,6 +110,53 @@ TEST_F(Interstitial, OfflinePictureOnlyOnAndroidWithoutNetwork) {
     }
 }
 
+// The bottom banner's picture download outlives the screen that started it: a later visit
+// fetches it again only after a failure, or once its answer has not come for a minute (it is
+// missed while a pick-list menu holds the screen).
+TEST_F(Interstitial, BannerPictureFetchedAgainOnlyAfterAFailureOrAMissedAnswer) {
+    struct Case {
+        const char* what;
+        bool ok;
+        bool missed;
+        int frames_before_next_visit;
+        bool fetched_again;
+    };
+    const Case cases[] = {
+        {"a success after the screen was left", true, false, 0, false},
+        {"a failure after the screen was left", false, false, 0, true},
+        {"an answer missed a moment ago", true, true, 60, false},
+        {"an answer missed over a minute ago", true, true, engine::seconds_to_frames(61), true},
+    };
+    for (const Case& c : cases) {
+        state.spr_addynamic = 0;
+        while (platform.take_request(true)) {
+        }
+        while (engine::Instance* d = engine.find_named("addynamic_download")) engine.destroy(*d);
+        open("bigbannerroom");
+        frames(3);
+        const auto request = platform.take_request(true);
+        ASSERT_TRUE(request.has_value()) << c.what << ": the first visit fetched no picture";
+        open("room0");
+        platform::AsyncResult answer{platform::AsyncResult::Kind::image};
+        answer.handle = request->id;
+        answer.ok = c.ok;
+        if (c.ok) answer.picture = platform.make_picture(320, 50);
+        platform.push_async(answer);
+        if (c.missed) engine.suspend_others(nullptr);
+        frame();
+        engine.resume_all();
+        if (c.ok && !c.missed) {
+            EXPECT_EQ(state.spr_addynamic, answer.picture) << c.what << ": the picture was not kept";
+        }
+        frames(c.frames_before_next_visit);
+        open("bigbannerroom");
+        frames(3);
+        const bool fetched = !platform.pending().empty() && platform.pending().back().image;
+        EXPECT_EQ(fetched, c.fetched_again) << c.what << ": the next visit " << (fetched ? "fetched" : "did not fetch")
+                                            << " the picture";
+    }
+}
+
 TEST_F(Interstitial, ReloadsAtMostTwiceAVisit) {
     int most = 0, visits_with_reloads = 0;
     for (std::uint64_t seed = 1; seed <= 80; ++seed) {

@@ -1,0 +1,30 @@
+// The download of the bottom banner's picture from the maker's server. It outlives the screen
+// that started it, so an answer that comes after the interstitial was left is still kept in
+// spr_addynamic, and a later visit does not fetch the picture again while it is under way.
+#pragma once
+
+#include "shell/app.h"
+
+namespace quillo::ads {
+
+class addynamic_download final : public shell::Obj {
+public:
+    // Every download answers well within this; one that has not has had its answer missed
+    // (answers pass by suspended objects, as under a pick-list menu).
+    static constexpr double kAnswerLimit = 60000;  // ms
+
+    explicit addynamic_download(shell::App& app) : Obj(app, "addynamic_download") {}
+
+    platform::Handle request = platform::kNoHandle;
+    double start_time = 0;
+
+    void on_create() override;
+    void on_async(const platform::AsyncResult& r) override;
+    void describe(nlohmann::json& fields) const override;
+};
+
+// Starts the download unless the picture is held, the network is down or a download is under
+// way; gives the handle of the download under way, or none.
+platform::Handle fetch_banner_picture(shell::App& app);
+
+}  // namespace quillo::ads
