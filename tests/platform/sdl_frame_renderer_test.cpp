@@ -12,6 +12,7 @@
 #include "platform/sdl/render/frame_renderer.h"
 #include "platform/sdl/render/screenshot.h"
 #include "platform/sdl/render/ttf_text_metrics.h"
+#include "support/temp_folder.h"
 
 namespace quillo::platform::sdl {
 namespace {
@@ -33,8 +34,9 @@ constexpr const char* kStripSvg =
 
 class FrameRendererTest : public ::testing::Test {
 protected:
+    testing_support::TempFolder folder;  // one per test: tests run side by side in processes
     void SetUp() override {
-        art_dir = fs::temp_directory_path() / ("quillo_art_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        art_dir = folder.path();
         fs::create_directories(art_dir / "svg");
         std::ofstream(art_dir / "svg" / "test_strip.svg") << kStripSvg;
         strips = std::make_unique<SpriteStrips>(art_dir.string());
@@ -47,7 +49,6 @@ protected:
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(surface);
         strips.reset();
-        fs::remove_all(art_dir);
     }
     // Renders ops through a 200 x 100 view at (vx, vy) onto the 200 x 100 surface.
     void render(const platform::Canvas& c, double vx = 0, double vy = 0, std::string backdrop = {}) {
@@ -143,14 +144,14 @@ TEST_F(FrameRendererTest, ASpriteWithoutItsPictureDrawsALabelledPlaceholder) {
 
 TEST(Screenshot, WritesTheFramePngAtOneRoomPixelPerPixel) {
     std::vector<platform::DrawOp> ops;
-    const fs::path file = fs::temp_directory_path() / "quillo_screenshot_test.png";
+    testing_support::TempFolder folder;
+    const fs::path file = folder.path() / "screenshot.png";
     ASSERT_TRUE(save_screenshot(FrameScene{&ops, 0, 0, 640, 1137, "bg_classic", platform::colors::black}, file.string()));
     SDL_Surface* png = IMG_Load(file.string().c_str());
     ASSERT_NE(png, nullptr);
     EXPECT_EQ(png->w, 640);
     EXPECT_EQ(png->h, 1137);
     SDL_FreeSurface(png);
-    fs::remove(file);
 }
 
 TEST(TtfTextMetrics, MeasuresWithTheFontsDeterministically) {

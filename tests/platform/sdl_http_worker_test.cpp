@@ -121,16 +121,15 @@ private:
 };
 
 std::string tiny_png() {
+    // Encoded in memory: tests run side by side in several processes, so no shared file.
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 30, 30, 255));
-    const std::string path = (std::filesystem::temp_directory_path() / "quillo_http_test.png").string();
-    IMG_SavePNG(s, path.c_str());
-    SDL_FreeSurface(s);
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    std::string bytes(static_cast<std::size_t>(SDL_RWsize(rw)), '\0');
-    SDL_RWread(rw, bytes.data(), 1, bytes.size());
+    std::string bytes(4096, '\0');
+    SDL_RWops* rw = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    IMG_SavePNG_RW(s, rw, 0);
+    bytes.resize(static_cast<std::size_t>(SDL_RWtell(rw)));
     SDL_RWclose(rw);
-    std::filesystem::remove(path);
+    SDL_FreeSurface(s);
     return bytes;
 }
 
