@@ -11,36 +11,19 @@
 #include "engine/engine.h"
 #include "shell/app.h"
 #include "shell/screens.h"
-#include "support/headless_store.h"
+#include "support/app_stage.h"
 
 namespace quillo::ads::testing {
 
-class AdsFixture : public ::testing::Test {
+class AdsFixture : public ::testing::Test, protected testing_support::AppStage {
 protected:
-    testing_support::HeadlessStore store;
     platform::headless::HeadlessPlatform& platform = store.platform;
-    engine::Engine engine{store.platform};
-    shell::AppState state;
-    shell::Config config;
-    platform::Random random;
-    shell::App app{engine, store.platform, state, config, random};
 
     void SetUp() override {
         engine.register_room("room0", [](engine::Engine&) {}, 3840);
         engine.register_room("bigbannerroom", [this](engine::Engine&) { build_bigbannerroom(app); });
     }
     void open(const std::string& room) { engine.start(room); }
-    void frame() {
-        platform.advance_frame();
-        engine.frame();
-    }
-    void frames(int n) {
-        for (int i = 0; i < n && !engine.ended(); ++i) frame();
-    }
-    void input(platform::InputEvent::Kind kind, double x, double y) {
-        platform.push_input({kind, x, y});
-        frame();
-    }
     void press(double x, double y) { input(platform::InputEvent::Kind::press, x, y); }
     void move(double x, double y) { input(platform::InputEvent::Kind::move, x, y); }
     void release(double x, double y) { input(platform::InputEvent::Kind::release, x, y); }

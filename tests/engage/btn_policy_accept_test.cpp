@@ -8,25 +8,15 @@
 #include "engage/helproom_pages.h"
 #include "shell/app.h"
 #include "shell/profile.h"
-#include "support/headless_store.h"
+#include "support/app_stage.h"
 
 namespace quillo::engage {
 namespace {
 
-class PolicyAccept : public ::testing::Test {
+class PolicyAccept : public ::testing::Test, protected testing_support::AppStage {
 protected:
-    testing_support::HeadlessStore store;
-    engine::Engine engine{store.platform};
-    shell::AppState state;
-    shell::Config config;
-    platform::Random random;
-    shell::App app{engine, store.platform, state, config, random};
 
     void SetUp() override { shell::register_rooms(app); }
-    void frame() {
-        store.platform.advance_frame();
-        engine.frame();
-    }
     // Frames until the view stops moving; the view's x after each frame that moved it.
     std::vector<double> slide_positions(int max_frames) {
         std::vector<double> seen;

@@ -11,7 +11,7 @@
 
 #include "engine/engine.h"
 #include "shell/app.h"
-#include "support/headless_store.h"
+#include "support/app_stage.h"
 
 namespace quillo::widgets::testing {
 
@@ -31,14 +31,8 @@ public:
     }
 };
 
-class WidgetFixture : public ::testing::Test {
+class WidgetFixture : public ::testing::Test, protected testing_support::AppStage {
 protected:
-    testing_support::HeadlessStore store;
-    engine::Engine engine{store.platform};
-    shell::AppState state;
-    shell::Config config;
-    platform::Random random;
-    shell::App app{engine, store.platform, state, config, random};
     recording_btnloader* loader = nullptr;
     std::function<void(shell::App&)> build = [](shell::App&) {};
 
@@ -52,17 +46,6 @@ protected:
             },
             3840);
         engine.start("room0");
-    }
-    void frame() {
-        store.platform.advance_frame();
-        engine.frame();
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) frame();
-    }
-    void input(platform::InputEvent::Kind kind, double x, double y) {
-        store.platform.push_input({kind, x, y});
-        frame();
     }
     void press(double x, double y) { input(platform::InputEvent::Kind::press, x, y); }
     void move(double x, double y) { input(platform::InputEvent::Kind::move, x, y); }

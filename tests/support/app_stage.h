@@ -1,0 +1,35 @@
+// The real app context on a headless platform whose storage is a fresh temporary folder: the
+// runtime, the state record, the configuration and the random generator, with frame() advancing
+// the headless clock in step with the runtime. Test fixtures hold one and add their own screens.
+#pragma once
+
+#include "engine/engine.h"
+#include "platform/random.h"
+#include "shell/app.h"
+#include "support/headless_store.h"
+
+namespace quillo::testing_support {
+
+struct AppStage {
+    HeadlessStore store;
+    engine::Engine engine{store.platform};
+    shell::AppState state;
+    shell::Config config;
+    platform::Random random;
+    shell::App app{engine, store.platform, state, config, random};
+
+    void frame() {
+        store.platform.advance_frame();
+        engine.frame();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n && !engine.ended(); ++i) frame();
+    }
+    // An input event as a finger gives it (view coordinates), then the frame that takes it.
+    void input(platform::InputEvent::Kind kind, double x, double y) {
+        store.platform.push_input({kind, x, y});
+        frame();
+    }
+};
+
+}  // namespace quillo::testing_support
