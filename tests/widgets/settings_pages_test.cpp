@@ -66,6 +66,9 @@ struct TitleCase {
     double view_x;
     const char* title;  // nullptr: no backdrop drawn
 };
+void PrintTo(const TitleCase& c, std::ostream* os) {
+    *os << platform::os_name(c.os) << ' ' << c.scaletype << " at x " << c.view_x;
+}
 
 class PageTitles : public SettingsPagesFixture, public ::testing::WithParamInterface<TitleCase> {};
 

@@ -160,6 +160,7 @@ struct FakeCase {
     const char* label;
     double label_dx;
 };
+void PrintTo(const FakeCase& c, std::ostream* os) { *os << platform::os_name(c.os) << " field " << c.n; }
 
 class StoredValueFields : public TextFieldFixture, public ::testing::WithParamInterface<FakeCase> {};
 
