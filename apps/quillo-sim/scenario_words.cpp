@@ -1,5 +1,8 @@
 #include "apps/quillo-sim/scenario_words.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include <nlohmann/json.hpp>
 
 namespace quillo::sim {
@@ -43,6 +46,20 @@ std::string text_argument(const std::string& text) {
         if (!parsed.is_discarded() && parsed.is_string()) return parsed.get<std::string>();
     }
     return text;
+}
+
+std::optional<double> parse_number(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::optional<long> parse_count(const std::string& text) {
+    auto v = parse_number(text);
+    if (!v || *v < 0 || *v != std::floor(*v) || *v > 1e9) return std::nullopt;
+    return static_cast<long>(*v);
 }
 
 std::string unescape_body(const std::string& text) {

@@ -2,6 +2,7 @@
 // rest of the line for commands whose last argument is a TEXT.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ Words split_words(const std::string& line);
 std::string tail(const std::string& text, int skip);
 // A TEXT argument: as it stands, or one JSON string when it begins with a double quote.
 std::string text_argument(const std::string& text);
+// A number that is the whole text (finite), and a whole number from 0 to 1e9.
+std::optional<double> parse_number(const std::string& text);
+std::optional<long> parse_count(const std::string& text);
 // An HTTP body: the two characters \n stand for a line break.
 std::string unescape_body(const std::string& text);
 

@@ -1,23 +1,16 @@
 #include "apps/quillo-sim/simulation.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
-#include <iostream>
-#include <sstream>
+#include <istream>
+#include <map>
+#include <ostream>
+#include <string_view>
 
-#include "apps/quillo-sim/expectation.h"
 #include "apps/quillo-sim/scenario_words.h"
-#include "platform/sdl/render/screenshot.h"
 #include "platform/sdl/render/ttf_text_metrics.h"
-#include "shell/ini_file.h"
 #include "shell/profile.h"
 
 namespace quillo::sim {
-
-using nlohmann::json;
-using platform::AsyncResult;
-using platform::InputEvent;
 
 Simulation::Simulation(std::string data_dir, std::ostream& out, std::ostream& err)
     : data_dir_(std::move(data_dir)), out_(out), err_(err) {
@@ -43,7 +36,7 @@ Outcome Simulation::execute(int line_no, const std::string& raw) {
     const std::size_t first = line.find_first_not_of(" \t");
     if (first == std::string::npos || line[first] == '#') return Outcome::ok;
     Words w = split_words(line.substr(first));
-    std::optional<Failure> failure = command(w.verb, w.args, w.rest, line_no);
+    std::optional<Failure> failure = command(Line{w.verb, w.args, w.rest});
     if (!failure) return Outcome::ok;
     err_ << "line " << line_no << ": " << failure->message << "\n";
     err_.flush();
@@ -66,23 +59,6 @@ void Simulation::run_frames(long n) {
     }
 }
 
-namespace {
-
-std::optional<double> parse_number(const std::string& s) {
-    if (s.empty()) return std::nullopt;
-    char* end = nullptr;
-    const double v = std::strtod(s.c_str(), &end);
-    if (end != s.c_str() + s.size() || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
-
-std::optional<long> parse_count(const std::string& s) {
-    auto v = parse_number(s);
-    if (!v || *v < 0 || *v != std::floor(*v) || *v > 1e9) return std::nullopt;
-    return static_cast<long>(*v);
-}
-
-}  // namespace
 
 const engine::Instance* Simulation::address(const std::string& name) const {
     if (!engine_) return nullptr;
@@ -100,19 +76,70 @@ const engine::Instance* Simulation::address(const std::string& name) const {
     return invisible_in_view ? invisible_in_view : any;
 }
 
-std::optional<Simulation::Failure> Simulation::command(const std::string& verb, const std::vector<std::string>& a,
-                                                       const std::string& rest, int line_no) {
-    auto malformed = [](std::string m) { return Failure{Outcome::malformed, std::move(m)}; };
-    auto failed = [](std::string m) { return Failure{Outcome::expect_failed, std::move(m)}; };
-    auto& setup = platform_->setup;
-    const bool setup_verb = verb == "os" || verb == "device-name" || verb == "tablet" || verb == "android-release" ||
-                            verb == "android-version" || verb == "display" || verb == "drawing-area-top" ||
-                            verb == "year" || verb == "seed" || verb == "camera-permission" || verb == "ini" ||
-                            verb == "ini-raw";
-    if (setup_verb && started() && verb != "ini" && verb != "ini-raw")
-        return malformed("'" + verb + "' is a set-up command: it goes before 'start'");
+Simulation::Result Simulation::command(const Line& line) {
+    // When a command may stand: set-up only before the launch, the rest once the app runs.
+    enum class When { before_start, any_time, after_start };
+    struct Entry {
+        Result (Simulation::*run)(const Line&);
+        When when;
+    };
+    static const std::map<std::string_view, Entry> table = {
+        {"os", {&Simulation::setup_command, When::before_start}},
+        {"device-name", {&Simulation::setup_command, When::before_start}},
+        {"tablet", {&Simulation::setup_command, When::before_start}},
+        {"android-release", {&Simulation::setup_command, When::before_start}},
+        {"android-version", {&Simulation::setup_command, When::before_start}},
+        {"display", {&Simulation::setup_command, When::before_start}},
+        {"drawing-area-top", {&Simulation::setup_command, When::before_start}},
+        {"year", {&Simulation::setup_command, When::before_start}},
+        {"seed", {&Simulation::setup_command, When::before_start}},
+        {"camera-permission", {&Simulation::setup_command, When::before_start}},
+        {"network", {&Simulation::setup_command, When::any_time}},
+        {"ini", {&Simulation::setup_command, When::any_time}},
+        {"ini-raw", {&Simulation::setup_command, When::any_time}},
+        {"start", {&Simulation::launch_command, When::any_time}},
+        {"restart", {&Simulation::launch_command, When::any_time}},
+        {"frames", {&Simulation::running_command, When::after_start}},
+        {"seconds", {&Simulation::running_command, When::after_start}},
+        {"until-room", {&Simulation::running_command, When::after_start}},
+        {"quit", {&Simulation::running_command, When::after_start}},
+        {"tilt", {&Simulation::input_command, When::any_time}},
+        {"press", {&Simulation::input_command, When::after_start}},
+        {"move", {&Simulation::input_command, When::after_start}},
+        {"release", {&Simulation::input_command, When::after_start}},
+        {"tap", {&Simulation::input_command, When::after_start}},
+        {"rpress", {&Simulation::input_command, When::after_start}},
+        {"key", {&Simulation::input_command, When::after_start}},
+        {"dialog", {&Simulation::world_command, When::after_start}},
+        {"http", {&Simulation::world_command, When::after_start}},
+        {"image", {&Simulation::world_command, When::after_start}},
+        {"webview-title", {&Simulation::world_command, When::after_start}},
+        {"push", {&Simulation::world_command, When::after_start}},
+        {"photo", {&Simulation::world_command, When::after_start}},
+        {"video-ad", {&Simulation::world_command, When::after_start}},
+        {"dump", {&Simulation::check_command, When::any_time}},
+        {"expect", {&Simulation::check_command, When::any_time}},
+        {"expect-text", {&Simulation::check_command, When::after_start}},
+        {"expect-no-text", {&Simulation::check_command, When::after_start}},
+        {"expect-text-contains", {&Simulation::check_command, When::after_start}},
+        {"screenshot", {&Simulation::check_command, When::after_start}},
+    };
+    const std::string_view verb = line.verb.rfind("dialog#", 0) == 0 ? std::string_view("dialog") : line.verb;
+    const auto it = table.find(verb);
+    if (it == table.end()) return malformed("unknown command '" + line.verb + "'");
+    if (it->second.when == When::before_start && started())
+        return malformed("'" + line.verb + "' is a set-up command: it goes before 'start'");
+    if (it->second.when == When::after_start && !started())
+        return malformed("'" + line.verb + "' needs the app started: put 'start' first");
+    return (this->*it->second.run)(line);
+}
 
-    // --- set-up
+// Set-up: the device the app believes it runs on, and the settings file before a launch.
+Simulation::Result Simulation::setup_command(const Line& line) {
+    const std::string& verb = line.verb;
+    const std::vector<std::string>& a = line.args;
+    const std::string& rest = line.rest;
+    auto& setup = platform_->setup;
     if (verb == "os") {
         auto os = a.size() == 1 ? platform::os_from_name(a[0]) : std::nullopt;
         if (!os) return malformed("os takes android, ios, windows or winphone");
@@ -153,7 +180,14 @@ std::optional<Simulation::Failure> Simulation::command(const std::string& verb, 
     } else if (verb == "ini-raw") {
         auto old = platform_->read_file(shell::kProfileFile).value_or("");
         platform_->write_file(shell::kProfileFile, old + text_argument(rest) + "\n");
-    } else if (verb == "start") {
+    }
+    return std::nullopt;
+}
+
+// start and restart: a launch of the app, the second with the same data folder and set-up.
+Simulation::Result Simulation::launch_command(const Line& line) {
+    const std::string& verb = line.verb;
+    if (verb == "start") {
         if (started()) return malformed("the app has already started (use 'restart' for a new launch)");
         launch();
     } else if (verb == "restart") {
@@ -166,17 +200,15 @@ std::optional<Simulation::Failure> Simulation::command(const std::string& verb, 
         platform_->setup = kept;
         platform_->set_tilt(tilt_);
         launch();
-    } else if (!started() && verb != "dump" && verb != "expect" && verb != "tilt") {
-        if (verb == "frames" || verb == "seconds" || verb == "until-room" || verb == "quit" || verb == "press" ||
-            verb == "move" || verb == "release" || verb == "tap" || verb == "rpress" || verb == "key" ||
-            verb.rfind("dialog", 0) == 0 || verb == "http" || verb == "image" || verb == "webview-title" ||
-            verb == "push" || verb == "photo" || verb == "video-ad" || verb == "screenshot" ||
-            verb.rfind("expect-", 0) == 0)
-            return malformed("'" + verb + "' needs the app started: put 'start' first");
-        return malformed("unknown command '" + verb + "'");
     }
-    // --- running
-    else if (verb == "frames") {
+    return std::nullopt;
+}
+
+// Running frames, and ending the app as the system would.
+Simulation::Result Simulation::running_command(const Line& line) {
+    const std::string& verb = line.verb;
+    const std::vector<std::string>& a = line.args;
+    if (verb == "frames") {
         auto n = a.size() == 1 ? parse_count(a[0]) : std::nullopt;
         if (!n) return malformed("frames takes a whole number");
         run_frames(*n);
@@ -199,187 +231,6 @@ std::optional<Simulation::Failure> Simulation::command(const std::string& verb, 
     } else if (verb == "quit") {
         engine_->end_app();
     }
-    // --- input
-    else if (verb == "tilt") {
-        auto y = a.size() == 1 ? parse_number(a[0]) : std::nullopt;
-        if (!y) return malformed("tilt takes a real");
-        tilt_ = *y;
-        platform_->set_tilt(*y);
-    } else if (verb == "press" || verb == "move" || verb == "release" || verb == "tap" || verb == "rpress") {
-        // Where: X Y in the view, or @NAME [DX DY] in the room.
-        double vx = 0, vy = 0;
-        if (!a.empty() && a[0].size() > 1 && a[0][0] == '@') {
-            const engine::Instance* inst = address(a[0].substr(1));
-            if (!inst) return failed(verb + " " + a[0] + ": expected an instance of " + a[0].substr(1) + ", there is none");
-            double rx, ry;
-            if (a.size() == 3) {
-                auto dx = parse_number(a[1]), dy = parse_number(a[2]);
-                if (!dx || !dy) return malformed(verb + " @NAME takes an offset DX DY");
-                rx = inst->x + *dx, ry = inst->y + *dy;
-            } else if (a.size() == 1) {
-                const engine::Box b = inst->bbox();
-                rx = (b.left + b.right) / 2, ry = (b.top + b.bottom) / 2;
-                if (!inst->sprite) rx = inst->x, ry = inst->y;
-            } else {
-                return malformed(verb + " @NAME takes an optional offset DX DY");
-            }
-            vx = rx - engine_->view.x, vy = ry - engine_->view.y;
-        } else {
-            auto x = a.size() == 2 ? parse_number(a[0]) : std::nullopt;
-            auto y = a.size() == 2 ? parse_number(a[1]) : std::nullopt;
-            if (!x || !y) return malformed(verb + " takes X Y or @NAME");
-            vx = *x, vy = *y;
-        }
-        using K = InputEvent::Kind;
-        if (verb == "tap") {
-            platform_->push_input({K::press, vx, vy});
-            run_frames(1);
-            platform_->push_input({K::release, vx, vy});
-            run_frames(1);
-        } else {
-            const K kind = verb == "press" ? K::press : verb == "move" ? K::move : verb == "release" ? K::release : K::right_press;
-            platform_->push_input({kind, vx, vy});
-        }
-    } else if (verb == "key") {
-        if (a.size() != 1 || (a[0] != "back" && a[0] != "escape")) return malformed("key takes back or escape");
-        platform_->push_input({a[0] == "back" ? InputEvent::Kind::key_back : InputEvent::Kind::key_escape});
-    }
-    // --- the outside world
-    else if (verb == "dialog" || verb.rfind("dialog#", 0) == 0) {
-        platform::Handle id = platform::kNoHandle;
-        if (verb != "dialog") {
-            auto n = parse_count(verb.substr(7));
-            if (!n || *n == 0) return malformed("dialog#ID takes a dialog id");
-            id = *n;
-        }
-        if (a.empty()) return malformed("dialog takes an answer");
-        const auto* d = platform_->find_dialog(id);
-        if (!d) return failed(verb + " " + a[0] + ": expected an open dialog, there is none");
-        using DK = platform::DialogKind;
-        AsyncResult r{AsyncResult::Kind::dialog};
-        r.handle = d->id;
-        const std::string& ans = a[0];
-        const std::string text = text_argument(tail(rest, 1));
-        bool fits = false;
-        switch (d->kind) {
-            case DK::message: fits = (ans == "ok" || ans == "close") && a.size() == 1; r.ok = ans == "ok"; break;
-            case DK::question: fits = (ans == "yes" || ans == "no") && a.size() == 1; r.ok = ans == "yes"; break;
-            case DK::text:
-            case DK::number:
-                fits = ans == "cancel" ? a.size() == 1 : ans == "ok";
-                r.ok = ans == "ok";
-                if (r.ok) {
-                    r.text = a.size() > 1 ? text : std::string();
-                    r.number = std::strtod(r.text.c_str(), nullptr);
-                }
-                break;
-        }
-        if (!fits)
-            return failed(verb + " " + ans + ": the oldest open dialog is a " +
-                          std::string(d->kind == DK::message ? "message" : d->kind == DK::question ? "question" : "text or number entry") +
-                          ", which that answer does not fit");
-        platform_->close_dialog(d->id);
-        platform_->push_async(std::move(r));
-    } else if (verb == "http") {
-        if (a.empty() || (a[0] != "ok" && a[0] != "fail")) return malformed("http takes ok [BODY] or fail");
-        auto req = platform_->take_request(false);
-        if (!req) return failed("http " + a[0] + ": expected a pending HTTP request, there is none");
-        AsyncResult r{AsyncResult::Kind::http};
-        r.handle = req->id;
-        r.ok = a[0] == "ok";
-        if (r.ok) r.text = unescape_body(tail(rest, 1));
-        platform_->push_async(std::move(r));
-    } else if (verb == "image") {
-        if (a.empty() || (a[0] == "ok" && a.size() != 3) || (a[0] != "ok" && a[0] != "fail"))
-            return malformed("image takes ok W H or fail");
-        std::optional<long> w, h;
-        if (a[0] == "ok") {
-            w = parse_count(a[1]), h = parse_count(a[2]);
-            if (!w || !h) return malformed("image ok takes a width and a height");
-        }
-        auto req = platform_->take_request(true);
-        if (!req) return failed("image " + a[0] + ": expected a pending picture download, there is none");
-        AsyncResult r{AsyncResult::Kind::image};
-        r.handle = req->id;
-        r.ok = a[0] == "ok";
-        if (r.ok) {
-            r.width = static_cast<int>(*w), r.height = static_cast<int>(*h);
-            r.picture = platform_->make_picture(r.width, r.height);
-        }
-        platform_->push_async(std::move(r));
-    } else if (verb == "webview-title") {
-        platform_->set_webview_title(text_argument(rest));
-    } else if (verb == "push") {
-        if (a.empty() || (a[0] != "register" && a[0] != "fail" && a[0] != "payload"))
-            return malformed("push takes register ID, fail TEXT or payload TEXT");
-        AsyncResult r{AsyncResult::Kind::push};
-        r.text = a[0];
-        r.ok = a[0] != "fail";
-        r.text2 = text_argument(tail(rest, 1));
-        platform_->push_async(std::move(r));
-    } else if (verb == "photo") {
-        auto w = a.size() == 2 ? parse_count(a[0]) : std::nullopt;
-        auto h = a.size() == 2 ? parse_count(a[1]) : std::nullopt;
-        if (!w || !h) return malformed("photo takes W H");
-        if (!platform_->deliver_photo(static_cast<int>(*w), static_cast<int>(*h)))
-            return failed("photo: expected the camera to be started, it is not");
-    } else if (verb == "video-ad") {
-        if (a.size() != 1 || (a[0] != "completed" && a[0] != "hidden")) return malformed("video-ad takes completed or hidden");
-        AsyncResult r{AsyncResult::Kind::video_ad};
-        r.text = a[0];
-        r.ok = true;
-        platform_->push_async(std::move(r));
-    }
-    // --- checking
-    else if (verb == "dump") {
-        out_ << snapshot().dump() << std::endl;
-    } else if (verb == "expect") {
-        if (a.size() < 3) return malformed("expect takes PATH OP VALUE");
-        std::string error;
-        auto check = parse_expectation(a[0], a[1], rest, error);
-        if (!check) return malformed(error);
-        const json snap = snapshot();
-        const json* start = &snap;
-        json scoped;
-        std::string path = check->path;
-        if (!path.empty() && path[0] == '@') {
-            const std::size_t dot = path.find('.');
-            const std::string name = path.substr(1, dot == std::string::npos ? std::string::npos : dot - 1);
-            const engine::Instance* inst = address(name);
-            scoped = inst ? instance_json(*inst) : json();
-            start = &scoped;
-            path = dot == std::string::npos ? "" : path.substr(dot + 1);
-        }
-        const json actual = resolve_path(*start, path);
-        if (!holds(*check, actual))
-            return failed("expect " + check->path + " " + check->op + " " + check->expected.dump() +
-                          ": expected " + check->op + " " + check->expected.dump() + ", got " + actual.dump());
-    } else if (verb == "expect-text" || verb == "expect-no-text" || verb == "expect-text-contains") {
-        const std::string want = text_argument(rest);
-        bool found = false;
-        for (const auto& op : engine_->canvas().ops()) {
-            if (op.kind != platform::DrawOp::Kind::text) continue;
-            if (verb == "expect-text-contains" ? op.text.find(want) != std::string::npos : op.text == want) found = true;
-        }
-        if (verb == "expect-no-text" ? found : !found) {
-            json drawn = json::array();
-            for (const auto& op : engine_->canvas().ops())
-                if (op.kind == platform::DrawOp::Kind::text) drawn.push_back(op.text);
-            return failed(verb + " " + json(want).dump() + ": expected " +
-                          (verb == "expect-no-text" ? "no such text" : "such a text") + " in the last frame, drawn: " +
-                          drawn.dump());
-        }
-    } else if (verb == "screenshot") {
-        const std::string file = text_argument(rest);
-        if (file.empty()) return malformed("screenshot takes a file name");
-        platform::sdl::FrameScene scene{&engine_->canvas().ops(), engine_->view.x, engine_->view.y, engine_->view.w,
-                                        engine_->view.h, engine_->backdrop, engine_->background};
-        if (!platform::sdl::save_screenshot(scene, file))
-            return failed("screenshot " + file + ": expected the PNG to be written, it could not be");
-    } else {
-        return malformed("unknown command '" + verb + "'");
-    }
-    (void)line_no;
     return std::nullopt;
 }
 

@@ -19,6 +19,14 @@ namespace quillo::sim {
 
 enum class Outcome { ok = 0, expect_failed = 1, malformed = 2 };
 
+// Why a line stopped the run, and with which exit status.
+struct Failure {
+    Outcome outcome;
+    std::string message;
+};
+inline Failure malformed(std::string message) { return {Outcome::malformed, std::move(message)}; }
+inline Failure failed(std::string message) { return {Outcome::expect_failed, std::move(message)}; }
+
 class Simulation {
 public:
     Simulation(std::string data_dir, std::ostream& out, std::ostream& err);
@@ -35,15 +43,23 @@ public:
     engine::Engine* engine() { return engine_.get(); }
 
 private:
-    struct Failure {
-        Outcome outcome;
-        std::string message;
+    // One scenario line: its verb, its blank-separated arguments and the rest after the verb.
+    struct Line {
+        const std::string& verb;
+        const std::vector<std::string>& args;
+        const std::string& rest;
     };
+    using Result = std::optional<Failure>;
+
     void launch();
     void run_frames(long n);
-    void input_at(platform::InputEvent::Kind kind, const std::vector<std::string>& args, int line_no);
-    std::optional<Failure> command(const std::string& verb, const std::vector<std::string>& words,
-                                   const std::string& rest, int line_no);
+    Result command(const Line& line);
+    Result setup_command(const Line& line);
+    Result launch_command(const Line& line);
+    Result running_command(const Line& line);
+    Result input_command(const Line& line);
+    Result world_command(const Line& line);
+    Result check_command(const Line& line);
     const engine::Instance* address(const std::string& name) const;
     nlohmann::json instance_json(const engine::Instance& inst) const;
 
