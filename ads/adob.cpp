@@ -15,6 +15,7 @@ constexpr double kRatePageX = 3200;
 constexpr double kSlideStep = 10;
 constexpr double kPressableY = -20;  // the strip has almost slid in
 constexpr int kFirstDrawnYear = 2018;
+constexpr double kSystemBannerGap = 130;  // above the display's bottom edge
 
 int entry_count(const shell::App& app) { return static_cast<int>(app.config.top_banner.size()); }
 }  // namespace
@@ -29,6 +30,12 @@ void adob::on_create() {
     show_entry(static_cast<int>(app.random.irandom(entry_count(app) - 1)));
     previous = current;
     rotation_start = platform().now_ms();
+    if (app.os() == platform::Os::winphone) platform().system_ad_banner(true, kSystemBannerGap);
+}
+
+// However the banner goes (taken down, or with its screen), Windows Phone's own banner goes too.
+void adob::on_destroy() {
+    if (app.os() == platform::Os::winphone) platform().system_ad_banner(false, kSystemBannerGap);
 }
 
 void adob::show_entry(int index) {

@@ -26,6 +26,7 @@ public:
     void keep() { set_timer(0, 0); }
 
     void on_create() override;
+    void on_destroy() override;
     void on_step() override;
     void on_draw(platform::Canvas& canvas) override;
     void on_press() override;

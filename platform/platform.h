@@ -99,6 +99,16 @@ public:
     virtual int load_picture(const std::string& path) = 0;
     virtual bool picture_size(int picture, int& w, int& h) const = 0;
     virtual void free_picture(int picture) = 0;
+    // A copy of one of the app's own pictures (an art-table name); 0 when there is none.
+    virtual int picture_from_sprite(std::string_view sprite_name) = 0;
+    // Off-screen drawing surfaces, for turned copies of pictures: made cleared, drawn into,
+    // copied whole into a new picture (origin at its top-left corner), freed. Ids are never 0.
+    virtual int surface_create(int w, int h) = 0;
+    // Draws a picture unscaled with its top-left corner at (x, y), turned `angle` degrees
+    // counter-clockwise about that corner.
+    virtual void surface_draw_picture(int surface, int picture, double x, double y, double angle) = 0;
+    virtual int surface_to_picture(int surface) = 0;
+    virtual void surface_free(int surface) = 0;
 
     // --- network
     virtual Handle http_get(const std::string& url) = 0;
@@ -138,6 +148,8 @@ public:
 
     // --- video ads, push
     virtual void show_video_ad() = 0;
+    // Windows Phone's own ad banner, `bottom_gap` pixels above the display's bottom edge.
+    virtual void system_ad_banner(bool on, double bottom_gap) = 0;
 
     // --- the app's life
     virtual void exit_app() = 0;  // the platform's own exit call

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "art/art_table.h"
 #include "engine/engine.h"
 #include "platform/native/disk_files.h"
 
@@ -57,6 +58,27 @@ bool HeadlessPlatform::picture_size(int picture, int& w, int& h) const {
     w = it->second.w;
     h = it->second.h;
     return true;
+}
+
+int HeadlessPlatform::picture_from_sprite(std::string_view sprite_name) {
+    const art::Sprite* s = art::find(sprite_name);
+    return s ? make_picture(s->width, s->height) : 0;
+}
+
+int HeadlessPlatform::surface_create(int w, int h) {
+    if (w <= 0 || h <= 0) return 0;
+    surfaces_[++last_surface_] = Surface{w, h, 0};
+    return last_surface_;
+}
+
+void HeadlessPlatform::surface_draw_picture(int surface, int picture, double, double, double) {
+    auto it = surfaces_.find(surface);
+    if (it != surfaces_.end() && pictures_.count(picture)) ++it->second.draws;
+}
+
+int HeadlessPlatform::surface_to_picture(int surface) {
+    auto it = surfaces_.find(surface);
+    return it == surfaces_.end() ? 0 : make_picture(it->second.w, it->second.h);
 }
 
 Handle HeadlessPlatform::http_get(const std::string& url) {

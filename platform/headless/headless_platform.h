@@ -108,6 +108,13 @@ public:
     int load_picture(const std::string& path) override;
     bool picture_size(int picture, int& w, int& h) const override;
     void free_picture(int picture) override { pictures_.erase(picture); }
+    int picture_from_sprite(std::string_view sprite_name) override;
+    int surface_create(int w, int h) override;
+    void surface_draw_picture(int surface, int picture, double x, double y, double angle) override;
+    int surface_to_picture(int surface) override;
+    void surface_free(int surface) override { surfaces_.erase(surface); }
+    int picture_count() const { return static_cast<int>(pictures_.size()); }
+    int surface_count() const { return static_cast<int>(surfaces_.size()); }
 
     Handle http_get(const std::string& url) override;
     Handle download_picture(const std::string& url) override;
@@ -142,6 +149,9 @@ public:
     Handle start_camera(const std::string& folder, const std::string& file) override;
 
     void show_video_ad() override { ++video_ads_shown_; }
+    void system_ad_banner(bool on, double bottom_gap) override { system_banner_ = on, system_banner_gap_ = bottom_gap; }
+    bool system_ad_banner_on() const { return system_banner_; }
+    double system_ad_banner_gap() const { return system_banner_gap_; }
     int video_ads_shown() const { return video_ads_shown_; }
 
     void exit_app() override { ++exit_calls_; }
@@ -174,6 +184,11 @@ private:
     struct Picture { int w, h; };
     std::map<int, Picture> pictures_;
     int last_picture_ = 0;
+    struct Surface { int w, h, draws; };
+    std::map<int, Surface> surfaces_;
+    int last_surface_ = 0;
+    bool system_banner_ = false;
+    double system_banner_gap_ = 0;
     struct CameraRequest { Handle id; std::string path; };
     std::optional<CameraRequest> camera_request_;
     int camera_started_ = 0;

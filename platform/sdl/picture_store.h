@@ -19,6 +19,8 @@ public:
     // A picture file (PNG, JPEG, ...) or encoded bytes; 0 when it does not decode.
     int load_file(const std::string& path);
     int load_bytes(const std::string& bytes);
+    // Takes a surface the caller made (any format); 0 when there is none.
+    int add(SDL_Surface* surface) { return adopt(surface); }
     bool size(int id, int& w, int& h) const;
     void free(int id);
 

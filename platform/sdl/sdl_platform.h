@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "platform/sdl/dialog_overlay.h"
 #include "platform/sdl/http_worker.h"
+#include "platform/sdl/offscreen_surfaces.h"
 #include "platform/sdl/picture_store.h"
 #include "platform/sdl/sdl_webview.h"
 #include "platform/sdl/sound_player.h"
@@ -79,6 +80,13 @@ public:
     int load_picture(const std::string& path) override { return pictures_.load_file(resolve(path)); }
     bool picture_size(int picture, int& w, int& h) const override { return pictures_.size(picture, w, h); }
     void free_picture(int picture) override { pictures_.free(picture); }
+    int picture_from_sprite(std::string_view sprite_name) override { return surfaces_.sprite_picture(sprite_name); }
+    int surface_create(int w, int h) override { return surfaces_.create(w, h); }
+    void surface_draw_picture(int surface, int picture, double x, double y, double angle) override {
+        surfaces_.draw_picture(surface, picture, x, y, angle);
+    }
+    int surface_to_picture(int surface) override { return surfaces_.to_picture(surface); }
+    void surface_free(int surface) override { surfaces_.free(surface); }
 
     platform::Handle http_get(const std::string& url) override;
     platform::Handle download_picture(const std::string& url) override;
@@ -112,6 +120,7 @@ public:
     platform::Handle start_camera(const std::string& folder, const std::string& file) override;
 
     void show_video_ad() override;
+    void system_ad_banner(bool, double) override {}  // the desktop has no system ad banner
 
     void exit_app() override { exit_requested_ = true; }
 
@@ -135,6 +144,7 @@ private:
     SoundPlayer sound_;
     Vibrator vibrator_;
     PictureStore pictures_;
+    OffscreenSurfaces surfaces_{pictures_};
     WebViewStandIn webview_;
     bool exit_requested_ = false;
     mutable std::set<std::string> noted_;
