@@ -93,7 +93,7 @@ Simulation::Result Simulation::command(const Line& line) {
         {"drawing-area-top", {&Simulation::setup_command, When::before_start}},
         {"year", {&Simulation::setup_command, When::before_start}},
         {"seed", {&Simulation::setup_command, When::before_start}},
-        {"camera-permission", {&Simulation::setup_command, When::before_start}},
+        {"camera-permission", {&Simulation::setup_command, When::any_time}},
         {"network", {&Simulation::setup_command, When::any_time}},
         {"ini", {&Simulation::setup_command, When::any_time}},
         {"ini-raw", {&Simulation::setup_command, When::any_time}},
