@@ -17,7 +17,7 @@ void btn_policy_accept::on_press() {
     // Only the file changes: the main screen reads the answer back each time it opens.
     {
         shell::Profile ini(platform());
-        ini.write_string("User", "firstrunhelp", "shown");
+        ini.write(shell::settings::firstrunhelp, "shown");
     }
     if (st().prevroom == "bigbannerroom") {
         engine().goto_room("bigbannerroom");

@@ -37,7 +37,7 @@ void help_ob::on_room_start() {
         st().shown_vid_help_note = 1;
         {
             shell::Profile ini(platform());
-            ini.write_real("User", "shown_vid_help_note", 1);
+            ini.write(shell::settings::shown_vid_help_note, 1);
         }
         note = platform().show_message(kVideoNote);
     }

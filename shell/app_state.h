@@ -9,28 +9,31 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "shell/settings.h"
+
 namespace quillo::shell {
 
 struct AppState {
     // --- settings (section User of Profile.ini); text settings stay text until used
-    double disableads = 0;
-    std::string firstrunhelp = "show";
-    double newtheme = 0;
-    std::string program_language;
-    std::string fcm_id;
-    double showuninstallreason = 1;
-    std::string calweight = "6000";
-    std::string scaletype = "Digital";
-    std::string units = "Grams";
-    std::string sensitivity = "20";
-    std::string decimals = "2";
-    double calfactor = 0;
-    double stabilize_on = 0;
-    std::string fake1 = "0", fake2 = "0", fake3 = "0", fake4 = "0";
-    double randomfake = 0;
-    double calibrated_visual = 0;
-    double visual_angle = 0;
-    double shown_vid_help_note = 0;
+    double disableads = settings::disableads.fallback;
+    std::string firstrunhelp{settings::firstrunhelp.fallback};
+    double newtheme = settings::newtheme.fallback;
+    std::string program_language{settings::program_language.fallback};
+    std::string fcm_id{settings::fcm_id.fallback};
+    double showuninstallreason = settings::showuninstallreason.fallback;
+    std::string calweight{settings::calweight.fallback};
+    std::string scaletype{settings::scaletype.fallback};
+    std::string units{settings::units.fallback};
+    std::string sensitivity{settings::sensitivity.fallback};
+    std::string decimals{settings::decimals.fallback};
+    double calfactor = settings::calfactor.fallback;
+    double stabilize_on = settings::stabilize_on.fallback;
+    std::string fake1{settings::fake1.fallback}, fake2{settings::fake2.fallback};
+    std::string fake3{settings::fake3.fallback}, fake4{settings::fake4.fallback};
+    double randomfake = settings::randomfake.fallback;
+    double calibrated_visual = settings::calibrated_visual.fallback;
+    double visual_angle = settings::visual_angle.fallback;
+    double shown_vid_help_note = settings::shown_vid_help_note.fallback;
 
     // --- run-time values
     int status = 0;  // 0 idle; 1, 2 steps of a procedure; 3 visual result; 6 pop-up open

@@ -61,25 +61,25 @@ void btn_exit::press_on_room0() {
     if (x == kPage || x == 2 * kPage) {
         {
             Profile ini(platform());
-            ini.write_string("User", "units", s.units);
-            ini.write_string("User", "decimals", s.decimals);
-            ini.write_string("User", "calweight", s.calweight);
-            ini.write_string("User", "sensitivity", s.sensitivity);
-            ini.write_real("User", "stabilize_on", s.stabilize_on);
-            ini.write_real("User", "disableads", s.disableads);
+            ini.write(settings::units, s.units);
+            ini.write(settings::decimals, s.decimals);
+            ini.write(settings::calweight, s.calweight);
+            ini.write(settings::sensitivity, s.sensitivity);
+            ini.write(settings::stabilize_on, s.stabilize_on);
+            ini.write(settings::disableads, s.disableads);
         }
         ads::ads_show(app);
         leave_to_main_page(*this, x == kPage ? 100 : 150);
     } else if (x == 3 * kPage) {
         {
             Profile ini(platform());
-            ini.write_string("User", "units", s.units);
-            ini.write_string("User", "decimals", s.decimals);
-            ini.write_string("User", "fake1", s.fake1);
-            ini.write_string("User", "fake2", s.fake2);
-            ini.write_string("User", "fake3", s.fake3);
-            ini.write_string("User", "fake4", s.fake4);
-            ini.write_real("User", "randomfake", s.randomfake);
+            ini.write(settings::units, s.units);
+            ini.write(settings::decimals, s.decimals);
+            ini.write(settings::fake1, s.fake1);
+            ini.write(settings::fake2, s.fake2);
+            ini.write(settings::fake3, s.fake3);
+            ini.write(settings::fake4, s.fake4);
+            ini.write(settings::randomfake, s.randomfake);
         }
         ads::ads_show(app);
         leave_to_main_page(*this, 200);

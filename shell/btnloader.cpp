@@ -82,26 +82,26 @@ void btnloader::on_create() {
 void btnloader::load_settings() {
     AppState& s = st();
     Profile ini(platform());
-    s.showuninstallreason = ini.read_real("User", "showuninstallreason", 1);
-    s.calweight = ini.read_string("User", "calweight", "6000");
-    s.scaletype = ini.read_string("User", "scaletype", "Digital");
-    s.units = ini.read_string("User", "units", "Grams");
-    s.sensitivity = ini.read_string("User", "sensitivity", "20");
-    s.decimals = ini.read_string("User", "decimals", "2");
-    s.firstrunhelp = ini.read_string("User", "firstrunhelp", "show");
-    s.disableads = ini.read_real("User", "disableads", 0);
-    s.calfactor = ini.read_real("User", "calfactor", 0);
-    s.stabilize_on = ini.read_real("User", "stabilize_on", 0);
-    s.fake1 = ini.read_string("User", "fake1", "0");
-    s.fake2 = ini.read_string("User", "fake2", "0");
-    s.fake3 = ini.read_string("User", "fake3", "0");
-    s.fake4 = ini.read_string("User", "fake4", "0");
-    s.randomfake = ini.read_real("User", "randomfake", 0);
-    s.calibrated_visual = ini.read_real("User", "calibrated_visual", 0);
-    s.visual_angle = ini.read_real("User", "visual_angle", 0);
-    s.shown_vid_help_note = ini.read_real("User", "shown_vid_help_note", 0);
+    s.showuninstallreason = ini.read(settings::showuninstallreason);
+    s.calweight = ini.read(settings::calweight);
+    s.scaletype = ini.read(settings::scaletype);
+    s.units = ini.read(settings::units);
+    s.sensitivity = ini.read(settings::sensitivity);
+    s.decimals = ini.read(settings::decimals);
+    s.firstrunhelp = ini.read(settings::firstrunhelp);
+    s.disableads = ini.read(settings::disableads);
+    s.calfactor = ini.read(settings::calfactor);
+    s.stabilize_on = ini.read(settings::stabilize_on);
+    s.fake1 = ini.read(settings::fake1);
+    s.fake2 = ini.read(settings::fake2);
+    s.fake3 = ini.read(settings::fake3);
+    s.fake4 = ini.read(settings::fake4);
+    s.randomfake = ini.read(settings::randomfake);
+    s.calibrated_visual = ini.read(settings::calibrated_visual);
+    s.visual_angle = ini.read(settings::visual_angle);
+    s.shown_vid_help_note = ini.read(settings::shown_vid_help_note);
     // The help screen shows its video note on the visit after this one.
-    ini.write_real("User", "shown_vid_help_note", 0);
+    ini.write(settings::shown_vid_help_note, 0);
 }
 
 void btnloader::on_room_start() {

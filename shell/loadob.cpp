@@ -75,11 +75,11 @@ void loadob::read_settings() {
     } else {
         iniexists = 0;
     }
-    s.disableads = ini.read_real("User", "disableads", 0);
-    s.firstrunhelp = ini.read_string("User", "firstrunhelp", "show");
-    s.newtheme = ini.read_real("User", "newtheme", 0);
-    s.program_language = ini.read_string("User", "program_language", "");
-    s.fcm_id = ini.read_string("User", "fcm_id", "");
+    s.disableads = ini.read(settings::disableads);
+    s.firstrunhelp = ini.read(settings::firstrunhelp);
+    s.newtheme = ini.read(settings::newtheme);
+    s.program_language = ini.read(settings::program_language);
+    s.fcm_id = ini.read(settings::fcm_id);
 }
 
 void loadob::ask_server() {

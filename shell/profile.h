@@ -10,6 +10,7 @@
 
 #include "platform/platform.h"
 #include "shell/ini_file.h"
+#include "shell/settings.h"
 
 namespace quillo::shell {
 
@@ -28,6 +29,12 @@ public:
     void write_string(std::string_view section, std::string_view key, std::string_view value);
     void write_real(std::string_view section, std::string_view key, double value);
     void close();  // stores the file when something was written
+
+    // The same through the table of settings, with each key's one default.
+    std::string read(const TextSetting& s) const { return read_string(s.section, s.key, s.fallback); }
+    double read(const RealSetting& s) const { return read_real(s.section, s.key, s.fallback); }
+    void write(const TextSetting& s, std::string_view value) { write_string(s.section, s.key, value); }
+    void write(const RealSetting& s, double value) { write_real(s.section, s.key, value); }
 
 private:
     platform::Platform& platform_;

@@ -32,7 +32,7 @@ void selector_knob::snap() {
     place_for(s.scaletype);
     refresh_calibrated(app);
     Profile ini(platform());
-    ini.write_string("User", "scaletype", s.scaletype);
+    ini.write(settings::scaletype, s.scaletype);
 }
 
 void selector_knob::on_press() {

@@ -9,7 +9,7 @@ void chk_newtheme::toggled() {
     engine().for_each<chk_newtheme>([state](chk_newtheme& box) { box.checked = state; });
     {
         shell::Profile ini(platform());
-        ini.write_real("User", "newtheme", st().newtheme);
+        ini.write(shell::settings::newtheme, st().newtheme);
     }
     // Both ways, strip included: the theme changes in front of the user.
     const bool fresh = state == 1;

@@ -1,6 +1,7 @@
 #include "widgets/field_rules.h"
 
 #include "shell/helpers.h"
+#include "shell/settings.h"
 
 namespace quillo::widgets {
 
@@ -17,7 +18,7 @@ bool has_digits(std::string_view text) {
 }
 
 Verdict check_calweight(std::string_view answer) {
-    if (answer.empty()) return Verdict::store("6000");
+    if (answer.empty()) return Verdict::store(std::string(shell::settings::calweight.fallback));  // back to the default
     if (answer == " ") return Verdict::keep();
     if (shell::has_symbols(answer)) return Verdict::refuse("Error: contains symbols!");
     return Verdict::store(std::string(answer));

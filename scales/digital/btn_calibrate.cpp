@@ -86,8 +86,8 @@ void btn_calibrate::end_weight_phase() {
     if (!app.android()) ads::ads_show(app);
     {
         shell::Profile ini(platform());
-        ini.write_string("User", "calweight", s.calweight);
-        ini.write_real("User", "calfactor", s.calfactor);
+        ini.write(shell::settings::calweight, s.calweight);
+        ini.write(shell::settings::calfactor, s.calfactor);
     }
     if (btn_start* start = engine().find<btn_start>()) start->show_readiness();
     platform().play_sound("beep");
