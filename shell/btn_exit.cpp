@@ -55,34 +55,34 @@ void btn_exit::press_on_helproom() {
     engine().goto_room(st().prevroom.empty() ? "room0" : st().prevroom);
 }
 
+namespace {
+// What leaving a settings page stores: the unit and decimals every page has, then the page's own.
+void store_page_settings(App& app, bool fake_page) {
+    const AppState& s = app.state;
+    Profile ini(app.platform);
+    ini.write(settings::units, s.units);
+    ini.write(settings::decimals, s.decimals);
+    if (fake_page) {
+        ini.write(settings::fake1, s.fake1);
+        ini.write(settings::fake2, s.fake2);
+        ini.write(settings::fake3, s.fake3);
+        ini.write(settings::fake4, s.fake4);
+        ini.write(settings::randomfake, s.randomfake);
+    } else {
+        ini.write(settings::calweight, s.calweight);
+        ini.write(settings::sensitivity, s.sensitivity);
+        ini.write(settings::stabilize_on, s.stabilize_on);
+        ini.write(settings::disableads, s.disableads);
+    }
+}
+}  // namespace
+
 void btn_exit::press_on_room0() {
     const double x = engine().view.x;
-    AppState& s = st();
-    if (x == kPage || x == 2 * kPage) {
-        {
-            Profile ini(platform());
-            ini.write(settings::units, s.units);
-            ini.write(settings::decimals, s.decimals);
-            ini.write(settings::calweight, s.calweight);
-            ini.write(settings::sensitivity, s.sensitivity);
-            ini.write(settings::stabilize_on, s.stabilize_on);
-            ini.write(settings::disableads, s.disableads);
-        }
+    if (x == kPage || x == 2 * kPage || x == 3 * kPage) {
+        store_page_settings(app, x == 3 * kPage);
         ads::ads_show(app);
-        leave_to_main_page(*this, x == kPage ? 100 : 150);
-    } else if (x == 3 * kPage) {
-        {
-            Profile ini(platform());
-            ini.write(settings::units, s.units);
-            ini.write(settings::decimals, s.decimals);
-            ini.write(settings::fake1, s.fake1);
-            ini.write(settings::fake2, s.fake2);
-            ini.write(settings::fake3, s.fake3);
-            ini.write(settings::fake4, s.fake4);
-            ini.write(settings::randomfake, s.randomfake);
-        }
-        ads::ads_show(app);
-        leave_to_main_page(*this, 200);
+        leave_to_main_page(*this, x == kPage ? 100 : x == 2 * kPage ? 150 : 200);
     } else if (x == kRatePage) {
         leave_to_main_page(*this, 200);
     } else {

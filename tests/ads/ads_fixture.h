@@ -24,13 +24,6 @@ protected:
         engine.register_room("bigbannerroom", [this](engine::Engine&) { build_bigbannerroom(app); });
     }
     void open(const std::string& room) { engine.start(room); }
-    void press(double x, double y) { input(platform::InputEvent::Kind::press, x, y); }
-    void move(double x, double y) { input(platform::InputEvent::Kind::move, x, y); }
-    void release(double x, double y) { input(platform::InputEvent::Kind::release, x, y); }
-    void tap(double x, double y) {
-        press(x, y);
-        release(x, y);
-    }
 
     template <class T>
     int count() const {

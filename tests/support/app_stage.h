@@ -30,6 +30,13 @@ struct AppStage {
         store.platform.push_input({kind, x, y});
         frame();
     }
+    void press(double x, double y) { input(platform::InputEvent::Kind::press, x, y); }
+    void move(double x, double y) { input(platform::InputEvent::Kind::move, x, y); }
+    void release(double x, double y) { input(platform::InputEvent::Kind::release, x, y); }
+    void tap(double x, double y) {
+        press(x, y);
+        release(x, y);
+    }
 };
 
 }  // namespace quillo::testing_support

@@ -47,13 +47,6 @@ protected:
             3840);
         engine.start("room0");
     }
-    void press(double x, double y) { input(platform::InputEvent::Kind::press, x, y); }
-    void move(double x, double y) { input(platform::InputEvent::Kind::move, x, y); }
-    void release(double x, double y) { input(platform::InputEvent::Kind::release, x, y); }
-    void tap(double x, double y) {
-        press(x, y);
-        release(x, y);
-    }
     // A touch on an instance's top-left corner plus (dx, dy), in room coordinates.
     void tap_on(const engine::Instance& inst, double dx = 5, double dy = 5) {
         tap(inst.x + dx - engine.view.x, inst.y + dy - engine.view.y);
