@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/adob_winphone.h"
+#include "ads/banner.h"
 #include "ads/ratemedialog.h"
 #include "shell/helpers.h"
-#include "shell/screens.h"
 
 namespace quillo::ads {
 

@@ -1,6 +1,6 @@
 // The top banner: a 640 x 100 strip at the top of the current page that rotates the eight house
 // ads of the configuration, slides in after each change and opens the shown ad's page on a tap.
-// ads_show puts it up, ads_hide takes it down (shell/screens.h).
+// ads_show puts it up, ads_hide takes it down (ads/banner.h).
 #pragma once
 
 #include "shell/app.h"

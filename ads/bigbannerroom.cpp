@@ -1,9 +1,9 @@
 // The interstitial screen: its controller (the continue control), the placeholder ad and the
 // button to the maker's site; the controller adds the bottom banner.
 #include "ads/adob_winphone.h"
+#include "ads/ads.h"
 #include "ads/govemlon.h"
 #include "ads/webviewads.h"
-#include "shell/screens.h"
 
 namespace quillo::ads {
 

@@ -4,9 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/banner.h"
 #include "ads/placeholder.h"
 #include "shell/helpers.h"
-#include "shell/screens.h"
+#include "shell/rooms.h"
 
 namespace quillo::ads {
 
@@ -35,7 +36,7 @@ void placeholder_win::on_timer(int n) {
 
 void placeholder_win::on_step() {
     opacity = std::min(1.0, opacity + kFadeStep);
-    if (engine().room() != "helproom") x = engine().view.x;
+    if (engine().room() != shell::rooms::helproom) x = engine().view.x;
 }
 
 void placeholder_win::on_draw(platform::Canvas& canvas) {

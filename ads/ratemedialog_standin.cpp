@@ -3,6 +3,7 @@
 #include "ads/ratemedialog.h"
 #include "shell/app.h"
 #include "shell/helpers.h"
+#include "shell/rooms.h"
 
 namespace quillo::ads {
 
@@ -11,7 +12,7 @@ void open_rate_dialog(shell::App& app, double, double) {
     if (app.state.disableads != 0)
         shell::end_application(app);
     else
-        app.engine.goto_room("bigbannerroom");
+        app.engine.goto_room(shell::rooms::bigbannerroom);
 }
 
 }  // namespace quillo::ads

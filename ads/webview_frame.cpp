@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "ads/banner.h"
 #include "ads/link_service.h"
 #include "shell/app.h"
-#include "shell/screens.h"
 
 namespace quillo::ads {
 

@@ -30,6 +30,6 @@ Display display_of(const shell::App& app);
 
 // The frame for the current `bigblogad`, scaled from the display's width.
 WebViewFrame set_webview(const shell::App& app);
-// reset_webview_add (shell/screens.h) fits the web view to this frame, its zoom unchanged.
+// reset_webview_add (ads/banner.h) fits the web view to this frame, its zoom unchanged.
 
 }  // namespace quillo::ads

@@ -11,6 +11,7 @@
 #include "ads/link_service.h"
 #include "shell/helpers.h"
 #include "shell/languages.h"
+#include "shell/rooms.h"
 
 namespace quillo::ads {
 
@@ -183,8 +184,8 @@ void WebViewAds::continue_on() {
 }
 
 void WebViewAds::leave() {
-    st().prevroom = "bigbannerroom";
-    engine().goto_room(st().afteradsgoto.empty() ? "room0" : st().afteradsgoto);
+    st().prevroom = shell::rooms::bigbannerroom;
+    engine().goto_room(st().afteradsgoto.empty() ? shell::rooms::room0 : st().afteradsgoto);
 }
 
 void WebViewAds::on_draw(platform::Canvas& canvas) {

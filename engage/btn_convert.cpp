@@ -1,8 +1,7 @@
 #include "engage/btn_convert.h"
 
-#include "engage/helproom_pages.h"
 #include "shell/helpers.h"
-#include "shell/screens.h"
+#include "shell/rooms.h"
 
 namespace quillo::engage {
 
@@ -18,13 +17,13 @@ btn_Convert::btn_Convert(shell::App& app)
 void btn_Convert::on_press() {
     if (!visible) return;
     shell::button_feedback(app);
-    slide.start(*this, 100, kConverterPageX, kFirstInterval);
+    slide.start(*this, 100, shell::pages::kConverterPage, kFirstInterval);
 }
 
 void btn_Convert::on_timer(int n) {
     if (n != slide.timer) return;
     slide.interval = kLaterInterval;
-    if (slide.advance(*this, engine().view)) ads::ads_hide(app);
+    if (slide.advance(*this, engine().view)) shell::ads_hide(app);
 }
 
 void btn_Convert::describe(nlohmann::json& fields) const { slide.describe(fields); }

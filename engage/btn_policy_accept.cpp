@@ -1,9 +1,8 @@
 #include "engage/btn_policy_accept.h"
 
-#include "engage/helproom_pages.h"
 #include "shell/helpers.h"
 #include "shell/profile.h"
-#include "shell/screens.h"
+#include "shell/rooms.h"
 
 namespace quillo::engage {
 
@@ -19,12 +18,12 @@ void btn_policy_accept::on_press() {
         shell::Profile ini(platform());
         ini.write(shell::settings::firstrunhelp, "shown");
     }
-    if (st().prevroom == "bigbannerroom") {
-        engine().goto_room("bigbannerroom");
+    if (st().prevroom == shell::rooms::bigbannerroom) {
+        engine().goto_room(shell::rooms::bigbannerroom);
         return;
     }
-    ads::ads_show(app);
-    slide.start(*this, 128, kHelpPageX);
+    shell::ads_show(app);
+    slide.start(*this, 128, shell::pages::kHelpPage);
 }
 
 void btn_policy_accept::on_timer(int n) {

@@ -2,11 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engage/helproom_pages.h"
 #include "shell/helpers.h"
 #include "shell/languages.h"
 #include "shell/profile.h"
-#include "shell/screens.h"
+#include "shell/rooms.h"
 
 namespace quillo::engage {
 
@@ -30,7 +29,7 @@ void help_ob::on_room_start() {
     shell::set_background(app);
     if (st().firstrunhelp == "show") {
         // The first run lands on the consent page, with no banner and no note.
-        slide.start(*this, 100, kConsentPageX);
+        slide.start(*this, 100, shell::pages::kConsentPage);
         return;
     }
     if (st().shown_vid_help_note == 0) {
@@ -41,7 +40,7 @@ void help_ob::on_room_start() {
         }
         note = platform().show_message(kVideoNote);
     }
-    ads::ads_show(app);
+    shell::ads_show(app);
 }
 
 void help_ob::on_timer(int n) {
@@ -52,13 +51,13 @@ void help_ob::on_async(const platform::AsyncResult& result) {
     if (result.kind == platform::AsyncResult::Kind::dialog && result.handle == note) note = platform::kNoHandle;
 }
 
-void help_ob::on_back_key() { engine().goto_room("room0"); }
+void help_ob::on_back_key() { engine().goto_room(shell::rooms::room0); }
 
-void help_ob::on_escape_key() { engine().goto_room("room0"); }
+void help_ob::on_escape_key() { engine().goto_room(shell::rooms::room0); }
 
 void help_ob::on_draw(platform::Canvas& canvas) {
-    if (engine().view.x != kHelpPageX) return;
-    const double left = kHelpPageX + kPanelInset, right = kHelpPageX + engine::kRoomWidth - kPanelInset;
+    if (engine().view.x != shell::pages::kHelpPage) return;
+    const double left = shell::pages::kHelpPage + kPanelInset, right = shell::pages::kHelpPage + engine::kRoomWidth - kPanelInset;
     canvas.rect(left, kPanelTop, right, kPanelBottom, platform::colors::black, 0.8);
     canvas.rect(left, kPanelTop, right, kPanelBottom, platform::colors::silver, 1, true);
 

@@ -6,11 +6,11 @@
 #include "engage/btn_policy_accept.h"
 #include "engage/btn_policy_decline.h"
 #include "engage/btn_privacypolicy.h"
+#include "engage/engage.h"
 #include "engage/help_ob.h"
-#include "engage/helproom_pages.h"
 #include "engage/txt_policy.h"
 #include "shell/btn_exit.h"
-#include "shell/screens.h"
+#include "shell/rooms.h"
 
 namespace quillo::engage {
 
@@ -20,17 +20,17 @@ constexpr double kBackButtonY = 1070;
 
 void create_help_page(shell::App& app) {
     engine::Engine& e = app.engine;
-    const double centre = kHelpPageX + 320;
+    const double centre = shell::pages::kHelpPage + 320;
     e.create<btn_introvid>(centre, 620, app);
     e.create<btn_helpfaq>(centre, 740, app);
     e.create<btn_Convert>(centre, 860, app);
-    e.create<shell::btn_exit>(kHelpPageX + 560, kBackButtonY, app);
+    e.create<shell::btn_exit>(shell::pages::kHelpPage + 560, kBackButtonY, app);
 }
 
 void create_consent_page(shell::App& app) {
     engine::Engine& e = app.engine;
-    const double centre = kConsentPageX + 320;
-    e.create<txt_policy>(kConsentPageX + 40, 150, app);
+    const double centre = shell::pages::kConsentPage + 320;
+    e.create<txt_policy>(shell::pages::kConsentPage + 40, 150, app);
     e.create<btn_privacypolicy>(centre, 700, app);
     e.create<btn_policy_decline>(centre - 150, 830, app);
     e.create<btn_policy_accept>(centre + 150, 830, app);
@@ -39,7 +39,7 @@ void create_consent_page(shell::App& app) {
 
 // Only its back button so far, in the middle of the page: the title it draws names the page.
 void create_converter_page(shell::App& app) {
-    app.engine.create<shell::btn_exit>(kConverterPageX + 320, kBackButtonY, app);
+    app.engine.create<shell::btn_exit>(shell::pages::kConverterPage + 320, kBackButtonY, app);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "engage/txt_policy.h"
 
-#include "engage/helproom_pages.h"
+#include "shell/rooms.h"
 
 namespace quillo::engage {
 
@@ -28,7 +28,7 @@ std::string policy_text() { return std::string(kDisclosure) + "  " + kAcceptance
 txt_policy::txt_policy(shell::App& app) : Obj(app, "txt_policy") { set_sprite("spr_policy_panel"); }
 
 void txt_policy::on_draw(platform::Canvas& canvas) {
-    if (engine().view.x != kConsentPageX) return;
+    if (engine().view.x != shell::pages::kConsentPage) return;
     draw_self(canvas);
 
     platform::TextStyle heading;

@@ -1,6 +1,6 @@
 // What every object of the app reaches: the runtime, the platform, the one application-state
-// record, the build's configuration and the random generator. Objects of the app derive from
-// Obj, which holds this context.
+// record, the build's configuration, the random generator and the house ads every screen may ask
+// for. Objects of the app derive from Obj, which holds this context.
 #pragma once
 
 #include <string_view>
@@ -10,6 +10,7 @@
 #include "platform/random.h"
 #include "shell/app_state.h"
 #include "shell/config.h"
+#include "shell/house_ads.h"
 
 namespace quillo::shell {
 
@@ -19,6 +20,8 @@ struct App {
     AppState& state;
     const Config& config;
     platform::Random& random;
+    // Set by the assembly, which knows the subsystem that implements it.
+    const HouseAds* house_ads = nullptr;
 
     platform::Os os() const { return platform.os(); }
     bool android() const { return platform.os() == platform::Os::android; }
@@ -37,9 +40,5 @@ protected:
     platform::Platform& platform() { return app.platform; }
     const platform::Platform& platform() const { return app.platform; }
 };
-
-// Registers every screen of the app with the runtime. The executables call this, then
-// engine.start("loadroom").
-void register_rooms(App& app);
 
 }  // namespace quillo::shell

@@ -4,29 +4,26 @@
 
 #include "shell/helpers.h"
 #include "shell/profile.h"
-#include "shell/screens.h"
-#include "widgets/menuobj.h"
+#include "shell/roles.h"
+#include "shell/rooms.h"
+#include "shell/scale_kinds.h"
 
 namespace quillo::shell {
 namespace {
 
-constexpr double kPage = engine::kRoomWidth;
-constexpr double kRatePage = 3200;
-constexpr double kConverterPage = 1280;
+using namespace pages;
 
 void leave_to_main_page(btn_exit& button, double step) { button.slide.start(button, step, 0); }
 
 // The leave-app flow: taking the banner down while leaving opens the rate dialog.
 void start_leaving(App& app) {
     app.state.exitfromadscreen = 1;
-    ads::ads_hide(app);
+    ads_hide(app);
 }
 
 }  // namespace
 
-bool is_scale_room(std::string_view room) {
-    return room == "scalesroom" || room == "visualroom" || room == "fakeroom";
-}
+bool is_scale_room(std::string_view room) { return scale_kind_of_room(room) != nullptr; }
 
 btn_exit::btn_exit(App& a) : Obj(a, "btn_exit") { set_sprite("spr_btn_exit"); }
 
@@ -35,34 +32,41 @@ void btn_exit::press() {
     button_feedback(app);
     const std::string& room = engine().room();
     if (is_scale_room(room)) {
-        if (engine().view.x == kPage) engine().view.x = 0;
-        else engine().goto_room("room0");
-    } else if (room == "helproom") {
+        if (engine().view.x == kFullScreenPage) engine().view.x = kScalePage;
+        else engine().goto_room(rooms::room0);
+    } else if (room == rooms::helproom) {
         press_on_helproom();
-    } else if (room == "room0") {
+    } else if (room == rooms::room0) {
         press_on_room0();
     }
 }
 
 void btn_exit::press_on_helproom() {
     if (engine().view.x == kConverterPage) {
-        if (app.android() && st().allowwebview == 1) ads::reset_webview_add(app, 2);
-        ads::ads_show(app);
+        if (app.android() && st().allowwebview == 1) app.house_ads->reset_webview_add(app, 2);
+        ads_show(app);
         leave_to_main_page(*this, 100);
         return;
     }
     // prevroom is unset only if help was opened without the help button or the first-run hand-over.
-    engine().goto_room(st().prevroom.empty() ? "room0" : st().prevroom);
+    engine().goto_room(st().prevroom.empty() ? rooms::room0 : st().prevroom);
 }
 
 namespace {
+// The kind whose settings page is at x, or nullptr.
+const ScaleKind* kind_of_settings_page(double x) {
+    for (const ScaleKind& kind : scale_kinds())
+        if (kind.settings_page == x) return &kind;
+    return nullptr;
+}
+
 // What leaving a settings page stores: the unit and decimals every page has, then the page's own.
-void store_page_settings(App& app, bool fake_page) {
+void store_page_settings(App& app, const ScaleKind& kind) {
     const AppState& s = app.state;
     Profile ini(app.platform);
     ini.write(settings::units, s.units);
     ini.write(settings::decimals, s.decimals);
-    if (fake_page) {
+    if (kind.page_keys == ScaleKind::PageKeys::stored_values) {
         ini.write(settings::fake1, s.fake1);
         ini.write(settings::fake2, s.fake2);
         ini.write(settings::fake3, s.fake3);
@@ -79,10 +83,11 @@ void store_page_settings(App& app, bool fake_page) {
 
 void btn_exit::press_on_room0() {
     const double x = engine().view.x;
-    if (x == kPage || x == 2 * kPage || x == 3 * kPage) {
-        store_page_settings(app, x == 3 * kPage);
-        ads::ads_show(app);
-        leave_to_main_page(*this, x == kPage ? 100 : x == 2 * kPage ? 150 : 200);
+    if (const ScaleKind* kind = kind_of_settings_page(x)) {
+        store_page_settings(app, *kind);
+        ads_show(app);
+        // A further page slides back in larger steps.
+        leave_to_main_page(*this, 50 + 50 * x / kPage);
     } else if (x == kRatePage) {
         leave_to_main_page(*this, 200);
     } else {
@@ -98,10 +103,10 @@ void btn_exit::on_timer(int n) {
 
 void btn_exit::on_back_key() {
     const std::string& room = engine().room();
-    if (room != "room0" && !is_scale_room(room)) return;
+    if (room != rooms::room0 && !is_scale_room(room)) return;
     // A pick-list holds the keys for as long as it exists, also while it waits to report a
     // choice; leaving the page then would store the value from before the choice.
-    if (widgets::list_open(app)) return;
+    if (list_open(app)) return;
     // Every button hears the key; the first one decides, so a press that moves the view cannot
     // make a second button answer the same key. The button on the page in view is pressed.
     const double left = engine().view.x, right = left + engine().view.w;
@@ -118,7 +123,7 @@ void btn_exit::on_back_key() {
 
 void btn_exit::on_draw(platform::Canvas& canvas) {
     draw_self(canvas);
-    if (engine().room() == "helproom" && x >= kConverterPage && x < kConverterPage + kPage) {
+    if (engine().room() == rooms::helproom && x >= kConverterPage && x < kConverterPage + kPage) {
         platform::TextStyle title;
         title.halign = platform::HAlign::center;
         title.color = platform::colors::white;

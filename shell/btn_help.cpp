@@ -1,7 +1,7 @@
 #include "shell/btn_help.h"
 
 #include "shell/helpers.h"
-#include "shell/screens.h"
+#include "shell/rooms.h"
 
 namespace quillo::shell {
 
@@ -11,8 +11,8 @@ void btn_help::on_press() {
     if (!visible || st().status != 0) return;
     button_feedback(app);
     st().prevroom = engine().room();
-    ads::ads_hide(app);
-    engine().goto_room("helproom");
+    ads_hide(app);
+    engine().goto_room(rooms::helproom);
 }
 
 }  // namespace quillo::shell

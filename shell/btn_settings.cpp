@@ -3,14 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "shell/helpers.h"
-#include "shell/screens.h"
+#include "shell/scale_kinds.h"
 
 namespace quillo::shell {
 
 double settings_page_x(const std::string& scaletype) {
-    if (scaletype == "Visual") return 2 * engine::kRoomWidth;
-    if (scaletype == "Fake") return 3 * engine::kRoomWidth;
-    return engine::kRoomWidth;
+    const ScaleKind* kind = find_scale_kind(scaletype);
+    return (kind ? *kind : default_scale_kind()).settings_page;
 }
 
 btn_settings::btn_settings(App& a) : Obj(a, "btn_settings") { set_sprite("spr_btn_settings"); }
@@ -18,7 +17,7 @@ btn_settings::btn_settings(App& a) : Obj(a, "btn_settings") { set_sprite("spr_bt
 void btn_settings::on_press() {
     if (!visible || st().status != 0) return;
     button_feedback(app);
-    ads::ads_hide(app);
+    ads_hide(app);
     slide.start(*this, 200, settings_page_x(st().scaletype));
 }
 

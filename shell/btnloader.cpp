@@ -9,9 +9,11 @@
 #include "shell/helpers.h"
 #include "shell/languages.h"
 #include "shell/profile.h"
-#include "shell/screens.h"
+#include "shell/roles.h"
+#include "shell/rooms.h"
+#include "shell/scale_kinds.h"
 #include "shell/selector_knob.h"
-#include "widgets/menuobj.h"
+#include "shell/setting_choices.h"
 
 namespace quillo::shell {
 namespace {
@@ -29,29 +31,15 @@ platform::TextStyle panel_style(platform::Font font = platform::Font::normal) {
 
 }  // namespace
 
-std::optional<std::string> units_for_item(int item) {
-    static const char* const kUnits[] = {"Grams", "Milligrams", "Ounce", "Pounds"};
-    if (item < 0 || item > 3) return std::nullopt;
-    return kUnits[item];
-}
-
-std::optional<std::string> sensitivity_for_item(int item) {
-    static const char* const kFirst[] = {"1", "2", "5", "8"};
-    if (item < 0 || item > 12) return std::nullopt;
-    if (item < 4) return kFirst[item];
-    return std::to_string((item - 3) * 10);
-}
-
 std::string calibrated_panel_text(const AppState& s, bool android) {
     const std::string head = "v" + s.version + " Calibrated!#Cal Weight: " + s.calweight + " (MG)#";
-    if (s.scaletype == "Digital") return head + "Cal Factor: " + number_text(s.calfactor);
-    if (s.scaletype == "Visual") return head + "Cal Factor: " + number_text(s.calibrated_visual);
-    // On Android the fake scale is a showcase while allowfake is 0: no word of randomising.
-    if (android && s.allowfake == 0) return head;
-    return head + (s.randomfake == 1 ? "Randomized Variation Enabled" : "Randomized Variation Disabled");
+    // A text that names no kind is read as the kind without a factor (it never lasts: the
+    // knob's snap at the opening makes it a kind).
+    const ScaleKind* kind = find_scale_kind(s.scaletype);
+    return head + (kind ? kind->panel_line : find_scale_kind("Fake")->panel_line)(s, android);
 }
 
-btnloader::btnloader(App& a) : Obj(a, "btnloader") { set_sprite("spr_title"); }
+btnloader::btnloader(App& a) : MainController(a, "btnloader") { set_sprite("spr_title"); }
 
 // The opening, in order; room0 is built afresh each time it is entered.
 void btnloader::on_create() {
@@ -71,12 +59,12 @@ void btnloader::on_create() {
     }
     refresh_calibrated(app);
     if (s.firstrunhelp == "show") {
-        s.prevroom = "bigbannerroom";
-        engine().goto_room("helproom");
+        s.prevroom = rooms::bigbannerroom;
+        engine().goto_room(rooms::helproom);
         return;
     }
-    ads::create_promotion_strip(app, engine().view.x, 957);
-    ads::ads_show(app);
+    app.house_ads->create_promotion_strip(app, engine().view.x, 957);
+    ads_show(app);
 }
 
 void btnloader::load_settings() {
@@ -118,20 +106,28 @@ void btnloader::on_press() {
     platform().open_url(app.config.site + "/mobileapps/quillo-free-digital-scales-app/", true);
 }
 
+namespace {
+bool list_open_for(const engine::Engine& e, ListSetting setting) {
+    bool found = false;
+    e.for_each<PickList>([&](const PickList& list) { found = found || list.setting() == setting; });
+    return found;
+}
+}  // namespace
+
 void btnloader::on_user(int n) {
     if (n != kSelectionEvent) return;
     AppState& s = st();
-    if (engine().find_named("menu_units")) {
+    if (list_open_for(engine(), ListSetting::units)) {
         if (auto units = units_for_item(s.selected_item)) s.units = *units;
-    } else if (engine().find_named("menu_sensitivity1")) {
+    } else if (list_open_for(engine(), ListSetting::sensitivity)) {
         if (auto sensitivity = sensitivity_for_item(s.selected_item)) s.sensitivity = *sensitivity;
     }
 }
 
 void btnloader::on_escape_key() {
     // An open pick-list takes Escape itself; this only runs once every list is gone.
-    if (widgets::list_open(app)) {
-        widgets::close_all_lists(app);
+    if (list_open(app)) {
+        close_all_lists(app);
         return;
     }
     msg = platform().show_question("Disconnect and close the app?");
@@ -141,7 +137,7 @@ void btnloader::on_async(const platform::AsyncResult& result) {
     if (result.kind != platform::AsyncResult::Kind::dialog || msg == platform::kNoHandle || result.handle != msg)
         return;
     msg = platform::kNoHandle;
-    ads::ads_show(app);
+    ads_show(app);
     if (result.ok) end_application(app);
 }
 
@@ -164,7 +160,9 @@ void btnloader::draw_panel(platform::Canvas& canvas) const {
                     panel_style());
         canvas.text(view.x + 160, 520, "Please Wait", panel_style());
         canvas.text(view.x + 480, 520, "Seconds....", panel_style());
-        const double passed = (app.platform.now_ms() - digital::calibration_starttime(app)) / 1000;
+        const CalibrationClock* clock = app.engine.find<CalibrationClock>();
+        const double started = clock ? clock->phase_started_ms() : app.platform.now_ms();
+        const double passed = (app.platform.now_ms() - started) / 1000;
         const double left = std::round(s.caltimeleft - passed) + 0.0;  // never "-0"
         canvas.text(mid, 515, number_text(left), panel_style(platform::Font::large));
         canvas.text(mid, 570, s.calibration_message, panel_style(platform::Font::small));

@@ -2,14 +2,14 @@
 // title and the status panel, receives pick-list choices (user event 15) and handles Escape.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "shell/app.h"
+#include "shell/roles.h"
 
 namespace quillo::shell {
 
-class btnloader final : public Obj {
+class btnloader final : public MainController {
 public:
     explicit btnloader(App& app);
 
@@ -26,16 +26,11 @@ public:
 
     platform::Handle msg = platform::kNoHandle;  // the close question
 
-    static constexpr int kSelectionEvent = 15;
-
 private:
     void load_settings();
     void draw_panel(platform::Canvas& canvas) const;
 };
 
-// The text a pick-list row stands for: the units list and the sensitivity list.
-std::optional<std::string> units_for_item(int item);
-std::optional<std::string> sensitivity_for_item(int item);
 // The panel's text once the selected scale is calibrated.
 std::string calibrated_panel_text(const AppState& state, bool android);
 

@@ -1,17 +1,18 @@
 #include "shell/calibrated.h"
 
+#include "shell/roles.h"
+#include "shell/scale_kinds.h"
+
 namespace quillo::shell {
 
 int derive_calibrated(const AppState& s) {
-    if (s.scaletype == "Digital") return s.calfactor != 0 ? 1 : 0;
-    if (s.scaletype == "Visual") return s.calibrated_visual > 0 ? 1 : 0;
-    return 1;
+    const ScaleKind* kind = find_scale_kind(s.scaletype);
+    return !kind || !kind->calibrated || kind->calibrated(s) ? 1 : 0;
 }
 
 void refresh_calibrated(App& app) {
     app.state.calibrated = derive_calibrated(app.state);
-    if (engine::Instance* start = app.engine.find_named("btn_start"))
-        start->image_speed = app.state.calibrated == 1 ? 0.1 : 0;
+    if (CalibratedLook* start = app.engine.find<CalibratedLook>()) start->show_calibrated(app.state.calibrated == 1);
 }
 
 }  // namespace quillo::shell

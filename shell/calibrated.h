@@ -5,10 +5,10 @@
 
 namespace quillo::shell {
 
-// 1 when the scale type in `scaletype` is calibrated: Digital by calfactor, Visual by
-// calibrated_visual, any other type always.
+// 1 when the scale kind in `scaletype` is calibrated by its own rule (shell/scale_kinds.h); a
+// kind without a rule, or a text that names no kind, always is.
 int derive_calibrated(const AppState& state);
-// Sets `calibrated` from the state, and lets the start button's image animate while it is 1.
+// Sets `calibrated` from the state, and gives the start button the look that follows it.
 void refresh_calibrated(App& app);
 
 }  // namespace quillo::shell

@@ -32,7 +32,7 @@ void adjust_view(App& app) {
 void set_background(App& app) {
     if (app.state.newtheme == 1) {
         app.engine.backdrop = "bg_newtheme";
-        if (engine::Instance* strip = app.engine.find_named("placeholder")) strip->set_sprite("spr_placeholder_new");
+        app.house_ads->style_picture_strip(app, true);
     } else {
         app.engine.backdrop = "bg_classic";
     }

@@ -1,4 +1,5 @@
 #include "shell/loadanim.h"
+#include "shell/rooms.h"
 
 #include <nlohmann/json.hpp>
 
@@ -11,7 +12,7 @@ loadanim::loadanim(App& a) : Obj(a, "loadanim") {
 }
 
 void loadanim::on_step() {
-    if (engine().room() != "loadroom") return;
+    if (engine().room() != rooms::loadroom) return;
     rotation += 5;
     if (pulse < 0.95) plus = 0;
     else if (pulse > 1.05) plus = 1;
@@ -19,7 +20,7 @@ void loadanim::on_step() {
 }
 
 void loadanim::on_draw(platform::Canvas& canvas) {
-    if (engine().room() != "loadroom") return;
+    if (engine().room() != rooms::loadroom) return;
     const double scale = pulse - 0.2;
     canvas.sprite(sprite, static_cast<int>(image_index), x + engine().view.x, y, scale, scale, rotation);
 }

@@ -5,6 +5,7 @@
 #include "shell/helpers.h"
 #include "shell/languages.h"
 #include "shell/profile.h"
+#include "shell/rooms.h"
 
 namespace quillo::shell {
 namespace {
@@ -136,7 +137,7 @@ void loadob::on_global_press() {
 void loadob::on_timer(int n) {
     if (n != 0) return;
     st().program_language = "EN";
-    engine().goto_room(st().firstrunhelp != "show" ? "bigbannerroom" : "room0");
+    engine().goto_room(st().firstrunhelp != "show" ? rooms::bigbannerroom : rooms::room0);
 }
 
 void loadob::on_draw(platform::Canvas& canvas) {

@@ -2,7 +2,7 @@
 #include "shell/app.h"
 #include "shell/loadanim.h"
 #include "shell/loadob.h"
-#include "shell/screens.h"
+#include "shell/loadroom.h"
 
 namespace quillo::shell {
 

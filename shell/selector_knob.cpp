@@ -6,12 +6,13 @@
 
 #include "shell/calibrated.h"
 #include "shell/profile.h"
+#include "shell/scale_kinds.h"
 
 namespace quillo::shell {
 namespace {
 // Positions on the 640-wide main page, fixed whatever the knob's start.
-constexpr double kVisualBelow = 220;
-constexpr double kFakeAbove = 420;
+constexpr double kLeftRestBelow = 220;
+constexpr double kRightRestAbove = 420;
 }  // namespace
 
 selector_knob::selector_knob(App& a, double sx) : Obj(a, "selector_knob"), start_x(sx) {
@@ -19,16 +20,14 @@ selector_knob::selector_knob(App& a, double sx) : Obj(a, "selector_knob"), start
 }
 
 void selector_knob::place_for(const std::string& scaletype) {
-    if (scaletype == "Visual") x = start_x - kRest;
-    else if (scaletype == "Fake") x = start_x + kRest;
-    else x = start_x;
+    const ScaleKind* kind = find_scale_kind(scaletype);
+    x = start_x + (kind ? kind->selector_rest : 0) * kRest;
 }
 
 void selector_knob::snap() {
     AppState& s = st();
-    if (x < kVisualBelow) s.scaletype = "Visual";
-    else if (x > kFakeAbove) s.scaletype = "Fake";
-    else s.scaletype = "Digital";
+    const int rest = x < kLeftRestBelow ? -1 : x > kRightRestAbove ? 1 : 0;
+    s.scaletype = std::string(scale_kind_at_rest(rest).name);
     place_for(s.scaletype);
     refresh_calibrated(app);
     Profile ini(platform());
@@ -54,7 +53,7 @@ void selector_knob::on_global_release() {
 }
 
 void selector_knob::on_user(int n) {
-    if (n == 0) snap();
+    if (n == kSnapEvent) snap();
 }
 
 void selector_knob::describe(nlohmann::json& fields) const {

@@ -20,6 +20,7 @@ public:
     void on_press() override;
     void on_step() override;
     void on_global_release() override;
+    static constexpr int kSnapEvent = 0;  // the track moved the knob: snap it
     void on_user(int n) override;
     void describe(nlohmann::json& fields) const override;
 

@@ -14,8 +14,7 @@ void chk_newtheme::toggled() {
     // Both ways, strip included: the theme changes in front of the user.
     const bool fresh = state == 1;
     engine().backdrop = fresh ? "bg_newtheme" : "bg_classic";
-    if (engine::Instance* strip = engine().find_named("placeholder"))
-        strip->set_sprite(fresh ? "spr_placeholder_new" : "spr_placeholder");
+    app.house_ads->style_picture_strip(app, fresh);
 }
 
 }  // namespace quillo::widgets

@@ -1,6 +1,6 @@
 #include "widgets/menu_sensitivity1.h"
 
-#include "shell/btnloader.h"
+#include "shell/setting_choices.h"
 
 namespace quillo::widgets {
 namespace {
@@ -8,6 +8,7 @@ ListSetup sensitivity_setup() {
     ListSetup setup;
     // The texts the selection handler stores for each row, so the two cannot disagree.
     for (int i = 0; auto text = shell::sensitivity_for_item(i); ++i) setup.items.push_back(*text);
+    setup.setting = shell::ListSetting::sensitivity;
     setup.report = Report::dispatch_late;
     return setup;
 }

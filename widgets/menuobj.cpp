@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "shell/helpers.h"
-#include "shell/screens.h"
+#include "shell/rooms.h"
 
 namespace quillo::widgets {
 
@@ -18,7 +18,7 @@ void menuobj::on_create() {
     if (setup_.modal) {
         engine().suspend_others(this);
         holds_screen_ = true;
-        ads::ads_hide(app);
+        shell::ads_hide(app);
         banner_hidden_ = true;
     }
     shell::adjust_view(app);
@@ -156,16 +156,17 @@ void menuobj::resume_screen() {
 }
 
 void menuobj::restore_banner() {
-    if (banner_hidden_) ads::ads_show(app);
+    if (banner_hidden_) shell::ads_show(app);
     banner_hidden_ = false;
 }
 
 void menuobj::dispatch() {
-    if (engine::Instance* controller = engine().find_named("btnloader")) controller->on_user(15);
+    if (shell::MainController* controller = engine().find<shell::MainController>())
+        controller->on_user(shell::MainController::kSelectionEvent);
 }
 
 void menuobj::on_user(int n) {
-    if (n != 0) return;
+    if (n != kCloseEvent) return;
     // Hidden while it waits to report, the list has been chosen from already: report now.
     if (chosen_ >= 0) {
         finish_late_report();
@@ -177,7 +178,7 @@ void menuobj::on_user(int n) {
 }
 
 void menuobj::on_escape_key() {
-    if (engine().room() == "room0") close_all_lists(app);
+    if (engine().room() == shell::rooms::room0) shell::close_all_lists(app);
 }
 
 void menuobj::on_draw(platform::Canvas& canvas) {
@@ -228,12 +229,6 @@ void menuobj::describe(nlohmann::json& f) const {
     const ScrollBar bar = scroll_bar();
     f["sidebar_position"] = bar.position;
     f["sidebar_length"] = bar.length;
-}
-
-bool list_open(const shell::App& app) { return app.engine.exists<menuobj>(); }
-
-void close_all_lists(shell::App& app) {
-    app.engine.for_each<menuobj>([](menuobj& list) { list.on_user(0); });
 }
 
 }  // namespace quillo::widgets

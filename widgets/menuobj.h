@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "shell/app.h"
+#include "shell/roles.h"
 
 namespace quillo::widgets {
 
@@ -40,9 +41,10 @@ struct ListSetup {
     bool modal = true;
     double text_x = 96;
     const char* title = "Please choose..";
+    shell::ListSetting setting = shell::ListSetting::other;  // what the reported row chooses
 };
 
-class menuobj : public shell::Obj {
+class menuobj : public shell::Obj, public shell::PickList {
 public:
     static constexpr double kRowHeight = 96;
     static constexpr int kBannerHeight = 72;
@@ -71,7 +73,8 @@ public:
     void on_global_release() override { came_up_ = true; }
     void on_step() override;
     void on_draw(platform::Canvas& canvas) override;
-    void on_user(int n) override;  // 0: close (a row already chosen is still reported)
+    static constexpr int kCloseEvent = 0;  // a row already chosen is still reported
+    void on_user(int n) override;
     void on_back_key() override {}
     void on_escape_key() override;
     void describe(nlohmann::json& fields) const override;
@@ -82,6 +85,9 @@ public:
         double position = 0, length = 0;
     };
     ScrollBar scroll_bar() const;
+
+    shell::ListSetting setting() const override { return setup_.setting; }
+    void close_list() override { on_user(kCloseEvent); }
 
 protected:
     menuobj(shell::App& app, std::string_view name, ListSetup setup);
@@ -109,10 +115,5 @@ private:
     bool banner_hidden_ = false;  // the banner was taken down by this list
     int chosen_ = -1;             // the row waiting in a late report
 };
-
-// Whether a pick-list is open on the current screen.
-bool list_open(const shell::App& app);
-// Closes every open pick-list without a choice, giving the screen and the banner back.
-void close_all_lists(shell::App& app);
 
 }  // namespace quillo::widgets

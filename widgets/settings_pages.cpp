@@ -4,7 +4,6 @@
 #include <string>
 
 #include "shell/app.h"
-#include "shell/screens.h"
 #include "widgets/bck_settings.h"
 #include "widgets/chk_disableads.h"
 #include "widgets/chk_newtheme.h"
@@ -16,6 +15,7 @@
 #include "widgets/txt_decimals.h"
 #include "widgets/txt_fake.h"
 #include "widgets/txt_sensitivity.h"
+#include "widgets/widgets.h"
 
 namespace quillo::widgets {
 namespace {

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "shell/helpers.h"
-#include "shell/screens.h"
 
 namespace quillo::widgets {
 
@@ -21,14 +20,14 @@ void txt_parent::on_press() {
 }
 
 void txt_parent::ask() {
-    if (hides_banner()) ads::ads_hide(app);
+    if (hides_banner()) shell::ads_hide(app);
     txt = platform().get_string(prompt(), value_);
 }
 
 void txt_parent::on_async(const platform::AsyncResult& result) {
     if (result.kind != platform::AsyncResult::Kind::dialog || txt == kNone || result.handle != txt) return;
     txt = kNone;
-    if (hides_banner()) ads::ads_show(app);
+    if (hides_banner()) shell::ads_show(app);
     if (!result.ok) return;
     const Verdict verdict = check(result.text);
     switch (verdict.kind) {

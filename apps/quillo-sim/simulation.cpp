@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "apps/quillo-sim/scenario_words.h"
+#include "assembly/assemble.h"
 #include "platform/sdl/render/ttf_text_metrics.h"
 #include "shell/profile.h"
 
@@ -48,7 +49,7 @@ void Simulation::launch() {
     engine_ = std::make_unique<engine::Engine>(*platform_);
     random_.reseed(platform_->clock_seed());
     app_ = std::make_unique<shell::App>(shell::App{*engine_, *platform_, *state_, config_, random_});
-    shell::register_rooms(*app_);
+    assembly::assemble(*app_);
     engine_->start("loadroom");
 }
 

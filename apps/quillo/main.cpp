@@ -13,6 +13,7 @@
 #include <sys/resource.h>
 
 #include "apps/quillo/options.h"
+#include "assembly/assemble.h"
 #include "engine/engine.h"
 #include "platform/random.h"
 #include "platform/sdl/frame_clock.h"
@@ -102,7 +103,7 @@ int run(const app::Options& opt) {
         shell::AppState state;
         platform::Random random(plat.clock_seed());
         shell::App app{engine, plat, state, config, random};
-        shell::register_rooms(app);
+        assembly::assemble(app);
         engine.start("loadroom");
 
         sdl::FrameRenderer renderer(window.renderer());

@@ -14,7 +14,7 @@
 #include "shell/calibrated.h"
 #include "shell/helpers.h"
 #include "shell/profile.h"
-#include "shell/screens.h"
+#include "shell/scale_kinds.h"
 
 namespace quillo::digital {
 namespace {
@@ -22,9 +22,7 @@ namespace {
 constexpr int kDigitalScaleVideo = 1;
 constexpr double kMessageRenewSeconds = 6;
 
-void show_placeholder(shell::App& app, bool show) {
-    if (engine::Instance* strip = app.engine.find_named("placeholder")) strip->visible = show;
-}
+void show_placeholder(shell::App& app, bool show) { app.house_ads->show_picture_strip(app, show); }
 
 }  // namespace
 
@@ -33,8 +31,8 @@ btn_calibrate::btn_calibrate(shell::App& a) : Obj(a, "btn_calibrate") { set_spri
 void btn_calibrate::on_press() {
     if (!visible || st().status != 0 || engine().view.x != 0) return;
     shell::button_feedback(app);
-    const std::string& type = st().scaletype;
-    if (type == "Digital") {
+    const shell::ScaleKind* kind = shell::find_scale_kind(st().scaletype);
+    if (kind && kind->calibration == shell::ScaleKind::Calibration::on_main_page) {
         if (st().calfactor == 0)
             msg = platform().show_question("Do you want to watch the video demonstration first? (Recommended!)");
         else
@@ -83,7 +81,7 @@ void btn_calibrate::end_weight_phase() {
     // Derived as the main screen derives it: a calibration weight that reads as 0 gives factor
     // 0, which the next opening of the main screen takes for "not calibrated"; say so now.
     s.calibrated = shell::derive_calibrated(s);
-    if (!app.android()) ads::ads_show(app);
+    if (!app.android()) shell::ads_show(app);
     {
         shell::Profile ini(platform());
         ini.write(shell::settings::calweight, s.calweight);
@@ -107,11 +105,6 @@ void btn_calibrate::describe(nlohmann::json& fields) const {
     fields["starttime"] = starttime;
     fields["centre"] = centre;
     fields["msg"] = msg == platform::kNoHandle ? nlohmann::json(nullptr) : nlohmann::json(msg);
-}
-
-double calibration_starttime(shell::App& app) {
-    const btn_calibrate* button = app.engine.find<btn_calibrate>();
-    return button ? button->starttime : app.platform.now_ms();
 }
 
 }  // namespace quillo::digital

@@ -4,15 +4,16 @@
 //
 // For the main screen's status panel, while st.status is 1 or 2 (a phase runs):
 //   seconds left = st.caltimeleft - (platform.now_ms() - starttime) / 1000, rounded,
-// with the button found by engine.find<btn_calibrate>() (or digital::calibration_starttime),
-// and st.calibration_message as the line beneath.
+// with the button found as the shell's CalibrationClock, and st.calibration_message as the line
+// beneath.
 #pragma once
 
 #include "shell/app.h"
+#include "shell/roles.h"
 
 namespace quillo::digital {
 
-class btn_calibrate final : public shell::Obj {
+class btn_calibrate final : public shell::Obj, public shell::CalibrationClock {
 public:
     explicit btn_calibrate(shell::App& app);
 
@@ -22,6 +23,7 @@ public:
     void on_timer(int n) override;
     void on_draw(platform::Canvas& canvas) override;
     void describe(nlohmann::json& fields) const override;
+    double phase_started_ms() const override { return starttime; }
 
     double starttime = 0;  // run-clock ms at which the running phase began
     double centre = 0;     // the neutral tilt reading, taken at the end of phase 1

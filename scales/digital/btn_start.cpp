@@ -4,7 +4,8 @@
 
 #include "scales/digital/button_label.h"
 #include "shell/helpers.h"
-#include "shell/screens.h"
+#include "shell/rooms.h"
+#include "shell/scale_kinds.h"
 
 namespace quillo::digital {
 namespace {
@@ -23,29 +24,24 @@ void btn_start::show_readiness() {
     }
 }
 
+void btn_start::show_calibrated(bool calibrated) { image_speed = calibrated ? kReadySpeed : 0; }
+
 void btn_start::on_press() {
     if (!visible || st().status != 0) return;
     shell::button_feedback(app);
     st().status = 0;
-    const std::string& type = st().scaletype;
-    std::string target;
-    if (type == "Digital" || type == "Visual") {
-        if (st().calibrated == 0) {
-            refuse();
-            return;
-        }
-        target = type == "Digital" ? "scalesroom" : "visualroom";
-    } else if (type == "Fake") {
-        target = "fakeroom";
-    } else {
+    const shell::ScaleKind* kind = shell::find_scale_kind(st().scaletype);
+    if (!kind) return;
+    if (kind->calibrated && st().calibrated == 0) {
+        refuse();
         return;
     }
-    st().afteradsgoto = target;
-    engine().goto_room("bigbannerroom");
+    st().afteradsgoto = kind->screen;
+    engine().goto_room(shell::rooms::bigbannerroom);
 }
 
 void btn_start::refuse() {
-    ads::ads_hide(app);
+    shell::ads_hide(app);
     msg = platform().show_message("Please calibrate the digital scales first!");
 }
 
@@ -53,7 +49,7 @@ void btn_start::on_async(const platform::AsyncResult& result) {
     if (result.kind != platform::AsyncResult::Kind::dialog || msg == platform::kNoHandle || result.handle != msg)
         return;
     msg = platform::kNoHandle;
-    ads::ads_show(app);
+    shell::ads_show(app);
 }
 
 void btn_start::on_draw(platform::Canvas& canvas) {

@@ -3,10 +3,11 @@
 #pragma once
 
 #include "shell/app.h"
+#include "shell/roles.h"
 
 namespace quillo::digital {
 
-class btn_start final : public shell::Obj {
+class btn_start final : public shell::Obj, public shell::CalibratedLook {
 public:
     explicit btn_start(shell::App& app);
 
@@ -21,6 +22,8 @@ public:
     // the main screen is idle; stands on the first frame while it is not ready or a calibration
     // runs; leaves it as it is while a pop-up is open.
     void show_readiness();
+    // Animates while calibrated, stands still while not, whatever the screen is doing.
+    void show_calibrated(bool calibrated) override;
 
     platform::Handle msg = platform::kNoHandle;  // the open "calibrate first" message
 

@@ -3,6 +3,7 @@
 #include "scales/digital/button_label.h"
 #include "scales/digital/scalesob.h"
 #include "shell/helpers.h"
+#include "shell/rooms.h"
 
 namespace quillo::digital {
 
@@ -12,7 +13,7 @@ void btn_tare::on_press() {
     if (!visible) return;
     shell::immersion_play_effect(app, kScaleButtonVibrationMs);
     platform().play_sound("click");
-    if (engine().room() != "scalesroom") return;
+    if (engine().room() != shell::rooms::scalesroom) return;
     scalesob* readout = engine().find<scalesob>();
     if (!readout) return;
     // No status check: a press during a tare starts the 3 seconds again.

@@ -1,8 +1,9 @@
 #include "scales/digital/btn_units.h"
 
 #include "scales/digital/button_label.h"
-#include "scales/digital/weight_units.h"
+#include "shell/display_units.h"
 #include "shell/helpers.h"
+#include "shell/roles.h"
 
 namespace quillo::digital {
 
@@ -10,14 +11,14 @@ btn_units::btn_units(shell::App& a) : Obj(a, "btn_units") { set_sprite("spr_btn_
 
 void btn_units::on_create() {
     // A running visual calibration owns the screen's buttons.
-    if (engine().find_named("visual_calibrate_ob")) visible = false;
+    if (engine().exists<shell::VisualCalibrationMark>()) visible = false;
 }
 
 void btn_units::on_press() {
     if (!visible) return;
     shell::immersion_play_effect(app, kScaleButtonVibrationMs);
     platform().play_sound("click");
-    st().units = std::string(next_unit(st().units));
+    st().units = std::string(shell::next_unit(st().units));
 }
 
 void btn_units::on_draw(platform::Canvas& canvas) {

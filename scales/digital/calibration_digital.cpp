@@ -3,13 +3,12 @@
 #include "scales/digital/btn_calibrate.h"
 #include "scales/digital/btn_start.h"
 #include "scales/digital/promotional_lines.h"
-#include "shell/screens.h"
 
 namespace quillo::digital {
 
 void calibration_digital(shell::App& app, btn_calibrate& button) {
     // Only Android keeps its banner up while calibrating.
-    if (!app.android()) ads::ads_hide(app);
+    if (!app.android()) shell::ads_hide(app);
     app.state.calibration_message = std::string(promotional_line(app.random));
     app.state.status = 1;
     if (btn_start* start = app.engine.find<btn_start>()) start->show_readiness();  // stops on frame 0

@@ -4,12 +4,12 @@
 #include <cstdio>
 
 #include "scales/digital/setting_numbers.h"
-#include "scales/digital/weight_units.h"
+#include "shell/display_units.h"
 
 namespace quillo::digital {
 
 std::string reading_format(double weight_mg, std::string_view units, std::string_view decimals) {
-    double value = mg_to_unit(weight_mg, units);
+    double value = shell::mg_to_unit(weight_mg, units);
     if (!std::isfinite(value)) value = 0;
     const int digits = setting_decimals(decimals);
     const int n = std::snprintf(nullptr, 0, "%.*f", digits, value);

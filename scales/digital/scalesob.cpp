@@ -4,10 +4,9 @@
 
 #include "scales/digital/reading_format.h"
 #include "scales/digital/setting_numbers.h"
-#include "scales/digital/weight_units.h"
+#include "shell/display_units.h"
 #include "shell/helpers.h"
 #include "shell/languages.h"
-#include "shell/screens.h"
 
 namespace quillo::digital {
 namespace {
@@ -44,7 +43,7 @@ void scalesob::on_create() {
     st().stabilized = 0;
     st_count = 0;
     shell::set_background(app);
-    ads::ads_show(app);
+    shell::ads_show(app);
 }
 
 WeighRules scalesob::rules() const {
@@ -75,7 +74,7 @@ void scalesob::on_step() {
 
 std::string scalesob::shift_line() const {
     // The shift is the weighing threshold itself; its product order keeps a whole 245 mg whole.
-    return "Units: " + std::string(display_unit(app.state.units)) +
+    return "Units: " + std::string(shell::display_unit(app.state.units)) +
            " - Sensitivity: " + shell::number_text(rules().threshold()) + " (MG shift)";
 }
 
@@ -117,7 +116,7 @@ void scalesob::draw_fullscreen_page(platform::Canvas& canvas) const {
     canvas.text(kPage + 200, y, taring ? "TARING !" : reading_format(s.weight, s.units, s.decimals), big);
     TextStyle unit = turned;
     unit.xscale = unit.yscale = 1.5;
-    canvas.text(kPage + kMiddle, y, taring ? "Please Wait.." : std::string(display_unit(s.units)), unit);
+    canvas.text(kPage + kMiddle, y, taring ? "Please Wait.." : std::string(shell::display_unit(s.units)), unit);
 }
 
 void scalesob::on_draw(platform::Canvas& canvas) {

@@ -5,10 +5,10 @@
 #include "scales/digital/btn_start.h"
 #include "scales/digital/btn_tare.h"
 #include "scales/digital/btn_units.h"
+#include "scales/digital/digital.h"
 #include "scales/digital/scalesob.h"
 #include "shell/btn_exit.h"
 #include "shell/btn_fullscreen.h"
-#include "shell/screens.h"
 
 namespace quillo::digital {
 namespace {

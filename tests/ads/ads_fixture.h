@@ -10,7 +10,6 @@
 
 #include "engine/engine.h"
 #include "shell/app.h"
-#include "shell/screens.h"
 #include "support/app_stage.h"
 
 namespace quillo::ads::testing {

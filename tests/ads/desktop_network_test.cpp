@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "assembly/assemble.h"
 #include "engine/engine.h"
 #include "maker_server_process.h"
 #include "platform/sdl/sdl_platform.h"
@@ -29,7 +30,7 @@ protected:
         config.server = config.site = server->base();
         engine = std::make_unique<engine::Engine>(*sdl);
         app = std::make_unique<shell::App>(shell::App{*engine, *sdl, state, config, random});
-        shell::register_rooms(*app);
+        assembly::assemble(*app);
         engine->start("loadroom");
     }
     bool run_until(const std::function<bool()>& done) {

@@ -5,9 +5,10 @@
 
 #include <vector>
 
-#include "engage/helproom_pages.h"
+#include "assembly/assemble.h"
 #include "shell/app.h"
 #include "shell/profile.h"
+#include "shell/rooms.h"
 #include "support/app_stage.h"
 
 namespace quillo::engage {
@@ -16,7 +17,7 @@ namespace {
 class PolicyAccept : public ::testing::Test, protected testing_support::AppStage {
 protected:
 
-    void SetUp() override { shell::register_rooms(app); }
+    void SetUp() override { assembly::assemble(app); }
     // Frames until the view stops moving; the view's x after each frame that moved it.
     std::vector<double> slide_positions(int max_frames) {
         std::vector<double> seen;

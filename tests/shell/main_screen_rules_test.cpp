@@ -6,6 +6,7 @@
 
 #include "platform/random.h"
 #include "shell/btnloader.h"
+#include "shell/setting_choices.h"
 #include "shell/calibrated.h"
 #include "shell/loadob.h"
 

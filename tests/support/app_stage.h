@@ -3,6 +3,7 @@
 // the headless clock in step with the runtime. Test fixtures hold one and add their own screens.
 #pragma once
 
+#include "ads/ads.h"
 #include "engine/engine.h"
 #include "platform/random.h"
 #include "shell/app.h"
@@ -16,7 +17,7 @@ struct AppStage {
     shell::AppState state;
     shell::Config config;
     platform::Random random;
-    shell::App app{engine, store.platform, state, config, random};
+    shell::App app{engine, store.platform, state, config, random, &ads::house_ads()};
 
     void frame() {
         store.platform.advance_frame();

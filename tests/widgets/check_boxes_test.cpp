@@ -1,6 +1,7 @@
 // The check boxes: flipping their setting, their labels, and the New Theme box's own effects.
 #include <gtest/gtest.h>
 
+#include "ads/placeholder.h"
 #include "shell/profile.h"
 #include "widget_fixture.h"
 #include "widgets/chk_disableads.h"
@@ -10,11 +11,6 @@
 
 namespace quillo::widgets {
 namespace {
-
-class placeholder_strip final : public shell::Obj {
-public:
-    explicit placeholder_strip(shell::App& app) : Obj(app, "placeholder") { set_sprite("spr_placeholder"); }
-};
 
 class CheckBoxFixture : public testing::WidgetFixture {
 protected:
@@ -72,7 +68,7 @@ TEST_F(CheckBoxFixture, LabelsStandOnTheirSide) {
 }
 
 TEST_F(CheckBoxFixture, NewThemeBoxesMoveTogetherAndStoreAtOnce) {
-    auto& strip = engine.create<placeholder_strip>(0, 957, app);
+    auto& strip = engine.create<ads::placeholder>(0, 957, app);
     auto& first = engine.create<chk_newtheme>(700, 700, app);
     auto& second = engine.create<chk_newtheme>(1340, 700, app);
     tap_on(first);

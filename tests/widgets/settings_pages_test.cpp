@@ -4,9 +4,9 @@
 
 #include <map>
 
-#include "shell/screens.h"
 #include "widget_fixture.h"
 #include "widgets/bck_settings.h"
+#include "widgets/widgets.h"
 
 namespace quillo::widgets {
 namespace {

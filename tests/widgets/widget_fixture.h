@@ -11,21 +11,22 @@
 
 #include "engine/engine.h"
 #include "shell/app.h"
+#include "shell/roles.h"
 #include "support/app_stage.h"
 
 namespace quillo::widgets::testing {
 
 // Records every selection-handler call with the index and the lists open at that moment.
-class recording_btnloader final : public shell::Obj {
+class recording_btnloader final : public shell::MainController {
 public:
-    explicit recording_btnloader(shell::App& app) : Obj(app, "btnloader") {}
+    explicit recording_btnloader(shell::App& app) : MainController(app, "btnloader") {}
     struct Call {
         int selected_item;
         bool units_open, sensitivity_open;
     };
     std::vector<Call> calls;
     void on_user(int n) override {
-        if (n == 15)
+        if (n == kSelectionEvent)
             calls.push_back({st().selected_item, engine().find_named("menu_units") != nullptr,
                              engine().find_named("menu_sensitivity1") != nullptr});
     }

@@ -9,8 +9,10 @@
 #include <string>
 
 #include "platform/headless/headless_platform.h"
+#include "ads/placeholder.h"
+#include "assembly/assemble.h"
+#include "scales/digital/digital.h"
 #include "shell/app.h"
-#include "shell/screens.h"
 #include "support/temp_folder.h"
 
 namespace quillo::digital::testing {
@@ -36,10 +38,10 @@ protected:
     shell::App app{engine, platform, state, config, random};
 
     DigitalScreen() {
-        shell::register_rooms(app);
+        assembly::assemble(app);
         engine.register_room("buttons", [this](engine::Engine& e) {
             create_room0_buttons(app);
-            e.create<engine::Instance>(0, 957, "placeholder").visible = false;
+            e.create<ads::placeholder>(0, 957, app);
         });
     }
     void frames(int n) {

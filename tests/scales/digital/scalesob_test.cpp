@@ -9,9 +9,16 @@
 #include "digital_screen.h"
 #include "scales/digital/btn_tare.h"
 #include "scales/digital/btn_units.h"
+#include "shell/roles.h"
 
 namespace quillo::digital {
 namespace {
+
+// What a running visual calibration leaves on the screen.
+class visual_calibrate_mark final : public engine::Instance, public shell::VisualCalibrationMark {
+public:
+    visual_calibrate_mark() : Instance("visual_calibrate_ob") {}
+};
 
 class ScalesRoom : public testing::DigitalScreen {
 protected:
@@ -214,7 +221,7 @@ TEST_F(ScalesRoom, TheUnitsButtonCyclesWithoutSaving) {
 
 TEST_F(ScalesRoom, TheUnitsButtonHidesWhileAVisualCalibrationRuns) {
     engine.register_room("visual-calibrating", [this](engine::Engine& e) {
-        e.create<engine::Instance>(0, 0, "visual_calibrate_ob");
+        e.create<visual_calibrate_mark>(0, 0);
         e.create<btn_units>(460, 760, app);
     });
     engine.start("visual-calibrating");

@@ -1,11 +1,12 @@
 // The display units of the scales ("Grams", "Milligrams", "Ounce", "Pounds"): their factors
-// from milligrams and their order on the units button. A units text other than these four
+// from milligrams and their order on the units button and the units pick-list. A units text other than these four
 // (only a hand-edited settings file holds one) is shown as the default unit, Grams.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
-namespace quillo::digital {
+namespace quillo::shell {
 
 // The unit the readouts use for a units text: the text itself when it is one of the four,
 // otherwise "Grams".
@@ -15,7 +16,10 @@ std::string_view display_unit(std::string_view units);
 // multiply by their factors).
 double mg_to_unit(double weight_mg, std::string_view units);
 
+// The unit at a place in that order (from 0), or none past the last.
+std::optional<std::string_view> unit_at(int index);
+
 // The unit after this one on the units button: Grams, Milligrams, Ounce, Pounds, Grams, ...
 std::string_view next_unit(std::string_view units);
 
-}  // namespace quillo::digital
+}  // namespace quillo::shell

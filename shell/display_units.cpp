@@ -1,8 +1,8 @@
-#include "scales/digital/weight_units.h"
+#include "shell/display_units.h"
 
 #include <cstddef>
 
-namespace quillo::digital {
+namespace quillo::shell {
 namespace {
 
 struct Unit {
@@ -34,6 +34,11 @@ double mg_to_unit(double weight_mg, std::string_view units) {
     return weight_mg * u.multiplier / u.divisor;
 }
 
+std::optional<std::string_view> unit_at(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= kUnitCount) return std::nullopt;
+    return kUnits[index].name;
+}
+
 std::string_view next_unit(std::string_view units) { return kUnits[(unit_index(units) + 1) % kUnitCount].name; }
 
-}  // namespace quillo::digital
+}  // namespace quillo::shell

@@ -1,11 +1,11 @@
-#include "scales/digital/weight_units.h"
+#include "shell/display_units.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace quillo::digital {
+namespace quillo::shell {
 namespace {
 
 TEST(WeightUnits, TheButtonCyclesThroughTheFourAndBack) {
@@ -30,4 +30,4 @@ TEST(WeightUnits, FactorsFromMilligrams) {
 }
 
 }  // namespace
-}  // namespace quillo::digital
+}  // namespace quillo::shell

@@ -1,24 +1,32 @@
 // The main screen: the main page at x 0, the three settings pages to its right and the rate
-// page at x 3200. Its controller is created last, because its opening places the knob and sets
-// the start button's look.
+// page. Its controller is created last, because its opening places the knob and sets the start
+// button's look.
+#include "assembly/main_screen.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "scales/digital/digital.h"
 #include "shell/SELECTOR_LINE.h"
 #include "shell/app.h"
 #include "shell/btn_exit.h"
 #include "shell/btn_help.h"
 #include "shell/btn_settings.h"
 #include "shell/btnloader.h"
-#include "shell/screens.h"
+#include "shell/rooms.h"
+#include "shell/scale_kinds.h"
 #include "shell/selector_knob.h"
+#include "widgets/widgets.h"
 
-namespace quillo::shell {
+namespace quillo::assembly {
 namespace {
 constexpr double kSelectorY = 690;
 constexpr double kBottomRowY = 1070;
-// Pages that carry a back button: main, the three settings pages, the rate page.
-constexpr double kBackButtonPages[] = {0, 640, 1280, 1920, 3200};
+constexpr double kBackButtonDx = 560;
 }  // namespace
 
-void build_room0(App& app) {
+void build_room0(shell::App& app) {
+    using namespace shell;
     engine::Engine& e = app.engine;
     // The knob hears a press before the track: a track tap may move the knob under the finger,
     // and the knob must not take that same press as its own.
@@ -28,8 +36,12 @@ void build_room0(App& app) {
     widgets::create_settings_pages(app);
     e.create<btn_settings>(80, kBottomRowY, app);
     e.create<btn_help>(240, kBottomRowY, app);
-    for (double page : kBackButtonPages) e.create<btn_exit>(page + 560, kBottomRowY, app);
+    // A back button on every page, left to right: main, each settings page, rate.
+    std::vector<double> back_pages{pages::kMainPage, pages::kRatePage};
+    for (const ScaleKind& kind : scale_kinds()) back_pages.push_back(kind.settings_page);
+    std::sort(back_pages.begin(), back_pages.end());
+    for (double page : back_pages) e.create<btn_exit>(page + kBackButtonDx, kBottomRowY, app);
     e.create<btnloader>(320, 275, app);
 }
 
-}  // namespace quillo::shell
+}  // namespace quillo::assembly

@@ -1,0 +1,13 @@
+#include "shell/roles.h"
+
+#include "shell/app.h"
+
+namespace quillo::shell {
+
+bool list_open(const App& app) { return app.engine.exists<PickList>(); }
+
+void close_all_lists(App& app) {
+    app.engine.for_each<PickList>([](PickList& list) { list.close_list(); });
+}
+
+}  // namespace quillo::shell

@@ -1,0 +1,60 @@
+// Roles that objects of one subsystem play on screens that another subsystem fills. The shell
+// declares the role, the owner's object takes it on, and whoever needs it finds it by kind
+// (engine.find<Role>()), so no subsystem includes another's objects to reach them.
+#pragma once
+
+#include <string_view>
+
+#include "shell/app.h"
+
+namespace quillo::shell {
+
+// The main screen's controller: a pick-list reports a chosen row (in `selected_item`) as its
+// user event kSelectionEvent.
+class MainController : public Obj {
+public:
+    static constexpr int kSelectionEvent = 15;
+
+protected:
+    MainController(App& app, std::string_view name) : Obj(app, name) {}
+};
+
+// Which setting a pick-list's rows choose, when the main screen's controller stores the row
+// it reports.
+enum class ListSetting { other, units, sensitivity };
+
+// An open pick-list (the widgets' list). It holds the keys while it exists.
+class PickList {
+public:
+    virtual ~PickList() = default;
+    virtual ListSetting setting() const { return ListSetting::other; }
+    // Closes the list without a choice (a row already chosen is still reported).
+    virtual void close_list() = 0;
+};
+
+// Whether a pick-list is open on the current screen.
+bool list_open(const App& app);
+// Closes every open pick-list, giving the screen and the banner back.
+void close_all_lists(App& app);
+
+// The button that runs the digital calibration on the main page: when its running phase began.
+class CalibrationClock {
+public:
+    virtual ~CalibrationClock() = default;
+    virtual double phase_started_ms() const = 0;  // run-clock ms
+};
+
+// The start button, whose look follows whether the selected scale is calibrated.
+class CalibratedLook {
+public:
+    virtual ~CalibratedLook() = default;
+    virtual void show_calibrated(bool calibrated) = 0;
+};
+
+// The marker that a visual calibration is running; it outlives screens while it runs.
+class VisualCalibrationMark {
+public:
+    virtual ~VisualCalibrationMark() = default;
+};
+
+}  // namespace quillo::shell
