@@ -6,12 +6,12 @@
 #include "ads/banner.h"
 #include "ads/ratemedialog.h"
 #include "shell/helpers.h"
+#include "shell/rooms.h"
 
 namespace quillo::ads {
 
 namespace {
 constexpr double kWidth = 640, kHeight = 100;
-constexpr double kRatePageX = 3200;
 constexpr double kSlideStep = 10;
 constexpr double kPressableY = -20;  // the strip has almost slid in
 constexpr int kFirstDrawnYear = 2018;
@@ -66,7 +66,7 @@ void adob::on_step() {
 }
 
 bool adob::drawn() const {
-    return engine().view.x != kRatePageX && sprite != nullptr && platform().year() >= kFirstDrawnYear;
+    return engine().view.x != shell::pages::kRatePage && sprite != nullptr && platform().year() >= kFirstDrawnYear;
 }
 
 void adob::on_draw(platform::Canvas& canvas) {

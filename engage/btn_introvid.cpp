@@ -1,6 +1,6 @@
 #include "engage/btn_introvid.h"
 
-#include "ads/link_service.h"
+#include "ads/ads.h"
 #include "shell/helpers.h"
 
 namespace quillo::engage {

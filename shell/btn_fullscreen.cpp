@@ -1,4 +1,5 @@
 #include "shell/btn_fullscreen.h"
+#include "shell/rooms.h"
 
 #include "shell/helpers.h"
 
@@ -9,7 +10,7 @@ btn_fullscreen::btn_fullscreen(App& a) : Obj(a, "btn_fullscreen") { set_sprite("
 void btn_fullscreen::on_press() {
     if (!visible || st().status != 0) return;
     button_feedback(app);
-    if (engine().view.x == 0) engine().view.x = engine::kRoomWidth;
+    if (engine().view.x == pages::kScalePage) engine().view.x = pages::kFullScreenPage;
 }
 
 }  // namespace quillo::shell

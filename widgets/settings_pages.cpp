@@ -1,9 +1,11 @@
-// The three settings pages of the main screen, side by side right of its main page. Each page
+// The settings pages of the main screen, one for each scale kind at its page. Each page
 // is a panel with a column of captioned fields and, below them, its check boxes: boxes whose
 // label stands right of them on the left edge, the others on the right edge.
 #include <string>
+#include <string_view>
 
 #include "shell/app.h"
+#include "shell/scale_kinds.h"
 #include "widgets/bck_settings.h"
 #include "widgets/chk_disableads.h"
 #include "widgets/chk_newtheme.h"
@@ -32,9 +34,9 @@ double caption_y(int row) { return kFirstRow + row * kRowPitch; }
 double field_y(int row) { return caption_y(row) + kCaptionToField; }
 
 // The Digital and the Visual page hold the same six settings.
-void create_weighing_page(shell::App& app, const char* type, double px) {
+void create_weighing_page(shell::App& app, std::string_view type, double px) {
     engine::Engine& e = app.engine;
-    e.create<bck_settings>(px + kPanelDx, kPanelY, app, type, px,
+    e.create<bck_settings>(px + kPanelDx, kPanelY, app, std::string(type), px,
                            std::vector<bck_settings::Caption>{{caption_y(0), "Calibration weight (mg)"},
                                                               {caption_y(1), "Display unit"},
                                                               {caption_y(2), "Sensitivity (% of calibration weight)"},
@@ -49,9 +51,9 @@ void create_weighing_page(shell::App& app, const char* type, double px) {
     e.create<chk_newtheme>(px + kFieldDx, boxes + kBoxRowPitch, app);
 }
 
-void create_fake_page(shell::App& app, double px) {
+void create_fake_page(shell::App& app, std::string_view type, double px) {
     engine::Engine& e = app.engine;
-    e.create<bck_settings>(px + kPanelDx, kPanelY, app, "Fake", px,
+    e.create<bck_settings>(px + kPanelDx, kPanelY, app, std::string(type), px,
                            std::vector<bck_settings::Caption>{
                                {caption_y(0), "Display unit"},
                                {caption_y(1), "Decimal places"},
@@ -67,9 +69,12 @@ void create_fake_page(shell::App& app, double px) {
 }  // namespace
 
 void create_settings_pages(shell::App& app) {
-    create_weighing_page(app, "Digital", 640);
-    create_weighing_page(app, "Visual", 1280);
-    create_fake_page(app, 1920);
+    for (const shell::ScaleKind& kind : shell::scale_kinds()) {
+        if (kind.page_keys == shell::ScaleKind::PageKeys::stored_values)
+            create_fake_page(app, kind.name, kind.settings_page);
+        else
+            create_weighing_page(app, kind.name, kind.settings_page);
+    }
 }
 
 }  // namespace quillo::widgets

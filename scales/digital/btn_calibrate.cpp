@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ads/link_service.h"
+#include "ads/ads.h"
 #include "scales/digital/btn_start.h"
 #include "scales/digital/button_label.h"
 #include "scales/digital/calibration_digital.h"

@@ -5,6 +5,7 @@
 #include "scales/digital/reading_format.h"
 #include "scales/digital/setting_numbers.h"
 #include "shell/display_units.h"
+#include "shell/rooms.h"
 #include "shell/helpers.h"
 #include "shell/languages.h"
 
@@ -16,7 +17,7 @@ using platform::HAlign;
 using platform::TextStyle;
 using platform::VAlign;
 
-constexpr double kPage = engine::kRoomWidth;
+constexpr double kPage = shell::pages::kFullScreenPage;
 constexpr double kMiddle = kPage / 2;
 constexpr double kPanelLeft = 40, kPanelRight = kPage - 40;
 constexpr double kPanelTop = 330, kPanelBottom = 640;

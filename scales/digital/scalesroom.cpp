@@ -9,10 +9,10 @@
 #include "scales/digital/scalesob.h"
 #include "shell/btn_exit.h"
 #include "shell/btn_fullscreen.h"
+#include "shell/rooms.h"
 
 namespace quillo::digital {
 namespace {
-constexpr double kPage = engine::kRoomWidth;
 constexpr double kButtonRowY = 760;
 constexpr double kBottomRowY = 1070;
 }  // namespace
@@ -24,8 +24,8 @@ void build_scalesroom(shell::App& app) {
     e.create<btn_units>(460, kButtonRowY, app);
     // Back at the bottom right, as on the main screen's pages.
     e.create<shell::btn_fullscreen>(80, kBottomRowY, app);
-    e.create<shell::btn_exit>(560, kBottomRowY, app);
-    e.create<shell::btn_exit>(kPage + 560, kBottomRowY, app);
+    e.create<shell::btn_exit>(shell::pages::kScalePage + 560, kBottomRowY, app);
+    e.create<shell::btn_exit>(shell::pages::kFullScreenPage + 560, kBottomRowY, app);
 }
 
 void create_room0_buttons(shell::App& app) {
