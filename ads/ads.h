@@ -9,6 +9,11 @@ namespace quillo::ads {
 
 void build_bigbannerroom(shell::App& app);
 
+// The rate button at (x, y) on the main page, and the rate page's own controls on the page whose
+// left edge is at page_x.
+void create_rate_screen_button(shell::App& app, double x, double y);
+void create_rate_page(shell::App& app, double page_x);
+
 // The house ads as the app context holds them.
 const shell::HouseAds& house_ads();
 

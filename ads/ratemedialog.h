@@ -1,13 +1,25 @@
 // The rate dialog that closes the way out of the app from the main page: opened by the top
-// banner's take-down while the user is leaving, centred at (x, y).
+// banner's take-down while the user is leaving, centred on the page in view. It asks until the
+// user has once accepted ("yes" in `ratedme`); whatever the answer, the way out then goes on to
+// the uninstall survey, the end of the app (ads disabled) or the interstitial.
 #pragma once
 
-namespace quillo::shell {
-struct App;
-}
+#include "shell/popup_parent.h"
 
 namespace quillo::ads {
 
+class ratemedialog final : public shell::popup_parent {
+public:
+    explicit ratemedialog(shell::App& app);
+
+    void on_create() override;
+    void on_global_press() override;
+
+    // Closes it, then goes on along the way out.
+    void close();
+};
+
+// Opens the dialog at (x, y), unless one is open already.
 void open_rate_dialog(shell::App& app, double x, double y);
 
 }  // namespace quillo::ads

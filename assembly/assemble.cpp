@@ -22,6 +22,7 @@ void assemble(shell::App& app) {
     e.register_room(rooms::room0, room(build_room0), pages::kRoom0Width);
     e.register_room(rooms::helproom, room(engage::build_helproom), pages::kHelpRoomWidth);
     e.register_room(rooms::scalesroom, room(digital::build_scalesroom), pages::kScaleRoomWidth);
+    e.register_room(rooms::uninstallroom, room(engage::build_uninstallroom));
 }
 
 }  // namespace quillo::assembly

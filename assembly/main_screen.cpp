@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "ads/ads.h"
+#include "engage/engage.h"
 #include "scales/digital/digital.h"
 #include "shell/SELECTOR_LINE.h"
 #include "shell/app.h"
@@ -22,6 +24,7 @@ namespace quillo::assembly {
 namespace {
 constexpr double kSelectorY = 690;
 constexpr double kBottomRowY = 1070;
+constexpr double kShareRowY = 900;
 constexpr double kBackButtonDx = 560;
 }  // namespace
 
@@ -36,6 +39,9 @@ void build_room0(shell::App& app) {
     widgets::create_settings_pages(app);
     e.create<btn_settings>(80, kBottomRowY, app);
     e.create<btn_help>(240, kBottomRowY, app);
+    ads::create_rate_screen_button(app, 400, kBottomRowY);
+    ads::create_rate_page(app, pages::kRatePage);
+    engage::create_share_buttons(app, pages::kRatePage + engine::kRoomWidth / 2, kShareRowY);
     // A back button on every page, left to right: main, each settings page, rate.
     std::vector<double> back_pages{pages::kMainPage, pages::kRatePage};
     for (const ScaleKind& kind : scale_kinds()) back_pages.push_back(kind.settings_page);

@@ -103,7 +103,7 @@ void btnloader::on_step() {
 
 void btnloader::on_press() {
     button_feedback(app);
-    platform().open_url(app.config.site + "/mobileapps/quillo-free-digital-scales-app/", true);
+    platform().open_url(app.config.link(app.config.app_page), true);
 }
 
 namespace {

@@ -22,6 +22,11 @@ struct Config {
     std::string server = "https://api.quillo-scales.example";
     std::string site = "https://www.quillo-scales.example";    // the maker's web site
 
+    // Pages of the maker's web site (paths on `site`, see link()).
+    std::string app_page = "/mobileapps/quillo-free-digital-scales-app/";         // the app's own page
+    std::string rate_share_page = "/mobileapps/quillo-digital-scales-app-rate-share/";
+    std::string troubleshooting_page = "/mobileapps/quillo-digital-scale-not-working/";
+
     // Social pages.
     std::string facebook = "https://www.facebook.example/quillo.digital.scales";
     std::string twitter = "https://twitter.example/quillo_scales";

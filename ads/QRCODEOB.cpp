@@ -1,0 +1,27 @@
+#include "ads/QRCODEOB.h"
+
+#include "shell/helpers.h"
+
+namespace quillo::ads {
+namespace {
+constexpr int kVibrationMs = 38;
+constexpr double kCaptionBelow = 150;
+}  // namespace
+
+QRCODEOB::QRCODEOB(shell::App& a) : Obj(a, "QRCODEOB") { set_sprite("spr_qrcode"); }
+
+void QRCODEOB::on_press() {
+    if (!visible) return;
+    shell::immersion_play_effect(app, kVibrationMs);
+    platform().play_sound("click");
+    platform().open_url(app.config.link(app.config.app_page), true);
+}
+
+void QRCODEOB::on_draw(platform::Canvas& canvas) {
+    draw_self(canvas);
+    platform::TextStyle caption{platform::Font::normal, platform::HAlign::center, platform::VAlign::middle,
+                                platform::colors::silver};
+    canvas.text(x, y + kCaptionBelow, "Visit the app's web site", caption);
+}
+
+}  // namespace quillo::ads

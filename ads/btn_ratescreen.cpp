@@ -1,0 +1,22 @@
+#include "ads/btn_ratescreen.h"
+
+#include "shell/helpers.h"
+#include "shell/rooms.h"
+
+namespace quillo::ads {
+
+btn_ratescreen::btn_ratescreen(shell::App& a) : Obj(a, "btn_ratescreen") { set_sprite("spr_btn_ratescreen"); }
+
+void btn_ratescreen::on_press() {
+    if (!visible || st().status != 0) return;
+    shell::button_feedback(app);
+    slide.start(*this, 100, shell::pages::kRatePage);
+}
+
+void btn_ratescreen::on_timer(int n) {
+    if (n == slide.timer) slide.advance(*this, engine().view);
+}
+
+void btn_ratescreen::describe(nlohmann::json& fields) const { slide.describe(fields); }
+
+}  // namespace quillo::ads

@@ -1,0 +1,19 @@
+// The main page's rate button: slides the view to the rate page in 100-pixel steps.
+#pragma once
+
+#include "shell/app.h"
+#include "shell/page_slide.h"
+
+namespace quillo::ads {
+
+class btn_ratescreen final : public shell::Obj {
+public:
+    explicit btn_ratescreen(shell::App& app);
+    void on_press() override;
+    void on_timer(int n) override;
+    void describe(nlohmann::json& fields) const override;
+
+    shell::PageSlide slide;
+};
+
+}  // namespace quillo::ads

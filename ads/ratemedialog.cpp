@@ -1,0 +1,47 @@
+#include "ads/ratemedialog.h"
+
+#include "shell/helpers.h"
+#include "shell/profile.h"
+#include "shell/rooms.h"
+
+namespace quillo::ads {
+
+ratemedialog::ratemedialog(shell::App& a) : popup_parent(a, "ratemedialog", "spr_ratemedialog") {}
+
+void ratemedialog::on_create() {
+    popup_parent::on_create();
+    // Rated once: the way out goes straight on.
+    if (shell::Profile(platform()).read(shell::settings::ratedme) == "yes") close();
+}
+
+void ratemedialog::on_global_press() {
+    if (engine().view.x != shell::pages::kMainPage || opened_by_this_touch()) return;
+    const bool refused = touch_refuses();
+    if (!visible) return;
+    shell::button_feedback(app);
+    if (!refused) {
+        shell::Profile(platform()).write(shell::settings::ratedme, "yes");
+        platform().open_url(app.config.link(app.config.rate_share_page), true);
+    }
+    close();
+}
+
+void ratemedialog::close() {
+    if (destroyed()) return;
+    engine().destroy(*this);
+    shell::AppState& s = st();
+    s.status = 0;
+    if (s.showuninstallreason != 0)
+        engine().goto_room(shell::rooms::uninstallroom);
+    else if (s.disableads != 0)
+        shell::end_application(app);
+    else
+        engine().goto_room(shell::rooms::bigbannerroom);
+}
+
+void open_rate_dialog(shell::App& app, double x, double y) {
+    if (app.engine.exists<ratemedialog>()) return;
+    app.engine.create<ratemedialog>(x, y, app);
+}
+
+}  // namespace quillo::ads

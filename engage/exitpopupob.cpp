@@ -1,0 +1,66 @@
+#include "engage/exitpopupob.h"
+
+#include <nlohmann/json.hpp>
+
+#include "shell/helpers.h"
+#include "shell/rooms.h"
+
+namespace quillo::engage {
+
+bool offers_help(const std::string& reason) {
+    return reason == "Scales did not work" || reason == "Scales not accurate enough";
+}
+
+exitpopupob::exitpopupob(shell::App& a, std::string r)
+    : popup_parent(a, "exitpopupob", "spr_exitpopup"), reason(std::move(r)) {}
+
+void exitpopupob::on_create() {
+    popup_parent::on_create();
+    visible = false;
+    set_timer(kShowTimer, kShowFrames);
+}
+
+void exitpopupob::on_timer(int n) {
+    if (n != kShowTimer) return;
+    if (!offers_help(reason)) {
+        close();
+        return;
+    }
+    image_index = 0;
+    visible = true;
+}
+
+void exitpopupob::on_global_press() {
+    if (opened_by_this_touch()) return;
+    if (touch_refuses()) {
+        close();
+        return;
+    }
+    if (!visible) return;
+    shell::button_feedback(app);
+    platform().open_url(app.config.link(app.config.troubleshooting_page), true);
+    close();
+}
+
+void exitpopupob::close() {
+    if (destroyed()) return;
+    engine().destroy(*this);
+    st().status = 0;
+    if (st().exitfromadscreen != 0)
+        engine().goto_room(shell::rooms::bigbannerroom);
+    else
+        shell::end_application(app);
+}
+
+void exitpopupob::describe(nlohmann::json& fields) const {
+    popup_parent::describe(fields);
+    fields["reason"] = reason;
+}
+
+void open_exit_popup(shell::App& app, const std::string& reason) {
+    if (app.engine.exists<exitpopupob>()) return;
+    const engine::View& v = app.engine.view;
+    app.engine.create<exitpopupob>(v.x + engine::kRoomWidth / 2, v.h / 2, app, reason);
+}
+
+}  // namespace quillo::engage

@@ -1,0 +1,34 @@
+// The exit pop-up after a sent uninstall reason: for the two reasons that say the scales did not
+// work, it offers the troubleshooting page two frames after it opens; for any other reason it
+// closes at once. Closing goes on along the way out: the interstitial, or the end of the app.
+#pragma once
+
+#include <string>
+
+#include "shell/popup_parent.h"
+
+namespace quillo::engage {
+
+class exitpopupob final : public shell::popup_parent {
+public:
+    exitpopupob(shell::App& app, std::string reason);
+
+    void on_create() override;
+    void on_timer(int n) override;
+    void on_global_press() override;
+    void describe(nlohmann::json& fields) const override;
+
+    void close();
+
+    const std::string reason;
+    static constexpr int kShowTimer = 0;
+    static constexpr int kShowFrames = 2;
+};
+
+// Whether a reason is one the troubleshooting page can help with.
+bool offers_help(const std::string& reason);
+
+// Opens the pop-up for a reason, centred on the page in view.
+void open_exit_popup(shell::App& app, const std::string& reason);
+
+}  // namespace quillo::engage

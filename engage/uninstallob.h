@@ -1,0 +1,40 @@
+// The uninstall survey's controller, drawn as its Yes control: it shows the heading and the one
+// body text that fits the moment, sends the chosen reason to the maker's server, and on a
+// successful send opens the exit pop-up (or ends the app with ads disabled). Only the reply to
+// the latest request counts; the survey is never shown again once Yes has sent or No was pressed.
+#pragma once
+
+#include <string>
+
+#include "platform/random.h"
+#include "shell/app.h"
+#include "shell/config.h"
+
+namespace quillo::engage {
+
+class uninstallob final : public shell::Obj {
+public:
+    explicit uninstallob(shell::App& app);
+
+    void on_press() override;
+    void on_async(const platform::AsyncResult& result) override;
+    void on_draw(platform::Canvas& canvas) override;
+    void describe(nlohmann::json& fields) const override;
+
+    std::string reason;                             // the chosen reason; empty until one is
+    platform::Handle request = platform::kNoHandle;  // the pending reason request
+    bool done = false;                               // answered: the thanks text shows
+
+    static constexpr int kWaitTimer = 0;
+    static constexpr double kWaitSeconds = 30;
+
+    bool waiting() const { return timers[kWaitTimer] != engine::kTimerOff; }
+};
+
+// The reason request: the reason encoded for an address, and a random `rnd` from 100000.
+std::string uninstall_reason_url(const shell::Config& config, const std::string& reason, platform::Random& random);
+
+// Marks the survey answered, in the settings file and the state.
+void mark_survey_answered(shell::App& app);
+
+}  // namespace quillo::engage

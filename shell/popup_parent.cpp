@@ -1,0 +1,49 @@
+#include "shell/popup_parent.h"
+
+#include <nlohmann/json.hpp>
+
+namespace quillo::shell {
+namespace {
+constexpr int kSmallest = 970, kLargest = 1030;
+constexpr double kDim = 0.75;
+}  // namespace
+
+popup_parent::popup_parent(App& a, std::string_view name, std::string_view picture) : Obj(a, name) {
+    set_sprite(picture);
+}
+
+void popup_parent::on_create() {
+    st().status = kPopupStatus;
+    depth = -900000;  // in front of every screen object
+    image_index = 0;
+    scale_milli_ = kSmallest;
+    scale_direction = 1;
+    xscale = yscale = scale_milli_ / 1000.0;
+    opened_in_frame_ = engine().frame_count();
+}
+
+void popup_parent::on_step() {
+    scale_milli_ += scale_direction;
+    if (scale_milli_ >= kLargest) scale_direction = -1;
+    if (scale_milli_ <= kSmallest) scale_direction = 1;
+    xscale = yscale = scale_milli_ / 1000.0;
+}
+
+bool popup_parent::touch_refuses() const {
+    const double tx = engine().touch_x(), ty = engine().touch_y();
+    if (!bbox().contains(tx, ty)) return true;
+    return tx > x + kCornerRight && ty < y - kCornerAbove;
+}
+
+void popup_parent::on_draw(platform::Canvas& canvas) {
+    const engine::View& v = engine().view;
+    canvas.rect(v.x, v.y, v.x + engine::kRoomWidth, v.y + v.h, platform::colors::black, kDim);
+    draw_self(canvas);
+}
+
+void popup_parent::describe(nlohmann::json& fields) const {
+    fields["scale"] = xscale;
+    fields["scale_direction"] = scale_direction;
+}
+
+}  // namespace quillo::shell

@@ -1,0 +1,38 @@
+// The base of the app's pop-ups (the rate dialog, the exit pop-up): while one is open `status`
+// is 6; it dims the 640-pixel page it stands on and pulses its picture between 0.97 and 1.03 of
+// its size. A touch outside it, or in its top-right corner (the close mark), is a refusal.
+#pragma once
+
+#include <string_view>
+
+#include "shell/app.h"
+
+namespace quillo::shell {
+
+class popup_parent : public Obj {
+public:
+    static constexpr int kPopupStatus = 6;
+    // The top-right corner: this far right of, and this far above, the point it was placed at.
+    static constexpr double kCornerRight = 200, kCornerAbove = 283;
+
+    void on_create() override;
+    void on_step() override;
+    void on_draw(platform::Canvas& canvas) override;
+    void describe(nlohmann::json& fields) const override;
+
+    // Whether a touch at the current touch point refuses the pop-up.
+    bool touch_refuses() const;
+    // Whether a touch now is the one that opened it (the pop-up hears that press too).
+    bool opened_by_this_touch() const { return engine().frame_count() == opened_in_frame_; }
+
+    int scale_direction = 1;  // +1 growing, -1 shrinking
+
+protected:
+    popup_parent(App& app, std::string_view name, std::string_view picture);
+
+private:
+    int scale_milli_ = 970;  // the pulse in thousandths, so its ends are met exactly
+    std::int64_t opened_in_frame_ = 0;
+};
+
+}  // namespace quillo::shell
