@@ -8,7 +8,7 @@
 
 namespace quillo::ads {
 namespace {
-constexpr double kRateButtonY = 380, kPictureY = 650;
+constexpr double kRateButtonY = 350, kPictureY = 590;
 }
 
 void create_rate_screen_button(shell::App& app, double x, double y) { app.engine.create<btn_ratescreen>(x, y, app); }

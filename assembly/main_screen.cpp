@@ -24,7 +24,7 @@ namespace quillo::assembly {
 namespace {
 constexpr double kSelectorY = 690;
 constexpr double kBottomRowY = 1070;
-constexpr double kShareRowY = 900;
+constexpr double kShareRowY = 840;
 constexpr double kBackButtonDx = 560;
 }  // namespace
 

@@ -23,7 +23,7 @@ const Variation& variation(share_button::Kind kind) {
     return kVariations[static_cast<int>(kind)];
 }
 
-constexpr double kPitch = 150, kCaptionBelow = 80;
+constexpr double kPitch = 150, kCaptionBelow = 62;
 
 }  // namespace
 

@@ -5,7 +5,9 @@
 
 namespace quillo::engage {
 
-txt_uninstall::txt_uninstall(shell::App& app, std::string& reason) : txt_parent(app, "txt_uninstall", reason) {}
+txt_uninstall::txt_uninstall(shell::App& app, std::string& reason) : txt_parent(app, "txt_uninstall", reason) {
+    image_index = 1;  // the list look, as the fields that open a list have
+}
 
 // The list leaves the screen active, so a second touch must not open a second list.
 void txt_uninstall::on_press() {
