@@ -7,6 +7,7 @@
 namespace quillo::shell {
 
 void build_loadroom(App& app) {
+    push::create_pushob(app);
     // A light ground: the status line is navy.
     app.engine.background = platform::Color{232, 238, 246};
     app.engine.create<loadob>(0, 0, app);

@@ -37,3 +37,8 @@ namespace quillo::widgets {
 // The Digital, Visual and Fake settings pages at x 640, 1280 and 1920 of room0.
 void create_settings_pages(shell::App& app);
 }  // namespace quillo::widgets
+
+namespace quillo::push {
+// The push handler, made once at the start of the run; it outlives every screen.
+void create_pushob(shell::App& app);
+}  // namespace quillo::push
