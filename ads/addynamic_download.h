@@ -9,8 +9,7 @@ namespace quillo::ads {
 
 class addynamic_download final : public shell::Obj {
 public:
-    // Every download answers well within this; one that has not has had its answer missed
-    // (answers pass by suspended objects, as under a pick-list menu).
+    // Every download answers well within this; one that has not never will.
     static constexpr double kAnswerLimit = 60000;  // ms
 
     explicit addynamic_download(shell::App& app) : Obj(app, "addynamic_download") {}

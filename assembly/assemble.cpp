@@ -3,6 +3,7 @@
 #include "ads/ads.h"
 #include "assembly/main_screen.h"
 #include "engage/engage.h"
+#include "push/push.h"
 #include "scales/digital/digital.h"
 #include "shell/app.h"
 #include "shell/loadroom.h"
@@ -17,7 +18,11 @@ void assemble(shell::App& app) {
     namespace rooms = shell::rooms;
     namespace pages = shell::pages;
     engine::Engine& e = app.engine;
-    e.register_room(rooms::loadroom, room(shell::build_loadroom));
+    // The push handler comes first, with the boot screen: it hears the push service on every screen.
+    e.register_room(rooms::loadroom, [&app](engine::Engine&) {
+        push::create_pushob(app);
+        shell::build_loadroom(app);
+    });
     e.register_room(rooms::bigbannerroom, room(ads::build_bigbannerroom));
     e.register_room(rooms::room0, room(build_room0), pages::kRoom0Width);
     e.register_room(rooms::helproom, room(engage::build_helproom), pages::kHelpRoomWidth);

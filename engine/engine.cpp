@@ -71,12 +71,8 @@ void Engine::frame() {
     ++frames_;
 
     // 1. asynchronous results
-    async_.clear();
-    platform_.take_async(async_);
-    for (const auto& result : async_) {
-        each_active(instances_, [&](Instance& i) { i.on_async(result); });
-        if (ended_) return;
-    }
+    deliver_async();
+    if (ended_) return;
 
     // 2. timers: count every running timer down first, then fire those that reached 0, so a
     // timer that a handler sets in this phase starts counting in the next frame.
@@ -125,6 +121,53 @@ void Engine::frame() {
     // 6. destroys, then a screen change
     sweep_destroyed();
     if (!pending_room_.empty()) change_room();
+}
+
+// What waited for instances that are active again comes first, then this frame's results. An
+// instance gets a result at once only while it is active and nothing older waits for it, so a
+// suspended one hears everything, in order, once it is back.
+void Engine::deliver_async() {
+    deliver_waiting_async();
+    if (ended_) return;
+    async_.clear();
+    platform_.take_async(async_);
+    for (const auto& result : async_) {
+        std::shared_ptr<const platform::AsyncResult> kept;
+        const std::size_t n = instances_.size();
+        for (std::size_t i = 0; i < n && i < instances_.size(); ++i) {
+            Instance* p = instances_[i].get();
+            if (p->destroyed()) continue;
+            if (p->active() && p->waiting_results_ == 0) {
+                p->on_async(result);
+                continue;
+            }
+            if (!kept) kept = std::make_shared<const platform::AsyncResult>(result);
+            waiting_.push_back({p, kept});
+            ++p->waiting_results_;
+        }
+        if (ended_) return;
+    }
+}
+
+void Engine::deliver_waiting_async() {
+    if (waiting_.empty()) return;
+    std::vector<WaitingResult> round = std::move(waiting_);
+    waiting_.clear();
+    for (const WaitingResult& w : round) {
+        Instance* p = w.instance;
+        if (p->destroyed()) continue;
+        // One that waits on (still suspended, or suspended again meanwhile) keeps the rest of its
+        // results behind the one it could not take.
+        const bool behind = std::any_of(waiting_.begin(), waiting_.end(),
+                                        [p](const WaitingResult& o) { return o.instance == p; });
+        if (!p->active() || behind) {
+            waiting_.push_back(w);
+            continue;
+        }
+        --p->waiting_results_;
+        p->on_async(*w.result);
+        if (ended_) return;
+    }
 }
 
 void Engine::deliver_input(const platform::InputEvent& ev) {
@@ -180,6 +223,7 @@ void Engine::deliver_input(const platform::InputEvent& ev) {
 
 void Engine::sweep_destroyed() {
     if (!any_destroyed_) return;
+    std::erase_if(waiting_, [](const WaitingResult& w) { return w.instance->destroyed(); });
     std::erase_if(instances_, [](const std::unique_ptr<Instance>& p) { return p->destroyed(); });
     any_destroyed_ = false;
 }

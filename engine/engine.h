@@ -1,7 +1,10 @@
 // The runtime: the current screen (room) with its instances, the view, and the frame loop.
 //
 // One frame runs in this fixed order:
-//   1. asynchronous results (dialog answers, HTTP replies, ...), each to every active instance
+//   1. asynchronous results (dialog answers, HTTP replies, ...), each to every active instance.
+//      A result that comes while an instance is suspended waits for it: in the first frame after
+//      it is resumed it gets every result it missed, in arrival order, before any newer one
+//      (an instance that goes away drops what waited for it)
 //   2. timers: every running timer counts down one frame; then each that reached 0 fires once
 //      (a timer set by a handler in this phase starts counting in the next frame)
 //   3. input, in arrival order: a press or release goes first to each active instance whose
@@ -95,6 +98,7 @@ public:
     }
 
     // Suspends every instance but `keep` (updates and drawing stop), and brings them back.
+    // Asynchronous results wait for a suspended instance (see the frame order above).
     void suspend_others(const Instance* keep);
     void resume_all();
 
@@ -114,6 +118,8 @@ public:
 
 private:
     void adopt(std::unique_ptr<Instance> inst);
+    void deliver_async();
+    void deliver_waiting_async();
     void deliver_input(const platform::InputEvent& ev);
     void change_room();
     void sweep_destroyed();
@@ -131,6 +137,12 @@ private:
     std::vector<std::unique_ptr<Instance>> instances_;
     std::vector<platform::InputEvent> input_;
     std::vector<platform::AsyncResult> async_;
+    // Results kept for suspended instances, in arrival order (then update order).
+    struct WaitingResult {
+        Instance* instance;
+        std::shared_ptr<const platform::AsyncResult> result;
+    };
+    std::vector<WaitingResult> waiting_;
     std::vector<Instance*> draw_order_;
     std::vector<std::pair<Instance*, int>> fired_;
     double touch_x_ = 0, touch_y_ = 0;

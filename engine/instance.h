@@ -85,6 +85,7 @@ private:
     bool active_ = true;
     bool destroyed_ = false;
     bool touch_inside_ = false;
+    int waiting_results_ = 0;  // results kept for it while it was suspended, not yet delivered
 };
 
 }  // namespace quillo::engine

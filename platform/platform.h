@@ -37,6 +37,7 @@ struct AsyncResult {
     bool ok = false;  // completed (http, image, camera); confirmed / yes (dialogs)
     std::string text;   // reply body, typed text, report kind
     std::string text2;  // push: the registration id, error text or payload
+    bool payload_is_text = true;  // push: false when the service's payload is not text at all
     double number = 0;  // number-entry answer
     int picture = 0;    // image: the decoded picture's id
     int width = 0, height = 0;

@@ -2,6 +2,8 @@
 // services that answer the app's requests.
 #include <cstdlib>
 
+#include <nlohmann/json.hpp>
+
 #include "apps/quillo-sim/scenario_words.h"
 #include "apps/quillo-sim/simulation.h"
 
@@ -131,12 +133,19 @@ Simulation::Result Simulation::world_command(const Line& line) {
     } else if (verb == "webview-title") {
         platform_->set_webview_title(text_argument(rest));
     } else if (verb == "push") {
-        if (a.empty() || (a[0] != "register" && a[0] != "fail" && a[0] != "payload"))
-            return malformed("push takes register ID, fail TEXT or payload TEXT");
+        if (a.empty() || (a[0] != "register" && a[0] != "fail" && a[0] != "payload" && a[0] != "data"))
+            return malformed("push takes register ID, fail TEXT, payload TEXT or data JSON");
         AsyncResult r{AsyncResult::Kind::push};
-        r.text = a[0];
+        r.text = a[0] == "data" ? "payload" : a[0];
         r.ok = a[0] != "fail";
         r.text2 = text_argument(tail(rest, 1));
+        if (a[0] == "data") {
+            // A payload as the service may hand it over: only a JSON string is text.
+            const auto data = nlohmann::json::parse(tail(rest, 1), nullptr, false);
+            if (data.is_discarded()) return malformed("push data takes a JSON value");
+            r.payload_is_text = data.is_string();
+            r.text2 = data.is_string() ? data.get<std::string>() : data.dump();
+        }
         platform_->push_async(std::move(r));
     } else if (verb == "photo") {
         auto w = a.size() == 2 ? parse_count(a[0]) : std::nullopt;

@@ -94,6 +94,8 @@ int run(const app::Options& opt) {
         sdl::SdlSetup setup;
         setup.os = opt.os;
         setup.data_dir = data_folder(opt);
+        setup.push_service = true;
+        setup.push_payloads = opt.push;
         sdl::SdlPlatform plat(setup, window.window());
 
         shell::Config config;

@@ -11,6 +11,8 @@ const char* const kUsage =
     "                                     without it, the environment variable QUILLO_SERVER\n"
     "  --site URL                         the maker's web site\n"
     "  --data-dir DIR                     settings and language files (default: the user's data folder)\n"
+    "  --push TEXT                        a push notification's payload (a link, or caption|link);\n"
+    "                                     repeatable: delivered 4 s apart, the first 4 s after start\n"
     "  --frames N                         run N frames, then end\n"
     "  --screenshot FILE                  with --frames: write the last frame as a PNG (N defaults to 1)\n"
     "  --help, --version\n"
@@ -47,6 +49,10 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
             else if (a == "--site") o.site = *v;
             else if (a == "--data-dir") o.data_dir = *v;
             else o.screenshot = *v;
+        } else if (a == "--push") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            o.push.push_back(*v);
         } else if (a == "--frames") {
             const std::string* v = value();
             if (!v) return std::nullopt;

@@ -1,6 +1,6 @@
 // The desktop app's command line.
 //   quillo [--os android|ios|windows|winphone] [--server URL] [--site URL] [--data-dir DIR]
-//          [--frames N] [--screenshot FILE] [--help] [--version]
+//          [--push TEXT]... [--frames N] [--screenshot FILE] [--help] [--version]
 #pragma once
 
 #include <optional>
@@ -16,6 +16,7 @@ struct Options {
     std::optional<std::string> server, site, data_dir;
     int frames = 0;          // > 0: run this many frames, then end
     std::string screenshot;  // after the last frame, the canvas as a PNG here
+    std::vector<std::string> push;  // push payloads for the stand-in push service, in order
     bool help = false, version = false;
 };
 

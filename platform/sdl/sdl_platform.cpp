@@ -23,6 +23,7 @@ SdlPlatform::SdlPlatform(SdlSetup setup, SDL_Window* window)
       dialogs_(shared_text_metrics(), engine::kRoomWidth, engine::kViewHeight),
       tilt_(setup_.use_sensor),
       webview_(setup_.http),
+      push_(setup_.push_payloads),
       http_(setup_.http) {}
 
 void SdlPlatform::note_once(const char* service, const char* what) const {
@@ -147,6 +148,10 @@ void SdlPlatform::take_input(std::vector<platform::InputEvent>& out) {
 }
 
 void SdlPlatform::take_async(std::vector<AsyncResult>& out) {
+    if (setup_.push_service && !push_.done()) {
+        note_once("push", "a stand-in service registers at start and delivers the --push payloads");
+        push_.take_due(now_ms(), out);
+    }
     for (auto& r : stand_in_results_) out.push_back(std::move(r));
     stand_in_results_.clear();
     dialogs_.take_answers(out);

@@ -2,7 +2,8 @@
 // in the window, tilt, sound, vibration, clipboard, browser), libcurl (HTTP off the frame
 // thread) and the native file functions. Services a desktop lacks (web view, camera, video
 // ads, push) are harmless stand-ins that record what was asked and say so once on stderr; the
-// web view's stand-in fetches each page and shows its title in the frame.
+// web view's stand-in fetches each page and shows its title in the frame, and the push
+// stand-in registers at start and delivers the payloads it was given.
 // Everything runs on the frame thread except the HTTP worker, whose replies are handed back
 // through take_async().
 #pragma once
@@ -17,6 +18,7 @@
 #include "platform/sdl/http_worker.h"
 #include "platform/sdl/offscreen_surfaces.h"
 #include "platform/sdl/picture_store.h"
+#include "platform/sdl/push_stand_in.h"
 #include "platform/sdl/sdl_webview.h"
 #include "platform/sdl/sound_player.h"
 #include "platform/sdl/tilt_source.h"
@@ -31,6 +33,10 @@ struct SdlSetup {
     std::string data_dir;  // an existing folder: settings, language files, photos
     bool use_sensor = true;
     HttpWorker::Limits http;
+    // The push stand-in (off for tests of the other services): it registers at start, then
+    // delivers these payloads a few seconds apart.
+    bool push_service = false;
+    std::vector<std::string> push_payloads;
 };
 
 class SdlPlatform final : public platform::Platform {
@@ -146,6 +152,7 @@ private:
     PictureStore pictures_;
     OffscreenSurfaces surfaces_{pictures_};
     WebViewStandIn webview_;
+    PushStandIn push_;
     bool exit_requested_ = false;
     mutable std::set<std::string> noted_;
     HttpWorker http_;  // last: its thread stops before the rest goes

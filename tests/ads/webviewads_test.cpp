@@ -111,8 +111,7 @@ TEST_F(Interstitial, OfflinePictureOnlyOnAndroidWithoutNetwork) {
 }
 
 // The bottom banner's picture download outlives the screen that started it: a later visit
-// fetches it again only after a failure, or once its answer has not come for a minute (it is
-// missed while a pick-list menu holds the screen).
+// fetches it again only after a failure, or once its answer has not come for a minute.
 TEST_F(Interstitial, BannerPictureFetchedAgainOnlyAfterAFailureOrAMissedAnswer) {
     struct Case {
         const char* what;
@@ -124,8 +123,8 @@ TEST_F(Interstitial, BannerPictureFetchedAgainOnlyAfterAFailureOrAMissedAnswer) 
     const Case cases[] = {
         {"a success after the screen was left", true, false, 0, false},
         {"a failure after the screen was left", false, false, 0, true},
-        {"an answer missed a moment ago", true, true, 60, false},
-        {"an answer missed over a minute ago", true, true, engine::seconds_to_frames(61), true},
+        {"no answer yet, a moment later", true, true, 60, false},
+        {"no answer for over a minute", true, true, engine::seconds_to_frames(61), true},
     };
     for (const Case& c : cases) {
         state.spr_addynamic = 0;
@@ -141,10 +140,8 @@ TEST_F(Interstitial, BannerPictureFetchedAgainOnlyAfterAFailureOrAMissedAnswer) 
         answer.handle = request->id;
         answer.ok = c.ok;
         if (c.ok) answer.picture = platform.make_picture(320, 50);
-        platform.push_async(answer);
-        if (c.missed) engine.suspend_others(nullptr);
+        if (!c.missed) platform.push_async(answer);
         frame();
-        engine.resume_all();
         if (c.ok && !c.missed) {
             EXPECT_EQ(state.spr_addynamic, answer.picture) << c.what << ": the picture was not kept";
         }

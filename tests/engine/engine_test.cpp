@@ -25,7 +25,7 @@ public:
     void note(const std::string& what) { log.push_back(tag + ":" + what); }
     void on_create() override { note("create"); }
     void on_room_start() override { note("room_start"); }
-    void on_async(const AsyncResult&) override { note("async"); }
+    void on_async(const AsyncResult& r) override { note("async" + (r.handle ? std::to_string(r.handle) : "")); }
     void on_timer(int n) override { note("timer" + std::to_string(n)); }
     void on_press() override { note("press"); }
     void on_release() override { note("release"); }
@@ -145,6 +145,56 @@ TEST_F(EngineTest, SuspendedInstancesGetNoEventsAndAreNotDrawnUntilResumed) {
     log.clear();
     run();
     EXPECT_EQ(log.size(), 4u);
+}
+
+// A dialog answered while a pick-list holds the screen must still reach the field that asked.
+TEST_F(EngineTest, ResultsWaitForASuspendedInstanceAndComeInOrderFirstWhenItIsBack) {
+    Probe& keep = probe_room("keep");
+    engine.create<Probe>(0, 0, log, "other");
+    auto answer = [](platform::Handle id) {
+        AsyncResult r{AsyncResult::Kind::dialog};
+        r.handle = id;
+        return r;
+    };
+    engine.suspend_others(&keep);
+    platform.push_async(answer(1));
+    run();
+    platform.push_async(answer(2));
+    run();
+    log.clear();
+    run();
+    EXPECT_EQ(log, (std::vector<std::string>{"keep:step", "keep:draw"})) << "nothing comes while it is suspended";
+
+    engine.resume_all();
+    platform.push_async(answer(3));
+    log.clear();
+    run();
+    EXPECT_EQ(log, (std::vector<std::string>{"other:async1", "other:async2", "keep:async3", "other:async3",
+                                             "keep:step", "other:step", "keep:draw", "other:draw"}))
+        << "the missed answers come first, in arrival order, at the start of the next frame";
+    log.clear();
+    run();
+    EXPECT_EQ(log, (std::vector<std::string>{"keep:step", "other:step", "keep:draw", "other:draw"}))
+        << "each answer comes once";
+}
+
+TEST_F(EngineTest, ResultsThatWaitedForAnInstanceThatWentAwayAreDropped) {
+    Probe& keep = probe_room("keep");
+    Probe& leaves = engine.create<Probe>(0, 0, log, "leaves");
+    Probe& stays = engine.create<Probe>(0, 0, log, "stays");
+    stays.persistent = true;
+    engine.register_room("next", [](Engine&) {});
+    engine.suspend_others(&keep);
+    platform.push_async(AsyncResult{AsyncResult::Kind::http});
+    run();
+    engine.destroy(leaves);
+    engine.goto_room("next");
+    run();
+    engine.resume_all();
+    log.clear();
+    run();
+    EXPECT_EQ(log, (std::vector<std::string>{"stays:async", "stays:step", "stays:draw"}))
+        << "a persistent instance keeps what waited for it across a screen change";
 }
 
 TEST_F(EngineTest, DrawingGoesFromTheLargestDepthToTheSmallest) {

@@ -1,0 +1,30 @@
+// The push handler: it lives from the start of the run to its end, so the push service's
+// reports are heard on every screen. It keeps the registration id in the state and the
+// settings file, shows a failure, and opens the web link a notification carries, at once or
+// after the user's yes to its caption; only the latest question counts.
+#pragma once
+
+#include <string>
+
+#include "shell/app.h"
+
+namespace quillo::push {
+
+class pushob final : public shell::Obj {
+public:
+    explicit pushob(shell::App& app) : Obj(app, "pushob") {}
+
+    void on_create() override;
+    void on_async(const platform::AsyncResult& result) override;
+    void describe(nlohmann::json& fields) const override;
+
+    platform::Handle question = platform::kNoHandle;  // the pending link question, or none
+    std::string address;                              // the link that question would open
+
+private:
+    void take_report(const platform::AsyncResult& report);
+    void take_answer(const platform::AsyncResult& answer);
+    void open(const std::string& link);
+};
+
+}  // namespace quillo::push
