@@ -7,10 +7,6 @@
 #include "shell/roles.h"
 
 namespace quillo::fake {
-namespace {
-constexpr int kVibrationMs = 38;
-}  // namespace
-
 btn_record::btn_record(shell::App& a) : Obj(a, "btn_record") { set_sprite("spr_btn_record"); }
 
 void btn_record::on_create() {
@@ -19,7 +15,7 @@ void btn_record::on_create() {
 
 void btn_record::on_press() {
     if (!visible || st().weight == 0) return;
-    shell::immersion_play_effect(app, kVibrationMs);
+    shell::immersion_play_effect(app, digital::kScaleButtonVibrationMs);
     platform().play_sound("click");
     record_weight(st(), st().weight);
     const shell::AppState& s = app.state;

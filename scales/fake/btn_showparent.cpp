@@ -1,5 +1,6 @@
 #include "scales/fake/btn_showparent.h"
 
+#include "scales/digital/button_label.h"
 #include "scales/fake/fake_steps.h"
 #include "scales/fake/stored_values.h"
 #include "shell/helpers.h"
@@ -8,7 +9,6 @@
 namespace quillo::fake {
 namespace {
 constexpr char kNamePrefix[] = "btn_show";
-constexpr int kVibrationMs = 38;
 }  // namespace
 
 btn_showparent::btn_showparent(shell::App& a, int n) : Obj(a, kNamePrefix + std::to_string(n)) {
@@ -26,7 +26,7 @@ void btn_showparent::on_create() {
 
 void btn_showparent::on_press() {
     if (!visible) return;
-    shell::immersion_play_effect(app, kVibrationMs);
+    shell::immersion_play_effect(app, digital::kScaleButtonVibrationMs);
     platform().play_sound("click");
     const std::string& value = stored_slot(app.state, slot());
     st().weight_fake = value;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "scales/digital/button_label.h"
 #include "scales/digital/reading_format.h"
 #include "scales/fake/fake_steps.h"
 #include "scales/fake/stored_values.h"
@@ -17,7 +18,6 @@ using platform::Font;
 using platform::HAlign;
 using platform::TextStyle;
 
-constexpr int kTouchVibrationMs = 38;
 // The box sits on the scale's front, below its platform (offsets from the scale's origin).
 constexpr double kBoxDy = 195;
 constexpr double kReadingDy = kBoxDy - 70;
@@ -59,7 +59,7 @@ void fakescalesob::corner_touched(int slot) {
         st().weight_fake = added_target(st().weight_fake, value);
         return;
     }
-    shell::immersion_play_effect(app, kTouchVibrationMs);
+    shell::immersion_play_effect(app, digital::kScaleButtonVibrationMs);
     platform().play_sound("click");
     st().status = 1;
     set_timer(kTareTimer, engine::seconds_to_frames(kTareSeconds));
@@ -78,7 +78,7 @@ void fakescalesob::on_press() {
 void fakescalesob::touch_prank() {
     if (taring()) return;
     if (!loaded()) {
-        shell::immersion_play_effect(app, kTouchVibrationMs);
+        shell::immersion_play_effect(app, digital::kScaleButtonVibrationMs);
         st().weight = rise_start(target());
         set_timer(kRiseTimer, short_pause(app.random));
         set_timer(kFallTimer, 0);
