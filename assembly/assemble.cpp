@@ -5,11 +5,21 @@
 #include "engage/engage.h"
 #include "push/push.h"
 #include "scales/digital/digital.h"
+#include "scales/fake/fake.h"
 #include "shell/app.h"
 #include "shell/loadroom.h"
 #include "shell/rooms.h"
 
 namespace quillo::assembly {
+namespace {
+
+// The digital scale, with the fake scale's record button between its two rows of buttons.
+void build_scalesroom(shell::App& app) {
+    digital::build_scalesroom(app);
+    fake::create_btn_record(app, shell::pages::kScalePage + 320, 915);
+}
+
+}  // namespace
 
 void assemble(shell::App& app) {
     app.house_ads = &ads::house_ads();
@@ -26,7 +36,8 @@ void assemble(shell::App& app) {
     e.register_room(rooms::bigbannerroom, room(ads::build_bigbannerroom));
     e.register_room(rooms::room0, room(build_room0), pages::kRoom0Width);
     e.register_room(rooms::helproom, room(engage::build_helproom), pages::kHelpRoomWidth);
-    e.register_room(rooms::scalesroom, room(digital::build_scalesroom), pages::kScaleRoomWidth);
+    e.register_room(rooms::scalesroom, room(build_scalesroom), pages::kScaleRoomWidth);
+    e.register_room(rooms::fakeroom, room(fake::build_fakeroom), pages::kScaleRoomWidth);
     e.register_room(rooms::uninstallroom, room(engage::build_uninstallroom));
 }
 

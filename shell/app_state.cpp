@@ -40,6 +40,7 @@ void to_json(nlohmann::json& out, const AppState& s) {
     out["caltimeleft"] = s.caltimeleft;
     out["calibration_message"] = s.calibration_message;
     out["weight"] = s.weight;
+    out["weight_fake"] = s.weight_fake;
     out["stabilized"] = s.stabilized;
     out["selected_item"] = s.selected_item;
     out["banner_height"] = s.banner_height;

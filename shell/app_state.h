@@ -41,6 +41,7 @@ struct AppState {
     double caltimeleft = 0;
     std::string calibration_message;
     double weight = 0;
+    std::string weight_fake = "0";  // the fake scale's target, mg as text
     int stabilized = 0;
     int selected_item = 0;
     int banner_height = 72;

@@ -34,6 +34,11 @@ double mg_to_unit(double weight_mg, std::string_view units) {
     return weight_mg * u.multiplier / u.divisor;
 }
 
+double unit_to_mg(double amount, std::string_view units) {
+    const Unit& u = kUnits[unit_index(units)];
+    return amount * u.divisor / u.multiplier;
+}
+
 std::optional<std::string_view> unit_at(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= kUnitCount) return std::nullopt;
     return kUnits[index].name;

@@ -15,6 +15,9 @@ std::string_view display_unit(std::string_view units);
 // A weight in milligrams expressed in the display unit (Grams divide by 1000, Ounce and Pounds
 // multiply by their factors).
 double mg_to_unit(double weight_mg, std::string_view units);
+// The other way: an amount in the display unit as milligrams (Ounce and Pounds divide by their
+// factors).
+double unit_to_mg(double amount, std::string_view units);
 
 // The unit at a place in that order (from 0), or none past the last.
 std::optional<std::string_view> unit_at(int index);

@@ -1,0 +1,34 @@
+#include "scales/fake/btn_record.h"
+
+#include "scales/digital/button_label.h"
+#include "scales/fake/stored_values.h"
+#include "shell/helpers.h"
+#include "shell/profile.h"
+#include "shell/roles.h"
+
+namespace quillo::fake {
+btn_record::btn_record(shell::App& a) : Obj(a, "btn_record") { set_sprite("spr_btn_record"); }
+
+void btn_record::on_create() {
+    if (engine().exists<shell::VisualCalibrationMark>()) visible = false;
+}
+
+void btn_record::on_press() {
+    if (!visible || st().weight == 0) return;
+    shell::immersion_play_effect(app, digital::kScaleButtonVibrationMs);
+    platform().play_sound("click");
+    record_weight(st(), st().weight);
+    const shell::AppState& s = app.state;
+    shell::Profile ini(platform());
+    ini.write(shell::settings::fake1, s.fake1);
+    ini.write(shell::settings::fake2, s.fake2);
+    ini.write(shell::settings::fake3, s.fake3);
+    ini.write(shell::settings::fake4, s.fake4);
+}
+
+void btn_record::on_draw(platform::Canvas& canvas) {
+    draw_self(canvas);
+    digital::draw_button_label(canvas, *this, "RECORD");
+}
+
+}  // namespace quillo::fake

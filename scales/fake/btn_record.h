@@ -1,0 +1,20 @@
+// The record button that scale screens carry: it copies the weight on show into the first free
+// stored value of the fake scale (fake1 to fake4, else fake1) and writes all four to the
+// settings file. Whoever builds a screen places it; it hides itself while a visual calibration
+// runs, and does nothing while the reading is 0.
+#pragma once
+
+#include "shell/app.h"
+
+namespace quillo::fake {
+
+class btn_record final : public shell::Obj {
+public:
+    explicit btn_record(shell::App& app);
+
+    void on_create() override;
+    void on_press() override;
+    void on_draw(platform::Canvas& canvas) override;
+};
+
+}  // namespace quillo::fake

@@ -1,0 +1,28 @@
+#include "scales/fake/btn_tare_fake.h"
+
+#include "scales/digital/button_label.h"
+#include "scales/fake/fake_steps.h"
+#include "scales/fake/fakescalesob.h"
+#include "widgets/widgets.h"
+
+namespace quillo::fake {
+
+btn_tare_fake::btn_tare_fake(shell::App& a) : Obj(a, "btn_tare_fake") { set_sprite("spr_btn_tare_fake"); }
+
+void btn_tare_fake::on_create() {
+    if (widgets::showcase_mode(app)) engine().destroy(*this);
+}
+
+void btn_tare_fake::on_press() {
+    if (!visible) return;
+    fakescalesob* scale = engine().find<fakescalesob>();
+    if (!scale) return;
+    scale->corner_touched(corner_slot(engine().touch_x(), engine().touch_y(), x, y));
+}
+
+void btn_tare_fake::on_draw(platform::Canvas& canvas) {
+    draw_self(canvas);
+    digital::draw_button_label(canvas, *this, "TARE");
+}
+
+}  // namespace quillo::fake

@@ -1,0 +1,14 @@
+// What the fake scale shows the rest of the app: its screen, and the record button that other
+// scale screens carry (placed by whoever builds them).
+#pragma once
+
+namespace quillo::shell { struct App; }
+
+namespace quillo::fake {
+
+void build_fakeroom(shell::App& app);
+
+// The record button at (x, y) on the screen being built.
+void create_btn_record(shell::App& app, double x, double y);
+
+}  // namespace quillo::fake

@@ -1,0 +1,36 @@
+// The fake scale screen: the scale with its readout, the tare button of the prank scale, the
+// four show buttons of the showcase scale (each mode's buttons remove themselves in the other)
+// and the back button.
+#include "scales/fake/btn_record.h"
+#include "scales/fake/btn_showparent.h"
+#include "scales/fake/btn_tare_fake.h"
+#include "scales/fake/fake.h"
+#include "scales/fake/fakescalesob.h"
+#include "scales/fake/stored_values.h"
+#include "shell/btn_exit.h"
+#include "shell/rooms.h"
+
+namespace quillo::fake {
+namespace {
+constexpr double kScaleY = 470;
+constexpr double kTareY = 880;
+constexpr double kShowRowY = 850, kShowRowGap = 100;
+constexpr double kLeftColumnX = 180, kRightColumnX = 460;
+constexpr double kBottomRowY = 1070;
+}  // namespace
+
+void build_fakeroom(shell::App& app) {
+    engine::Engine& e = app.engine;
+    const double page = shell::pages::kScalePage;
+    e.create<fakescalesob>(page + 320, kScaleY, app);
+    e.create<btn_tare_fake>(page + 320, kTareY, app);
+    for (int n = 1; n <= kSlotCount; ++n) {
+        const double x = page + (n % 2 == 1 ? kLeftColumnX : kRightColumnX);
+        e.create<btn_showparent>(x, kShowRowY + (n > 2 ? kShowRowGap : 0), app, n);
+    }
+    e.create<shell::btn_exit>(page + 560, kBottomRowY, app);
+}
+
+void create_btn_record(shell::App& app, double x, double y) { app.engine.create<btn_record>(x, y, app); }
+
+}  // namespace quillo::fake

@@ -1,0 +1,158 @@
+#include "scales/fake/fakescalesob.h"
+
+#include <nlohmann/json.hpp>
+
+#include "scales/digital/button_label.h"
+#include "scales/digital/reading_format.h"
+#include "scales/fake/fake_steps.h"
+#include "scales/fake/stored_values.h"
+#include "shell/display_units.h"
+#include "shell/helpers.h"
+#include "shell/languages.h"
+#include "widgets/widgets.h"
+
+namespace quillo::fake {
+namespace {
+
+using platform::Font;
+using platform::HAlign;
+using platform::TextStyle;
+
+// The box sits on the scale's front, below its platform (offsets from the scale's origin).
+constexpr double kBoxDy = 195;
+constexpr double kReadingDy = kBoxDy - 70;
+constexpr double kSmallReadingDrop = 5;
+constexpr double kUnitDy = kBoxDy + 35;
+constexpr double kLargeReadingMaxWidth = 300;
+
+TextStyle centred(Font font, platform::Color color) {
+    TextStyle s;
+    s.font = font;
+    s.halign = HAlign::center;
+    s.color = color;
+    return s;
+}
+
+}  // namespace
+
+fakescalesob::fakescalesob(shell::App& a) : Obj(a, "fakescalesob") {
+    set_sprite("spr_fakescale");
+    depth = 10;
+}
+
+bool fakescalesob::showcase() const { return widgets::showcase_mode(app); }
+
+double fakescalesob::target() const { return stored_amount(app.state.weight_fake); }
+
+void fakescalesob::on_create() {
+    shell::set_background(app);
+    alpha = kEmptyLook;
+    if (showcase()) st().randomfake = 0;
+    st().weight_fake = st().fake1;
+    st().weight = 0;
+    shell::ads_show(app);
+}
+
+void fakescalesob::corner_touched(int slot) {
+    const std::string& value = stored_slot(app.state, slot);
+    if (taring()) {
+        st().weight_fake = added_target(st().weight_fake, value);
+        return;
+    }
+    shell::immersion_play_effect(app, digital::kScaleButtonVibrationMs);
+    platform().play_sound("click");
+    st().status = 1;
+    set_timer(kTareTimer, engine::seconds_to_frames(kTareSeconds));
+    st().weight_fake = value;
+    set_timer(kRiseTimer, 0);
+    set_timer(kFallTimer, 0);
+    alpha = kEmptyLook;
+}
+
+void fakescalesob::on_press() {
+    if (!visible) return;
+    if (showcase()) touch_showcase();
+    else touch_prank();
+}
+
+void fakescalesob::touch_prank() {
+    if (taring()) return;
+    if (!loaded()) {
+        shell::immersion_play_effect(app, digital::kScaleButtonVibrationMs);
+        st().weight = rise_start(target());
+        set_timer(kRiseTimer, short_pause(app.random));
+        set_timer(kFallTimer, 0);
+        alpha = kLoadedLook;
+    } else {
+        alpha = kEmptyLook;
+        set_timer(kFallTimer, short_pause(app.random));
+        set_timer(kRiseTimer, 0);
+    }
+}
+
+void fakescalesob::touch_showcase() {
+    const shell::AppState& s = app.state;
+    const std::string shown = digital::reading_format(s.weight, s.units, s.decimals);
+    ask = platform().get_number("Enter weight to convert from (in " + s.units + ")", shell::text_number(shown));
+}
+
+void fakescalesob::on_timer(int n) {
+    const bool vary = st().randomfake == 1;
+    if (n == kTareTimer) {
+        st().status = 0;
+        st().weight = 0;
+    } else if (n == kRiseTimer) {
+        const Step step = step_up(st().weight, target(), vary, app.random);
+        st().weight = step.weight;
+        if (step.more) set_timer(kRiseTimer, rise_pause(app.random));
+    } else if (n == kFallTimer) {
+        const Step step = step_down(st().weight, target(), vary, app.random);
+        st().weight = step.weight;
+        if (step.more) set_timer(kFallTimer, short_pause(app.random));
+    }
+}
+
+void fakescalesob::on_async(const platform::AsyncResult& result) {
+    if (result.kind != platform::AsyncResult::Kind::dialog || ask == platform::kNoHandle || result.handle != ask)
+        return;
+    ask = platform::kNoHandle;
+    if (!result.ok) return;
+    // An answer that is no number (an empty one included) leaves the reading as it stands.
+    const auto amount = shell::number_from_text(result.text);
+    if (!amount) return;
+    st().weight = shell::unit_to_mg(*amount, st().units);
+}
+
+void fakescalesob::draw_reading(platform::Canvas& canvas) const {
+    using platform::colors::silver;
+    using platform::colors::white;
+    const shell::AppState& s = app.state;
+    if (s.status == 1) {
+        canvas.text(x, y + kReadingDy, "TARING", centred(Font::readout, white));
+        canvas.text(x, y + kUnitDy, "Please Wait", centred(Font::small, silver));
+        return;
+    }
+    const std::string text = digital::reading_format(s.weight, s.units, s.decimals);
+    if (canvas.text_width(Font::readout, text) <= kLargeReadingMaxWidth)
+        canvas.text(x, y + kReadingDy, text, centred(Font::readout, white));
+    else
+        canvas.text(x, y + kReadingDy + kSmallReadingDrop, text, centred(Font::readout_small, white));
+    canvas.text(x, y + kUnitDy, std::string(shell::display_unit(s.units)), centred(Font::small, silver));
+}
+
+void fakescalesob::on_draw(platform::Canvas& canvas) {
+    draw_self(canvas);
+    canvas.sprite(art::find("spr_fake_box"), 0, x, y + kBoxDy);
+    draw_reading(canvas);
+}
+
+void fakescalesob::on_app_end() {
+    shell::nat_destroy(app);
+    shell::exit_clean(app);
+}
+
+void fakescalesob::describe(nlohmann::json& fields) const {
+    fields["ask"] = ask == platform::kNoHandle ? nlohmann::json(nullptr) : nlohmann::json(ask);
+}
+
+}  // namespace quillo::fake

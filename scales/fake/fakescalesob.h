@@ -1,0 +1,48 @@
+// The fake scale's readout on fakeroom. As a prank scale it shows the target the tare button's
+// corner picked, climbing to it in quarters when touched and falling back when touched again;
+// as a showcase scale it asks for any weight to show. Either way it draws the scale, the dark
+// box and the reading in the digital scale's format.
+#pragma once
+
+#include "platform/platform.h"
+#include "shell/app.h"
+
+namespace quillo::fake {
+
+class fakescalesob final : public shell::Obj {
+public:
+    explicit fakescalesob(shell::App& app);
+
+    static constexpr int kTareTimer = 0;
+    static constexpr int kRiseTimer = 1;
+    static constexpr int kFallTimer = 2;
+    static constexpr double kTareSeconds = 3;
+    // The look (the picture's opacity) is also the state a touch toggles.
+    static constexpr double kEmptyLook = 0.75;
+    static constexpr double kLoadedLook = 1;
+
+    void on_create() override;
+    void on_press() override;
+    void on_timer(int n) override;
+    void on_async(const platform::AsyncResult& result) override;
+    void on_draw(platform::Canvas& canvas) override;
+    void on_app_end() override;
+    void describe(nlohmann::json& fields) const override;
+
+    // A corner of the tare button, picking stored slot 1 to 4: during a tare it adds that slot
+    // to the target silently, otherwise it starts a tare with that slot as the target.
+    void corner_touched(int slot);
+    bool taring() const { return timers[kTareTimer] != engine::kTimerOff; }
+    bool loaded() const { return alpha == kLoadedLook; }
+
+    platform::Handle ask = platform::kNoHandle;  // the pending weight entry (showcase)
+
+private:
+    bool showcase() const;
+    double target() const;
+    void touch_prank();
+    void touch_showcase();
+    void draw_reading(platform::Canvas& canvas) const;
+};
+
+}  // namespace quillo::fake
