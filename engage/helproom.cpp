@@ -1,5 +1,6 @@
 // The help screen: the help page at x 0, the consent page at x 640 and the converter page at
 // x 1280, whose controls the converter places there.
+#include "converter/converter_page.h"
 #include "engage/btn_convert.h"
 #include "engage/btn_helpfaq.h"
 #include "engage/btn_introvid.h"
@@ -37,9 +38,10 @@ void create_consent_page(shell::App& app) {
     // No back button here: on the first run it would pass the consent by.
 }
 
-// Only its back button so far, in the middle of the page: the title it draws names the page.
+// The back button stands in the middle of the page: the title it draws names the page.
 void create_converter_page(shell::App& app) {
     app.engine.create<shell::btn_exit>(kConverterPageX + 320, kBackButtonY, app);
+    converter::create_converter_page(app, kConverterPageX);
 }
 
 }  // namespace
