@@ -13,6 +13,10 @@
 #include "converter/value_text.h"
 #include "support/temp_folder.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace quillo::converter {
 namespace {
 
@@ -116,14 +120,20 @@ protected:
         if (std::system(cmd.c_str()) != 0 && !std::filesystem::exists(dir + "/de_DE.UTF-8"))
             GTEST_SKIP() << "localedef cannot build de_DE here";
         setenv("LOCPATH", dir.c_str(), 1);
-        if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "the built locale does not load";
+        {
+#if defined(__SANITIZE_ADDRESS__)
+            // glibc keeps what it read of LOCPATH for the rest of the process.
+            __lsan::ScopedDisabler glibc_keeps_the_path;
+#endif
+            if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "the built locale does not load";
+            std::locale::global(std::locale("de_DE.UTF-8"));
+        }
         ASSERT_STREQ(std::localeconv()->decimal_point, ",");
-        std::locale::global(std::locale("de_DE.UTF-8"));
     }
     void TearDown() override {
+        unsetenv("LOCPATH");
         std::locale::global(std::locale::classic());
         std::setlocale(LC_ALL, "C");
-        unsetenv("LOCPATH");
     }
     testing_support::TempFolder folder;
 };
