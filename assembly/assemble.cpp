@@ -2,6 +2,7 @@
 
 #include "ads/ads.h"
 #include "assembly/main_screen.h"
+#include "converter/converter_page.h"
 #include "engage/engage.h"
 #include "push/push.h"
 #include "scales/digital/digital.h"
@@ -17,6 +18,12 @@ namespace {
 void build_scalesroom(shell::App& app) {
     digital::build_scalesroom(app);
     fake::create_btn_record(app, shell::pages::kScalePage + 320, 915);
+}
+
+// The help screen, with the converter's controls on its third page.
+void build_helproom(shell::App& app) {
+    engage::build_helproom(app);
+    converter::create_converter_page(app, shell::pages::kConverterPage);
 }
 
 }  // namespace
@@ -35,7 +42,7 @@ void assemble(shell::App& app) {
     });
     e.register_room(rooms::bigbannerroom, room(ads::build_bigbannerroom));
     e.register_room(rooms::room0, room(build_room0), pages::kRoom0Width);
-    e.register_room(rooms::helproom, room(engage::build_helproom), pages::kHelpRoomWidth);
+    e.register_room(rooms::helproom, room(build_helproom), pages::kHelpRoomWidth);
     e.register_room(rooms::scalesroom, room(build_scalesroom), pages::kScaleRoomWidth);
     e.register_room(rooms::fakeroom, room(fake::build_fakeroom), pages::kScaleRoomWidth);
     e.register_room(rooms::uninstallroom, room(engage::build_uninstallroom));

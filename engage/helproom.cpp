@@ -37,7 +37,8 @@ void create_consent_page(shell::App& app) {
     // No back button here: on the first run it would pass the consent by.
 }
 
-// Only its back button so far, in the middle of the page: the title it draws names the page.
+// The back button stands in the middle of the page: the title it draws names the page. The
+// converter places its controls around it.
 void create_converter_page(shell::App& app) {
     app.engine.create<shell::btn_exit>(shell::pages::kConverterPage + 320, kBackButtonY, app);
 }

@@ -60,6 +60,7 @@ void to_json(nlohmann::json& out, const AppState& s) {
     out["camera_filename"] = s.camera_filename;
     out["camera_filepath"] = s.camera_filepath;
     out["version"] = s.version;
+    out["converted_value"] = s.converted_value;
     out["natlangmap"] = s.natlangmap ? nlohmann::json(*s.natlangmap) : nlohmann::json(nullptr);
 }
 

@@ -61,6 +61,7 @@ struct AppState {
     std::string camera_filename = "quillophoto.jpg";
     std::string camera_filepath = "/CameraQL";
     std::string version = "16.";
+    std::string converted_value;  // the converter's last result; empty while there is none
     std::optional<std::map<std::string, std::string>> natlangmap;
 };
 

@@ -1,0 +1,42 @@
+#include "converter/cont_convert.h"
+
+#include "converter/page_fields.h"
+#include "converter/txt_units.h"
+#include "shell/helpers.h"
+
+namespace quillo::converter {
+namespace {
+constexpr double kTextMargin = 20;  // kept free inside each side of the panel
+}
+
+cont_convert::cont_convert(shell::App& app) : Obj(app, "cont_convert") { set_sprite("spr_cont_convert"); }
+
+void cont_convert::on_create() { st().converted_value.clear(); }
+
+void cont_convert::on_press() {
+    if (!visible) return;
+    shell::button_feedback(app);
+    if (!st().converted_value.empty()) platform().set_clipboard(st().converted_value);
+}
+
+void cont_convert::on_draw(platform::Canvas& canvas) {
+    using platform::TextStyle, platform::Font, platform::HAlign, platform::VAlign;
+    draw_self(canvas);
+    const std::string& result = st().converted_value;
+    const std::string shown = result.empty() ? kNoResult : result;
+    TextStyle result_style{Font::huge, HAlign::center, VAlign::middle, platform::colors::yellow};
+    // A result of many digits is narrowed to the panel rather than run over its edges.
+    const engine::Box box = bbox();
+    const double room = box.right - box.left - 2 * kTextMargin;
+    const double width = canvas.text_width(result_style.font, shown);
+    if (width > room && room > 0) result_style.xscale = room / width;
+    canvas.text(x, y, shown, result_style);
+
+    const txt_units* to = find_page_fields(engine()).to;
+    canvas.text(x, y + kUnitLineDy, "[ " + (to ? to->value() : std::string()) + " ]",
+                TextStyle{Font::normal, HAlign::center, VAlign::top, platform::colors::white});
+    canvas.text(x + kNoteDx, y + kNoteDy, kApproximate,
+                TextStyle{Font::small, HAlign::left, VAlign::bottom, platform::colors::silver});
+}
+
+}  // namespace quillo::converter

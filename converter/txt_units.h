@@ -1,0 +1,21 @@
+// The converter's two unit fields, txt_fromunits and txt_tounits: a touch opens the unit list,
+// which is told which of the two to fill.
+#pragma once
+
+#include "converter/page_field.h"
+
+namespace quillo::converter {
+
+class txt_units final : public page_field {
+public:
+    enum class Role { from, to };
+
+    txt_units(shell::App& app, Role role);
+    const Role role;
+
+protected:
+    void open() override;
+    double text_limit_dx() const override;
+};
+
+}  // namespace quillo::converter

@@ -1,0 +1,68 @@
+#include "converter/value_text.h"
+
+#include <algorithm>
+#include <limits>
+#include <locale>
+#include <sstream>
+
+#include "shell/helpers.h"
+
+namespace quillo::converter {
+namespace {
+
+constexpr std::size_t kLongestShown = 15, kShortenedTo = 14;
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// A UTF-8 continuation byte: not the start of a character.
+bool continues_character(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+}  // namespace
+
+widgets::Verdict check_value_answer(std::string_view answer) {
+    const std::string trimmed = shell::trim(answer);
+    if (trimmed.empty()) return widgets::Verdict::keep();
+    if (shell::has_symbols(trimmed)) return widgets::Verdict::refuse(kSymbolsMessage);
+    return widgets::Verdict::store(trimmed);
+}
+
+std::optional<double> read_value(std::string_view text) {
+    std::string number = shell::trim(text);
+    if (number.find('.') == std::string::npos && std::count(number.begin(), number.end(), ',') == 1)
+        std::replace(number.begin(), number.end(), ',', '.');
+
+    std::size_t digits = 0, points = 0;
+    for (char c : number) {
+        if (is_digit(c)) ++digits;
+        else if (c == '.') ++points;
+        else return std::nullopt;
+    }
+    if (digits == 0 || points > 1) return std::nullopt;
+
+    // The classic locale reads "." as the point whatever the user's locale.
+    std::istringstream in(number);
+    in.imbue(std::locale::classic());
+    double value = 0;
+    in >> value;
+    if (in.fail()) {
+        // A checked text fails only by leaving the range of reals: upwards when its whole part
+        // has a digit other than 0, else downwards.
+        const std::string whole = number.substr(0, number.find('.'));
+        return whole.find_first_not_of('0') == std::string::npos ? 0 : std::numeric_limits<double>::infinity();
+    }
+    return value;
+}
+
+std::string shown_value(std::string_view value) {
+    // Characters, not bytes: a cut must not split a letter typed with an accent.
+    std::size_t characters = 0, cut = value.size();
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (continues_character(value[i])) continue;
+        if (characters == kShortenedTo) cut = i;
+        ++characters;
+    }
+    if (characters <= kLongestShown) return std::string(value);
+    return std::string(value.substr(0, cut)) + "..";
+}
+
+}  // namespace quillo::converter

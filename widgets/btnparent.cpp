@@ -1,0 +1,21 @@
+#include "widgets/btnparent.h"
+
+#include <nlohmann/json.hpp>
+
+namespace quillo::widgets {
+
+btnparent::btnparent(shell::App& app, std::string_view name, std::string_view sprite_name) : Obj(app, name) {
+    set_sprite(sprite_name);
+    image_speed = 0;
+}
+
+void btnparent::on_draw(platform::Canvas& canvas) {
+    static const art::Sprite* const overlay = art::find(kButtonOverlayStrip);
+    // Frame 0, unrotated and opaque: the button's picture never animates.
+    canvas.sprite(sprite, 0, x, y, xscale, yscale, 0, blend, 1);
+    canvas.sprite(overlay, overlayid, x, y, xscale, yscale, 0, blend, 1);
+}
+
+void btnparent::describe(nlohmann::json& f) const { f["overlayid"] = overlayid; }
+
+}  // namespace quillo::widgets
