@@ -8,8 +8,8 @@
 #include "converter/txt_from.h"
 #include "converter/txt_units.h"
 #include "converter/value_text.h"
-#include "scales/digital/setting_numbers.h"
 #include "shell/app.h"
+#include "shell/setting_numbers.h"
 
 namespace quillo::converter {
 
@@ -26,7 +26,7 @@ void convert_weight(shell::App& app) {
     if (!fields.complete()) return;
     // The decimals setting is read as the scales' readouts read it.
     const Conversion c = convert_texts(fields.value->value(), fields.from->value(), fields.to->value(),
-                                       digital::setting_decimals(app.state.decimals));
+                                       shell::setting_decimals(app.state.decimals));
     app.state.converted_value = c.result;
     if (!c.error.empty()) app.platform.show_message(c.error);
 }

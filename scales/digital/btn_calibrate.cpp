@@ -9,12 +9,12 @@
 #include "scales/digital/button_label.h"
 #include "scales/digital/calibration_digital.h"
 #include "scales/digital/promotional_lines.h"
-#include "scales/digital/setting_numbers.h"
 #include "scales/digital/weighing.h"
 #include "shell/calibrated.h"
 #include "shell/helpers.h"
 #include "shell/profile.h"
 #include "shell/scale_kinds.h"
+#include "shell/setting_numbers.h"
 
 namespace quillo::digital {
 namespace {
@@ -76,7 +76,7 @@ void btn_calibrate::end_neutral_phase() {
 
 void btn_calibrate::end_weight_phase() {
     shell::AppState& s = st();
-    s.calfactor = calibration_factor(setting_amount(s.calweight), platform().tilt_y() - centre);
+    s.calfactor = calibration_factor(shell::setting_amount(s.calweight), platform().tilt_y() - centre);
     s.status = 0;
     // Derived as the main screen derives it: a calibration weight that reads as 0 gives factor
     // 0, which the next opening of the main screen takes for "not calibrated"; say so now.

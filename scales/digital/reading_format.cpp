@@ -3,15 +3,15 @@
 #include <cmath>
 #include <cstdio>
 
-#include "scales/digital/setting_numbers.h"
 #include "shell/display_units.h"
+#include "shell/setting_numbers.h"
 
 namespace quillo::digital {
 
 std::string reading_format(double weight_mg, std::string_view units, std::string_view decimals) {
     double value = shell::mg_to_unit(weight_mg, units);
     if (!std::isfinite(value)) value = 0;
-    const int digits = setting_decimals(decimals);
+    const int digits = shell::setting_decimals(decimals);
     const int n = std::snprintf(nullptr, 0, "%.*f", digits, value);
     std::string out(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
     std::snprintf(out.data(), out.size() + 1, "%.*f", digits, value);

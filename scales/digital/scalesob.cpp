@@ -3,11 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "scales/digital/reading_format.h"
-#include "scales/digital/setting_numbers.h"
 #include "shell/display_units.h"
-#include "shell/rooms.h"
 #include "shell/helpers.h"
 #include "shell/languages.h"
+#include "shell/rooms.h"
+#include "shell/setting_numbers.h"
 
 namespace quillo::digital {
 namespace {
@@ -49,7 +49,7 @@ void scalesob::on_create() {
 
 WeighRules scalesob::rules() const {
     const shell::AppState& s = app.state;
-    return WeighRules{s.calfactor, setting_amount(s.calweight), setting_amount(s.sensitivity), s.stabilize_on == 1};
+    return WeighRules{s.calfactor, shell::setting_amount(s.calweight), shell::setting_amount(s.sensitivity), s.stabilize_on == 1};
 }
 
 Reading scalesob::reading() const { return Reading{app.state.weight, app.state.stabilized, st_count}; }

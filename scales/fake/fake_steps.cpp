@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "scales/digital/setting_numbers.h"
 #include "shell/helpers.h"
+#include "shell/setting_numbers.h"
 
 namespace quillo::fake {
 namespace {
@@ -27,7 +27,7 @@ int corner_slot(double x, double y, double ox, double oy) {
     return left ? 3 : 4;
 }
 
-double stored_amount(std::string_view text) { return digital::setting_amount(text); }
+double stored_amount(std::string_view text) { return shell::setting_amount(text); }
 
 std::string added_target(std::string_view target, std::string_view slot) {
     return shell::number_text(stored_amount(target) + stored_amount(slot));

@@ -1,11 +1,11 @@
-#include "scales/digital/setting_numbers.h"
+#include "shell/setting_numbers.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace quillo::digital {
+namespace quillo::shell {
 namespace {
 
 TEST(SettingNumbers, AmountsAreTheLeadingNumberAndNeverNegative) {
@@ -25,4 +25,4 @@ TEST(SettingNumbers, DecimalsAreAWholeNumberFromZeroToThree) {
 }
 
 }  // namespace
-}  // namespace quillo::digital
+}  // namespace quillo::shell

@@ -1,10 +1,10 @@
-#include "scales/digital/setting_numbers.h"
+#include "shell/setting_numbers.h"
 
 #include <cmath>
 
 #include "shell/helpers.h"
 
-namespace quillo::digital {
+namespace quillo::shell {
 
 namespace {
 constexpr int kMaxDecimals = 3;
@@ -23,4 +23,4 @@ int setting_decimals(std::string_view text) {
     return static_cast<int>(value);
 }
 
-}  // namespace quillo::digital
+}  // namespace quillo::shell

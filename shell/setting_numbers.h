@@ -1,11 +1,12 @@
-// How the digital scale turns its text settings (calweight, sensitivity, decimals) into
-// numbers. The text fields let some odd texts through and a settings file can be edited by
-// hand, so every text gives a usable number: none crashes a readout or prints garbage.
+// How the scales and the converter turn text settings (calweight, sensitivity, decimals, the
+// stored values) into numbers. The text fields let some odd texts through and a settings file
+// can be edited by hand, so every text gives a usable number: none crashes a readout or prints
+// garbage.
 #pragma once
 
 #include <string_view>
 
-namespace quillo::digital {
+namespace quillo::shell {
 
 // An amount in a setting (calweight in mg, sensitivity in percent): the text's leading number;
 // 0 when there is none, or when it is negative or not finite.
@@ -15,4 +16,4 @@ double setting_amount(std::string_view text);
 // within 0..3; 0 when there is none (an empty decimals setting shows whole numbers).
 int setting_decimals(std::string_view text);
 
-}  // namespace quillo::digital
+}  // namespace quillo::shell
