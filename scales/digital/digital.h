@@ -1,6 +1,10 @@
-// What the digital scale shows the rest of the app: its screen, and the start and calibrate
-// buttons it places on the main page of room0.
+// What the digital scale shows the rest of the app: its screen, the start and calibrate buttons
+// it places on the main page of room0, and the looks every scale shares with it: the reading
+// format and the scale buttons' labels.
 #pragma once
+
+#include "scales/digital/button_label.h"
+#include "scales/digital/reading_format.h"
 
 namespace quillo::shell { struct App; }
 

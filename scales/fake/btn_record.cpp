@@ -1,6 +1,6 @@
 #include "scales/fake/btn_record.h"
 
-#include "scales/digital/button_label.h"
+#include "scales/digital/digital.h"
 #include "scales/fake/stored_values.h"
 #include "shell/helpers.h"
 #include "shell/profile.h"

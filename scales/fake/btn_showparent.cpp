@@ -1,6 +1,6 @@
 #include "scales/fake/btn_showparent.h"
 
-#include "scales/digital/button_label.h"
+#include "scales/digital/digital.h"
 #include "scales/fake/fake_steps.h"
 #include "scales/fake/stored_values.h"
 #include "shell/helpers.h"

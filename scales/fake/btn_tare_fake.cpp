@@ -1,6 +1,6 @@
 #include "scales/fake/btn_tare_fake.h"
 
-#include "scales/digital/button_label.h"
+#include "scales/digital/digital.h"
 #include "scales/fake/fake_steps.h"
 #include "scales/fake/fakescalesob.h"
 #include "widgets/widgets.h"

@@ -2,8 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "scales/digital/button_label.h"
-#include "scales/digital/reading_format.h"
+#include "scales/digital/digital.h"
 #include "scales/fake/fake_steps.h"
 #include "scales/fake/stored_values.h"
 #include "shell/display_units.h"
