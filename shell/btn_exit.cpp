@@ -80,6 +80,8 @@ void store_page_settings(App& app, bool fake_page) {
 void btn_exit::press_on_room0() {
     const double x = engine().view.x;
     if (x == kPage || x == 2 * kPage || x == 3 * kPage) {
+        // A choice still waiting in a hidden list lands before the page is stored.
+        widgets::report_waiting_lists(app);
         store_page_settings(app, x == 3 * kPage);
         ads::ads_show(app);
         leave_to_main_page(*this, x == kPage ? 100 : x == 2 * kPage ? 150 : 200);

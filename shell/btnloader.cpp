@@ -121,9 +121,13 @@ void btnloader::on_press() {
 void btnloader::on_user(int n) {
     if (n != kSelectionEvent) return;
     AppState& s = st();
-    if (engine().find_named("menu_units")) {
+    // The list that reports, not merely one that is open: a list that waits to report may
+    // report while another list is open.
+    const widgets::menuobj* list = widgets::reporting_list(app);
+    const std::string_view reporter = list ? list->name() : std::string_view{};
+    if (reporter == "menu_units") {
         if (auto units = units_for_item(s.selected_item)) s.units = *units;
-    } else if (engine().find_named("menu_sensitivity1")) {
+    } else if (reporter == "menu_sensitivity1") {
         if (auto sensitivity = sensitivity_for_item(s.selected_item)) s.sensitivity = *sensitivity;
     }
 }

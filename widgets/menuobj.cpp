@@ -115,10 +115,9 @@ void menuobj::report(int row) {
     if (!accepts(row)) return;
     switch (setup_.report) {
         case Report::dispatch_now:
-            st().selected_item = row;
             resume_screen();
             restore_banner();
-            dispatch();
+            dispatch(row);
             engine().destroy(*this);
             return;
         case Report::dispatch_late:
@@ -143,7 +142,7 @@ void menuobj::finish_late_report() {
     chosen_ = -1;
     restore_banner();
     if (setup_.report == Report::dispatch_late)
-        dispatch();
+        dispatch(row);
     else
         take_text(txt[static_cast<std::size_t>(row)]);
     engine().destroy(*this);
@@ -160,8 +159,17 @@ void menuobj::restore_banner() {
     banner_hidden_ = false;
 }
 
-void menuobj::dispatch() {
+// The shared field holds this list's own row when the handler runs, whatever another list
+// reported into it while this one waited.
+void menuobj::dispatch(int row) {
+    st().selected_item = row;
+    reporting_ = true;
     if (engine::Instance* controller = engine().find_named("btnloader")) controller->on_user(15);
+    reporting_ = false;
+}
+
+void menuobj::report_waiting() {
+    if (chosen_ >= 0) finish_late_report();
 }
 
 void menuobj::on_user(int n) {
@@ -234,6 +242,18 @@ bool list_open(const shell::App& app) { return app.engine.exists<menuobj>(); }
 
 void close_all_lists(shell::App& app) {
     app.engine.for_each<menuobj>([](menuobj& list) { list.on_user(0); });
+}
+
+const menuobj* reporting_list(const shell::App& app) {
+    const menuobj* found = nullptr;
+    app.engine.for_each<menuobj>([&found](const menuobj& list) {
+        if (!found && list.reporting()) found = &list;
+    });
+    return found;
+}
+
+void report_waiting_lists(shell::App& app) {
+    app.engine.for_each<menuobj>([](menuobj& list) { list.report_waiting(); });
 }
 
 }  // namespace quillo::widgets

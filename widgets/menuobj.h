@@ -83,6 +83,12 @@ public:
     };
     ScrollBar scroll_bar() const;
 
+    // Whether this list is handing its row to the selection handler right now: the handler
+    // asks this, since another list may be open or waiting at the same moment.
+    bool reporting() const { return reporting_; }
+    // A list hidden while it waits to report a chosen row reports it now.
+    void report_waiting();
+
 protected:
     menuobj(shell::App& app, std::string_view name, ListSetup setup);
 
@@ -98,7 +104,7 @@ private:
     void finish_late_report();
     void resume_screen();
     void restore_banner();
-    void dispatch();
+    void dispatch(int row);
     double area_height() const;
 
     ListSetup setup_;
@@ -108,11 +114,17 @@ private:
     bool holds_screen_ = false;   // the rest of the screen is suspended by this list
     bool banner_hidden_ = false;  // the banner was taken down by this list
     int chosen_ = -1;             // the row waiting in a late report
+    bool reporting_ = false;
 };
 
 // Whether a pick-list is open on the current screen.
 bool list_open(const shell::App& app);
 // Closes every open pick-list without a choice, giving the screen and the banner back.
 void close_all_lists(shell::App& app);
+// The list whose row the selection handler is being given, or nullptr.
+const menuobj* reporting_list(const shell::App& app);
+// Lets every list that waits to report a chosen row report it now, before the screen acts on
+// the settings (a page left in that wait would store the value from before the choice).
+void report_waiting_lists(shell::App& app);
 
 }  // namespace quillo::widgets

@@ -83,6 +83,9 @@ TEST(HelpersText, NumberText) {
     const std::vector<std::pair<double, std::string>> cases = {
         {500, "500"}, {-3, "-3"}, {2.5, "2.50"}, {0.21, "0.21"}, {0, "0"}, {-0.0, "0"},
         {-0.001, "0.00"}, {1.005e-9, "0.00"}, {123456789, "123456789"}, {-2.499, "-2.50"},
+        // A rounding error in the last bits does not make a whole number "2.00" or "-0".
+        {2.000000000000001, "2"}, {1.9999999999999998, "2"},
+        {500.00000000001, "500"}, {-1e-12, "0"}, {2.001, "2.00"}, {1999.99, "1999.99"},
     };
     for (const auto& [in, want] : cases) EXPECT_EQ(number_text(in), want) << "value " << in;
 }
