@@ -1,5 +1,5 @@
 // The pure text helpers: trimming, parts of a divided text, text to number and back, the
-// symbol test and the query-string encoding.
+// symbol test, the query-string encoding and the shortening of long field values.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -131,6 +131,22 @@ std::string number_text(double value) {
     if (out.size() > 1 && out.front() == '-' && out.find_first_not_of("0.", 1) == std::string::npos)
         out.erase(0, 1);
     return out;
+}
+
+namespace {
+constexpr std::size_t kLongestShown = 15, kKeptWhenCut = 14;
+bool starts_code_point(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+}  // namespace
+
+std::string shortened_value(std::string_view text) {
+    std::size_t count = 0, cut = text.size();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!starts_code_point(text[i])) continue;
+        if (count == kKeptWhenCut) cut = i;
+        ++count;
+    }
+    if (count <= kLongestShown) return std::string(text);
+    return std::string(text.substr(0, cut)) + "..";
 }
 
 }  // namespace quillo::shell

@@ -90,5 +90,18 @@ TEST(HelpersText, NumberText) {
     for (const auto& [in, want] : cases) EXPECT_EQ(number_text(in), want) << "value " << in;
 }
 
+TEST(HelpersText, ShortenedValue) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", ""},
+        {"123456789012345", "123456789012345"},        // 15 characters stand as they are
+        {"1234567890123456", "12345678901234.."},      // 16 are cut to 14 and ".."
+        {"12345678901234567890", "12345678901234.."},
+        {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9",
+         "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"},
+        {"\xC3\xA9" "bcdefghijklmnop", "\xC3\xA9" "bcdefghijklmn.."},  // a 2-byte letter counts once
+    };
+    for (const auto& [in, want] : cases) EXPECT_EQ(shortened_value(in), want) << "text \"" << in << "\"";
+}
+
 }  // namespace
 }  // namespace quillo::shell
