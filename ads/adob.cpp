@@ -30,12 +30,24 @@ void adob::on_create() {
     show_entry(static_cast<int>(app.random.irandom(entry_count(app) - 1)));
     previous = current;
     rotation_start = platform().now_ms();
-    if (app.os() == platform::Os::winphone) platform().system_ad_banner(true, kSystemBannerGap);
+    system_banner(true);
 }
 
 // However the banner goes (taken down, or with its screen), Windows Phone's own banner goes too.
-void adob::on_destroy() {
-    if (app.os() == platform::Os::winphone) platform().system_ad_banner(false, kSystemBannerGap);
+void adob::on_destroy() { system_banner(false); }
+
+void adob::system_banner(bool on) {
+    if (app.os() == platform::Os::winphone) platform().system_ad_banner(on, kSystemBannerGap);
+}
+
+void adob::remove_later() {
+    set_timer(0, 2);
+    system_banner(false);
+}
+
+void adob::keep() {
+    set_timer(0, 0);
+    system_banner(true);
 }
 
 void adob::show_entry(int index) {

@@ -20,10 +20,11 @@ public:
     double rotation_period = kRotationPeriod;
     bool pressed = false;
 
-    // Removal 2 frames from now (ads_hide).
-    void remove_later() { set_timer(0, 2); }
-    // Cancels a removal still under way (ads_show).
-    void keep() { set_timer(0, 0); }
+    // Removal 2 frames from now (ads_hide). Windows Phone's own banner goes at once: the
+    // strip's countdown stops while a pick-list suspends the screen, the system banner would not.
+    void remove_later();
+    // Cancels a removal still under way (ads_show), the system banner coming back with it.
+    void keep();
 
     void on_create() override;
     void on_destroy() override;
@@ -41,6 +42,7 @@ private:
     // False on the main screen's rate page, for an entry without a picture, and before 2018.
     bool drawn() const;
     void remove();
+    void system_banner(bool on);
 };
 
 }  // namespace quillo::ads

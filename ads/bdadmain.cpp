@@ -9,7 +9,7 @@
 namespace quillo::ads {
 
 namespace {
-constexpr double kWidth = 640, kHeight = 100;
+constexpr double kWidth = 640;
 constexpr double kSlideStep = 10;
 }  // namespace
 

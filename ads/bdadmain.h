@@ -10,6 +10,7 @@ class bdadmain final : public shell::Obj {
 public:
     static constexpr double kRotationPeriod = 3333;  // ms
     static constexpr int kDownloaded = 4;             // the picture held in spr_addynamic
+    static constexpr double kHeight = 100;            // it rests this far above the screen's bottom
 
     explicit bdadmain(shell::App& app) : Obj(app, "bdadmain") {}
 

@@ -22,6 +22,7 @@ constexpr double kPollPeriod = 0.5;                             // seconds
 constexpr const char* kAdMarker = "[VMN132";
 constexpr const char* kTallAdMarker = "[VMN132BIG";
 constexpr double kZoomPercent = 200;
+constexpr double kCountdownDy = 15, kCountdownGap = 8;  // px below the control, above the banner
 
 bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 }  // namespace
@@ -199,8 +200,12 @@ void WebViewAds::on_draw(platform::Canvas& canvas) {
         draw_self(canvas);
     } else {
         const double left = (wait_time - (platform().now_ms() - start_time)) / 1000;
-        canvas.text(x, y + 15, "Please Wait...##You can continue in " + shell::number_text(left) + " secs",
-                    TextStyle{.font = Font::normal, .halign = HAlign::center});
+        const std::string countdown = "Please Wait...##You can continue in " + shell::number_text(left) + " secs";
+        // Under the control, unless that would run it behind the bottom banner (the tall
+        // layout puts the control low): then it ends just above the banner's resting place.
+        const double banner_top = engine().room_height() - bdadmain::kHeight;
+        const double top = std::min(y + kCountdownDy, banner_top - kCountdownGap - canvas.text_height(Font::normal, countdown));
+        canvas.text(x, top, countdown, TextStyle{.font = Font::normal, .halign = HAlign::center});
     }
     canvas.text(mid_x, 20, "Quillo Digital Scales",
                 TextStyle{.font = Font::large,

@@ -84,6 +84,8 @@ void store_page_settings(App& app, const ScaleKind& kind) {
 void btn_exit::press_on_room0() {
     const double x = engine().view.x;
     if (const ScaleKind* kind = kind_of_settings_page(x)) {
+        // A choice still waiting in a hidden list lands before the page is stored.
+        report_waiting_lists(app);
         store_page_settings(app, *kind);
         ads_show(app);
         // A further page slides back in larger steps.

@@ -106,20 +106,16 @@ void btnloader::on_press() {
     platform().open_url(app.config.link(app.config.app_page), true);
 }
 
-namespace {
-bool list_open_for(const engine::Engine& e, ListSetting setting) {
-    bool found = false;
-    e.for_each<PickList>([&](const PickList& list) { found = found || list.setting() == setting; });
-    return found;
-}
-}  // namespace
-
 void btnloader::on_user(int n) {
     if (n != kSelectionEvent) return;
     AppState& s = st();
-    if (list_open_for(engine(), ListSetting::units)) {
+    // The list that reports, not merely one that is open: a list that waits to report may
+    // report while another list is open.
+    const PickList* list = reporting_list(app);
+    const ListSetting setting = list ? list->setting() : ListSetting::other;
+    if (setting == ListSetting::units) {
         if (auto units = units_for_item(s.selected_item)) s.units = *units;
-    } else if (list_open_for(engine(), ListSetting::sensitivity)) {
+    } else if (setting == ListSetting::sensitivity) {
         if (auto sensitivity = sensitivity_for_item(s.selected_item)) s.sensitivity = *sensitivity;
     }
 }

@@ -1,5 +1,6 @@
 // The pure text helpers: trimming, parts of a divided text, text to number and back, the
-// symbol test and the query-string encoding.
+// symbol test, the query-string encoding and the shortening of long field values.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -116,13 +117,36 @@ std::optional<double> number_from_text(std::string_view text) {
     return value;
 }
 
+// Within this share of a value (or of 1, near zero) of a whole number, the value counts as
+// that whole number: a difference of two run-clock readings, or a factor read back from the
+// file, that misses it only by a rounding error in the last bits must still show as whole.
+constexpr double kWholeTolerance = 1e-9;
+
 std::string number_text(double value) {
-    const bool whole = std::isfinite(value) && value == std::floor(value);
-    std::string out = format(whole ? "%.0f" : "%.2f", value);
+    const double nearest = std::round(value);
+    const bool whole = std::isfinite(value) &&
+                       std::abs(value - nearest) <= kWholeTolerance * std::max(1.0, std::abs(value));
+    std::string out = whole ? format("%.0f", nearest) : format("%.2f", value);
     // A value that rounds to zero shows as zero, whatever its sign.
     if (out.size() > 1 && out.front() == '-' && out.find_first_not_of("0.", 1) == std::string::npos)
         out.erase(0, 1);
     return out;
+}
+
+namespace {
+constexpr std::size_t kLongestShown = 15, kKeptWhenCut = 14;
+bool starts_code_point(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+}  // namespace
+
+std::string shortened_value(std::string_view text) {
+    std::size_t count = 0, cut = text.size();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!starts_code_point(text[i])) continue;
+        if (count == kKeptWhenCut) cut = i;
+        ++count;
+    }
+    if (count <= kLongestShown) return std::string(text);
+    return std::string(text.substr(0, cut)) + "..";
 }
 
 }  // namespace quillo::shell

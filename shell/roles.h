@@ -30,12 +30,22 @@ public:
     virtual ListSetting setting() const { return ListSetting::other; }
     // Closes the list without a choice (a row already chosen is still reported).
     virtual void close_list() = 0;
+    // Whether this list is handing its row to the selection handler right now: the handler asks
+    // this, since another list may be open or waiting at the same moment.
+    virtual bool reporting() const = 0;
+    // A list hidden while it waits to report a chosen row reports it now.
+    virtual void report_waiting() = 0;
 };
 
 // Whether a pick-list is open on the current screen.
 bool list_open(const App& app);
 // Closes every open pick-list, giving the screen and the banner back.
 void close_all_lists(App& app);
+// The list whose row the selection handler is being given, or nullptr.
+const PickList* reporting_list(const App& app);
+// Lets every list that waits to report a chosen row report it now, before the screen acts on
+// the settings (a page left in that wait would store the value from before the choice).
+void report_waiting_lists(App& app);
 
 // The button that runs the digital calibration on the main page: when its running phase began.
 class CalibrationClock {

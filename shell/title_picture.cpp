@@ -5,9 +5,15 @@
 #include "shell/helpers.h"
 
 namespace quillo::shell {
+namespace {
+// The title's middle, from the plaque's, once the plaque is fully open: clear of the emblem
+// at its left end.
+constexpr double kTitleDx = 32, kTitleDy = -4;
+}  // namespace
 
-title_picture::title_picture(App& a, std::string_view name, std::string_view sprite_name, double full_scale)
-    : Obj(a, name), full_scale_(full_scale) {
+title_picture::title_picture(App& a, std::string_view name, std::string_view sprite_name, double full_scale,
+                             std::string title_text)
+    : Obj(a, name), title(std::move(title_text)), full_scale_(full_scale) {
     set_sprite(sprite_name);
     xscale = 0.1;
 }
@@ -21,6 +27,19 @@ void title_picture::on_press() {
     if (visible) button_feedback(app);
 }
 
-void title_picture::describe(nlohmann::json& fields) const { fields["xscale"] = xscale; }
+// The words open out with the plaque.
+void title_picture::on_draw(platform::Canvas& canvas) {
+    draw_self(canvas);
+    const double opened = xscale / full_scale_;
+    platform::TextStyle style{platform::Font::large, platform::HAlign::center, platform::VAlign::middle,
+                              platform::colors::white};
+    style.xscale = opened;
+    canvas.text(x + kTitleDx * opened, y + kTitleDy, title, style);
+}
+
+void title_picture::describe(nlohmann::json& fields) const {
+    fields["xscale"] = xscale;
+    fields["title"] = title;
+}
 
 }  // namespace quillo::shell

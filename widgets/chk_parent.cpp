@@ -16,6 +16,10 @@ void chk_parent::on_create() { take_setting(); }
 // room0's controller loads the settings after the pages are built.
 void chk_parent::on_room_start() { take_setting(); }
 
+// The Digital and the Visual page each have a box for the same settings: a page coming into
+// view shows what the other page's box made of them.
+void chk_parent::on_step() { take_setting(); }
+
 void chk_parent::take_setting() { checked = st().*setting_ != 0 ? 1 : 0; }
 
 void chk_parent::on_press() {

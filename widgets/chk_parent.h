@@ -1,7 +1,8 @@
 // The check box every on/off setting is shown as: the box picture, ticked or empty, with its
 // label beside it. A box mirrors one setting of the application state: it takes the setting
-// when it is created and again when the screen starts (the screen's opening may read the
-// settings file after the boxes were made), and writes it back on every touch. A concrete box
+// when it is created, when the screen starts (the screen's opening may read the settings file
+// after the boxes were made) and every frame (a box of the same setting on another page may
+// have changed it), and writes it back on every touch. A concrete box
 // gives its label, the label's side and its setting, and its own effect of a touch in toggled().
 #pragma once
 
@@ -22,6 +23,7 @@ public:
 
     void on_create() override;
     void on_room_start() override;
+    void on_step() override;
     void on_press() override;
     void on_draw(platform::Canvas& canvas) override;
     void describe(nlohmann::json& fields) const override;

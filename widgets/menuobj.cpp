@@ -115,10 +115,9 @@ void menuobj::report(int row) {
     if (!accepts(row)) return;
     switch (setup_.report) {
         case Report::dispatch_now:
-            st().selected_item = row;
             resume_screen();
             restore_banner();
-            dispatch();
+            dispatch(row);
             engine().destroy(*this);
             return;
         case Report::dispatch_late:
@@ -143,7 +142,7 @@ void menuobj::finish_late_report() {
     chosen_ = -1;
     restore_banner();
     if (setup_.report == Report::dispatch_late)
-        dispatch();
+        dispatch(row);
     else
         take_text(txt[static_cast<std::size_t>(row)]);
     engine().destroy(*this);
@@ -160,9 +159,18 @@ void menuobj::restore_banner() {
     banner_hidden_ = false;
 }
 
-void menuobj::dispatch() {
+// The shared field holds this list's own row when the handler runs, whatever another list
+// reported into it while this one waited.
+void menuobj::dispatch(int row) {
+    st().selected_item = row;
+    reporting_ = true;
     if (shell::MainController* controller = engine().find<shell::MainController>())
         controller->on_user(shell::MainController::kSelectionEvent);
+    reporting_ = false;
+}
+
+void menuobj::report_waiting() {
+    if (chosen_ >= 0) finish_late_report();
 }
 
 void menuobj::on_user(int n) {

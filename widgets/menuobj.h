@@ -86,8 +86,11 @@ public:
     };
     ScrollBar scroll_bar() const;
 
+    // --- the pick-list role the main screen sees (shell/roles.h)
     shell::ListSetting setting() const override { return setup_.setting; }
     void close_list() override { on_user(kCloseEvent); }
+    bool reporting() const override { return reporting_; }
+    void report_waiting() override;
 
 protected:
     menuobj(shell::App& app, std::string_view name, ListSetup setup);
@@ -104,7 +107,7 @@ private:
     void finish_late_report();
     void resume_screen();
     void restore_banner();
-    void dispatch();
+    void dispatch(int row);
     double area_height() const;
 
     ListSetup setup_;
@@ -114,6 +117,7 @@ private:
     bool holds_screen_ = false;   // the rest of the screen is suspended by this list
     bool banner_hidden_ = false;  // the banner was taken down by this list
     int chosen_ = -1;             // the row waiting in a late report
+    bool reporting_ = false;
 };
 
 }  // namespace quillo::widgets

@@ -43,11 +43,12 @@ void txt_parent::on_draw(platform::Canvas& canvas) {
     const Label l = label();
     if (l.text)
         canvas.text(x + l.dx, y + kLabelDy, l.text, TextStyle{Font::small, HAlign::left, VAlign::top, platform::colors::black});
-    const char* shown = value_.empty() ? placeholder() : value_.c_str();
-    if (!shown) return;
+    if (value_.empty() && !placeholder()) return;
+    const std::string shown = value_.empty() ? placeholder() : shell::shortened_value(value_);
     TextStyle style{Font::large, HAlign::left, VAlign::top,
                     value_.empty() ? platform::colors::silver : platform::colors::black};
-    // A long typed value is narrowed to stay inside the field rather than run onto the next page.
+    // A long value is cut short; one whose letters are still too wide for the field is narrowed
+    // a little rather than run onto the next page.
     const double room = bbox().right - kValueMargin - (x + kValueDx);
     const double width = canvas.text_width(style.font, shown);
     if (width > room && room > 0) style.xscale = room / width;

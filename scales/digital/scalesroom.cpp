@@ -1,6 +1,6 @@
-// The digital scale screen: the readout with its tare and units buttons on the scale page
-// (x 0), the back button on both pages and the full-screen button; and the start and calibrate
-// buttons this subsystem places on room0's main page.
+// The digital scale screen: the page's title, the readout with its tare and units buttons on
+// the scale page (x 0), the back button on both pages and the full-screen button; and the
+// start and calibrate buttons this subsystem places on room0's main page.
 #include "scales/digital/btn_calibrate.h"
 #include "scales/digital/btn_start.h"
 #include "scales/digital/btn_tare.h"
@@ -10,16 +10,19 @@
 #include "shell/btn_exit.h"
 #include "shell/btn_fullscreen.h"
 #include "shell/rooms.h"
+#include "shell/title_banner.h"
 
 namespace quillo::digital {
 namespace {
 constexpr double kButtonRowY = 760;
 constexpr double kBottomRowY = 1070;
+constexpr double kTitleY = 215;  // between the top banner's band and the readout panel
 }  // namespace
 
 void build_scalesroom(shell::App& app) {
     engine::Engine& e = app.engine;
     e.create<scalesob>(0, 0, app);
+    e.create<shell::title_banner>(320, kTitleY, app, "Digital Scales");
     e.create<btn_tare>(180, kButtonRowY, app);
     e.create<btn_units>(460, kButtonRowY, app);
     // Back at the bottom right, as on the main screen's pages.

@@ -1,13 +1,16 @@
 // The app on the desktop platform against tools/maker-server on 127.0.0.1: boot's ads
 // configuration request and its reply, and the interstitial's download of the bottom-banner
 // picture.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "assembly/assemble.h"
 #include "engine/engine.h"
 #include "maker_server_process.h"
+#include "platform/sdl/picture_store.h"
 #include "platform/sdl/sdl_platform.h"
 #include "shell/app.h"
 #include "shell/profile.h"
@@ -64,6 +67,18 @@ TEST_F(DesktopNetwork, TheInterstitialDownloadsTheBannerPicture) {
     EXPECT_EQ(h, 50);
     EXPECT_EQ(state.usevideoads, 0) << "the reply \"ads=web\" holds neither keyword";
     EXPECT_TRUE(server->saw_request("GET /appads/ads/VML_320_AD1.jpg"));
+
+    // The picture is the one drawn with its words by tools/maker-server/draw_banner.py.
+    platform::sdl::PictureStore drawn;
+    const int file = drawn.load_file(std::string(QUILLO_SOURCE_DIR) + "/tools/maker-server/VML_320_AD1.jpg");
+    ASSERT_NE(file, 0) << "tools/maker-server/VML_320_AD1.jpg is missing";
+    const SDL_Surface* want = drawn.picture_surface(file);
+    const SDL_Surface* got = sdl->pictures().picture_surface(state.spr_addynamic);
+    ASSERT_NE(got, nullptr);
+    ASSERT_EQ(got->format->format, want->format->format);
+    ASSERT_EQ(got->pitch, want->pitch);
+    EXPECT_EQ(std::memcmp(got->pixels, want->pixels, static_cast<std::size_t>(want->pitch) * want->h), 0)
+        << "the server hands out another picture than the drawn banner";
 }
 
 }  // namespace

@@ -83,8 +83,24 @@ TEST(HelpersText, NumberText) {
     const std::vector<std::pair<double, std::string>> cases = {
         {500, "500"}, {-3, "-3"}, {2.5, "2.50"}, {0.21, "0.21"}, {0, "0"}, {-0.0, "0"},
         {-0.001, "0.00"}, {1.005e-9, "0.00"}, {123456789, "123456789"}, {-2.499, "-2.50"},
+        // A rounding error in the last bits does not make a whole number "2.00" or "-0".
+        {2.000000000000001, "2"}, {1.9999999999999998, "2"},
+        {500.00000000001, "500"}, {-1e-12, "0"}, {2.001, "2.00"}, {1999.99, "1999.99"},
     };
     for (const auto& [in, want] : cases) EXPECT_EQ(number_text(in), want) << "value " << in;
+}
+
+TEST(HelpersText, ShortenedValue) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", ""},
+        {"123456789012345", "123456789012345"},        // 15 characters stand as they are
+        {"1234567890123456", "12345678901234.."},      // 16 are cut to 14 and ".."
+        {"12345678901234567890", "12345678901234.."},
+        {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9",
+         "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"},
+        {"\xC3\xA9" "bcdefghijklmnop", "\xC3\xA9" "bcdefghijklmn.."},  // a 2-byte letter counts once
+    };
+    for (const auto& [in, want] : cases) EXPECT_EQ(shortened_value(in), want) << "text \"" << in << "\"";
 }
 
 }  // namespace

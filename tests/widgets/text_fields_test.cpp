@@ -92,27 +92,24 @@ TEST_F(TextFieldFixture, DecimalsEmptyBringsBackThePlaceholder) {
     EXPECT_FALSE(drew(""));
 }
 
-TEST_F(TextFieldFixture, AValueTooLongForTheFieldIsNarrowedToFitIt) {
+TEST_F(TextFieldFixture, AValueTooLongForTheFieldIsCutToFitIt) {
     const struct {
-        std::string value;
-        bool narrowed;
-    } cases[] = {{"6000", false}, {std::string(40, '9'), true}};
+        std::string value, shown;
+    } cases[] = {{"6000", "6000"}, {std::string(15, '9'), std::string(15, '9')},
+                 {std::string(40, '9'), std::string(14, '9') + ".."}};
     for (const auto& c : cases) {
         state.calweight = c.value;
         auto& field = place<txt_calweight>();
         frame();
         const platform::DrawOp* drawn = nullptr;
         for (const auto& op : engine.canvas().ops())
-            if (op.kind == platform::DrawOp::Kind::text && op.text == c.value) drawn = &op;
-        ASSERT_NE(drawn, nullptr) << "expected the value " << c.value << " to be drawn";
-        const double right = drawn->x + engine.canvas().text_width(drawn->style.font, c.value) * drawn->style.xscale;
-        EXPECT_LE(right, field.bbox().right) << "expected " << c.value << " to end inside the field at "
+            if (op.kind == platform::DrawOp::Kind::text && op.text == c.shown) drawn = &op;
+        ASSERT_NE(drawn, nullptr) << "expected the value " << c.value << " to be drawn as " << c.shown;
+        const double right = drawn->x + engine.canvas().text_width(drawn->style.font, c.shown) * drawn->style.xscale;
+        EXPECT_LE(right, field.bbox().right) << "expected " << c.shown << " to end inside the field at "
                                              << field.bbox().right << ", it ends at " << right;
-        if (c.narrowed) {
-            EXPECT_LT(drawn->style.xscale, 1) << c.value;
-        } else {
-            EXPECT_EQ(drawn->style.xscale, 1) << "a value that fits is drawn as it is";
-        }
+        EXPECT_EQ(drawn->style.xscale, 1) << "a value cut to fit is drawn at its full width";
+        EXPECT_EQ(state.calweight, c.value) << "the setting keeps the whole value";
         engine.destroy(field);
         frame();
     }

@@ -7,7 +7,7 @@ It listens on 127.0.0.1 only and answers what the app asks for:
   /quillo/quillo.php?uninstallreason=TEXT   the uninstall reason: recorded, answered OK (or 500)
   /php/getlink.php?...&ind=N&pr=apsa_ql      a house-ad page whose title carries the ad marker
   /php/getlink.php?pr=Quillo_Videos&ind=N   a redirect to the demonstration video's page
-  /appads/ads/VML_320_AD1.jpg               the bottom-banner picture (a generated JPEG)
+  /appads/ads/VML_320_AD1.jpg               the bottom-banner picture (VML_320_AD1.jpg here)
   /, /apps_for_mobiles/, /mobileapps/..., /privacy.html, ...   pages of the maker's web site
 
 The first line on standard output is "listening on http://127.0.0.1:PORT" (with --port 0 the
@@ -17,11 +17,12 @@ system picks a free port); every request the app makes follows as one line "GET 
 import argparse
 import html
 import http.server
+import os
 import sys
 import urllib.parse
 
-sys.dont_write_bytecode = True  # run from the source tree: leave no __pycache__ there
-from banner_jpeg import banner_jpeg  # noqa: E402
+# Drawn once by draw_banner.py, which needs Pillow; this server itself needs none.
+BANNER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "VML_320_AD1.jpg")
 
 ADS_REPLIES = {
     "web": "ads=web",                      # neither keyword: web ads, no cookies
@@ -101,7 +102,9 @@ class MakerServer(http.server.ThreadingHTTPServer):
     daemon_threads = True
 
     def __init__(self, port, options):
-        handler = type("Handler", (MakerHandler,), {"options": options, "picture": banner_jpeg()})
+        with open(BANNER, "rb") as f:
+            picture = f.read()
+        handler = type("Handler", (MakerHandler,), {"options": options, "picture": picture})
         super().__init__(("127.0.0.1", port), handler)
 
 
