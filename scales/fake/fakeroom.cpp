@@ -9,12 +9,16 @@
 #include "scales/fake/stored_values.h"
 #include "shell/btn_exit.h"
 #include "shell/rooms.h"
+#include "shell/title_showcase.h"
+#include "widgets/widgets.h"
 
 namespace quillo::fake {
 namespace {
-constexpr double kScaleY = 470;
+// The showcase has its title above the scale, which stands a little lower for it.
+constexpr double kTitleY = 160;
+constexpr double kScaleY = 470, kShowcaseScaleY = 520;
 constexpr double kTareY = 880;
-constexpr double kShowRowY = 850, kShowRowGap = 100;
+constexpr double kShowRowY = 870, kShowRowGap = 95;
 constexpr double kLeftColumnX = 180, kRightColumnX = 460;
 constexpr double kBottomRowY = 1070;
 }  // namespace
@@ -22,13 +26,16 @@ constexpr double kBottomRowY = 1070;
 void build_fakeroom(shell::App& app) {
     engine::Engine& e = app.engine;
     const double page = shell::pages::kScalePage;
-    e.create<fakescalesob>(page + 320, kScaleY, app);
+    const bool showcase = widgets::showcase_mode(app);
+    e.create<fakescalesob>(page + 320, showcase ? kShowcaseScaleY : kScaleY, app);
     e.create<btn_tare_fake>(page + 320, kTareY, app);
     for (int n = 1; n <= kSlotCount; ++n) {
         const double x = page + (n % 2 == 1 ? kLeftColumnX : kRightColumnX);
         e.create<btn_showparent>(x, kShowRowY + (n > 2 ? kShowRowGap : 0), app, n);
     }
     e.create<shell::btn_exit>(page + 560, kBottomRowY, app);
+    // A showcase says what it is; a prank scale does not.
+    if (showcase) e.create<shell::title_showcase>(page + 320, kTitleY, app);
 }
 
 void create_btn_record(shell::App& app, double x, double y) { app.engine.create<btn_record>(x, y, app); }
