@@ -1,7 +1,5 @@
 #include "art/art_table.h"
 
-#include <iterator>
-
 namespace quillo::art {
 namespace {
 
@@ -25,8 +23,5 @@ const Sprite* find(std::string_view name) {
         if (s.name == name) return &s;
     return nullptr;
 }
-
-const Sprite* all_begin() { return std::begin(kSprites); }
-const Sprite* all_end() { return std::end(kSprites); }
 
 }  // namespace quillo::art

@@ -16,8 +16,4 @@ struct Sprite {
 // The picture called name, or nullptr when the table has none.
 const Sprite* find(std::string_view name);
 
-// Every entry, for the renderer's start-up and for tests.
-const Sprite* all_begin();
-const Sprite* all_end();
-
 }  // namespace quillo::art

@@ -136,12 +136,6 @@ double Canvas::text_width(Font font, std::string_view text, double wrap_width) c
     return w;
 }
 
-double Canvas::text_height(Font font, std::string_view text, double wrap_width, double line_sep) const {
-    auto n = static_cast<double>(layout_lines(metrics_, font, text, wrap_width).size());
-    double step = line_sep > 0 ? line_sep : metrics_.line_height(font);
-    return n * step;
-}
-
 double FixedTextMetrics::line_width(Font font, std::string_view line) const {
     std::size_t glyphs = 0;
     for (unsigned char c : line)

@@ -96,9 +96,8 @@ public:
     void circle(double x, double y, double radius, Color c, double alpha = 1, bool outline = false);
     void text(double x, double y, std::string_view text, const TextStyle& style);
 
-    // Width and height of a text as text() would draw it (scale 1).
+    // Width of a text as text() would draw it (scale 1).
     double text_width(Font font, std::string_view text, double wrap_width = -1) const;
-    double text_height(Font font, std::string_view text, double wrap_width = -1, double line_sep = -1) const;
     const TextMetrics& metrics() const { return metrics_; }
 
 private:

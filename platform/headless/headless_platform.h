@@ -114,7 +114,6 @@ public:
     int surface_to_picture(int surface) override;
     void surface_free(int surface) override { surfaces_.erase(surface); }
     int picture_count() const { return static_cast<int>(pictures_.size()); }
-    int surface_count() const { return static_cast<int>(surfaces_.size()); }
 
     Handle http_get(const std::string& url) override;
     Handle download_picture(const std::string& url) override;
