@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "apps/quillo-sim/expectation.h"
+#include "apps/quillo-sim/json_text.h"
 #include "apps/quillo-sim/scenario_words.h"
 #include "apps/quillo-sim/simulation.h"
 #include "platform/sdl/render/screenshot.h"
@@ -16,7 +17,7 @@ Simulation::Result Simulation::check_command(const Line& line) {
     const std::vector<std::string>& a = line.args;
     const std::string& rest = line.rest;
     if (verb == "dump") {
-        out_ << snapshot().dump() << std::endl;
+        out_ << json_text(snapshot()) << std::endl;
     } else if (verb == "expect") {
         if (a.size() < 3) return malformed("expect takes PATH OP VALUE");
         std::string error;
@@ -36,8 +37,8 @@ Simulation::Result Simulation::check_command(const Line& line) {
         }
         const json actual = resolve_path(*start, path);
         if (!holds(*check, actual))
-            return failed("expect " + check->path + " " + check->op + " " + check->expected.dump() +
-                          ": expected " + check->op + " " + check->expected.dump() + ", got " + actual.dump());
+            return failed("expect " + check->path + " " + check->op + " " + json_text(check->expected) +
+                          ": expected " + check->op + " " + json_text(check->expected) + ", got " + json_text(actual));
     } else if (verb == "expect-text" || verb == "expect-no-text" || verb == "expect-text-contains") {
         const std::string want = text_argument(rest);
         bool found = false;
@@ -49,9 +50,9 @@ Simulation::Result Simulation::check_command(const Line& line) {
             json drawn = json::array();
             for (const auto& op : engine_->canvas().ops())
                 if (op.kind == platform::DrawOp::Kind::text) drawn.push_back(op.text);
-            return failed(verb + " " + json(want).dump() + ": expected " +
+            return failed(verb + " " + json_text(json(want)) + ": expected " +
                           (verb == "expect-no-text" ? "no such text" : "such a text") + " in the last frame, drawn: " +
-                          drawn.dump());
+                          json_text(drawn));
         }
     } else if (verb == "screenshot") {
         const std::string file = text_argument(rest);

@@ -163,9 +163,9 @@ Simulation::Result Simulation::setup_command(const Line& line) {
         if (!v) return malformed(verb + " takes a whole number");
         (verb == "year" ? setup.year : setup.drawing_area_top) = static_cast<int>(*v);
     } else if (verb == "seed") {
-        auto v = a.size() == 1 ? parse_count(a[0]) : std::nullopt;
-        if (!v) return malformed("seed takes a whole number");
-        setup.seed = static_cast<std::uint64_t>(*v);
+        auto v = a.size() == 1 ? parse_seed(a[0]) : std::nullopt;
+        if (!v) return malformed("seed takes a whole number from 0 to 18446744073709551615");
+        setup.seed = *v;
     } else if (verb == "network") {
         if (a.size() != 1 || (a[0] != "up" && a[0] != "down")) return malformed("network takes up or down");
         setup.network = a[0] == "up";
