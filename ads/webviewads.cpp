@@ -9,6 +9,7 @@
 #include "ads/bdadmain.h"
 #include "ads/govemlon.h"
 #include "ads/link_service.h"
+#include "art/art_table.h"
 #include "shell/helpers.h"
 #include "shell/languages.h"
 
@@ -184,7 +185,9 @@ void WebViewAds::continue_on() {
 
 void WebViewAds::leave() {
     st().prevroom = "bigbannerroom";
-    engine().goto_room(st().afteradsgoto.empty() ? "room0" : st().afteradsgoto);
+    // A scale screen this build does not have yet leads to the main screen, never to a stall.
+    const std::string& next = st().afteradsgoto;
+    engine().goto_room(!next.empty() && engine().has_room(next) ? next : "room0");
 }
 
 void WebViewAds::on_draw(platform::Canvas& canvas) {

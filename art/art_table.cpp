@@ -24,4 +24,16 @@ const Sprite* find(std::string_view name) {
     return nullptr;
 }
 
+namespace {
+class Table final : public platform::PictureCatalogue {
+public:
+    const Sprite* find(std::string_view name) const override { return art::find(name); }
+};
+}  // namespace
+
+const platform::PictureCatalogue& catalogue() {
+    static const Table table;
+    return table;
+}
+
 }  // namespace quillo::art

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/engine.h"
+
 namespace quillo::engine {
 
 Box Instance::bbox() const {
@@ -14,6 +16,16 @@ Box Instance::bbox() const {
     const double b = t + sprite->height * yscale;
     return {std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
 }
+
+void Instance::set_timer(int n, int frames) {
+    if (n < 0 || n >= kTimerCount) {
+        engine_.report_fault("timer " + std::to_string(n) + " of " + name_ + " does not exist");
+        return;
+    }
+    timers[n] = frames > 0 ? frames : kTimerOff;
+}
+
+void Instance::set_sprite(std::string_view sprite_name) { sprite = engine_.picture(sprite_name); }
 
 void Instance::describe(nlohmann::json&) const {}
 

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "art/art_table.h"
 #include "shell/helpers.h"
 #include "shell/screens.h"
 

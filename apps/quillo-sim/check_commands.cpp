@@ -58,7 +58,7 @@ Simulation::Result Simulation::check_command(const Line& line) {
         const std::string file = text_argument(rest);
         if (file.empty()) return malformed("screenshot takes a file name");
         platform::sdl::FrameScene scene{&engine_->canvas().ops(), engine_->view.x, engine_->view.y, engine_->view.w,
-                                        engine_->view.h, engine_->backdrop, engine_->background};
+                                        engine_->view.h, engine_->backdrop_picture(), engine_->background};
         if (!platform::sdl::save_screenshot(scene, file))
             return failed("screenshot " + file + ": expected the PNG to be written, it could not be");
     }

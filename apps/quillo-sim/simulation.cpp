@@ -37,6 +37,7 @@ Outcome Simulation::execute(int line_no, const std::string& raw) {
     if (first == std::string::npos || line[first] == '#') return Outcome::ok;
     Words w = split_words(line.substr(first));
     std::optional<Failure> failure = command(Line{w.verb, w.args, w.rest});
+    if (!failure) failure = new_fault();
     if (!failure) return Outcome::ok;
     err_ << "line " << line_no << ": " << failure->message << "\n";
     err_.flush();
@@ -44,12 +45,15 @@ Outcome Simulation::execute(int line_no, const std::string& raw) {
 }
 
 void Simulation::launch() {
-    state_ = std::make_unique<shell::AppState>();
-    engine_ = std::make_unique<engine::Engine>(*platform_);
-    random_.reseed(platform_->clock_seed());
-    app_ = std::make_unique<shell::App>(shell::App{*engine_, *platform_, *state_, config_, random_});
-    shell::register_rooms(*app_);
-    engine_->start("loadroom");
+    host_ = std::make_unique<assembly::Host>(*platform_);
+    engine_ = &host_->engine();
+    host_->launch();
+}
+
+Simulation::Result Simulation::new_fault() {
+    const auto& faults = platform_->faults();
+    if (faults.empty()) return std::nullopt;
+    return failed("the app reported a fault: " + faults.front());
 }
 
 void Simulation::run_frames(long n) {
@@ -193,9 +197,8 @@ Simulation::Result Simulation::launch_command(const Line& line) {
     } else if (verb == "restart") {
         if (!started()) return malformed("restart needs a started app");
         const auto kept = platform_->setup;
-        app_.reset();
-        engine_.reset();
-        state_.reset();
+        engine_ = nullptr;
+        host_.reset();
         platform_ = std::make_unique<platform::headless::HeadlessPlatform>(data_dir_, platform::sdl::shared_text_metrics());
         platform_->setup = kept;
         platform_->set_tilt(tilt_);

@@ -10,10 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assembly/host.h"
 #include "engine/engine.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/random.h"
-#include "shell/app.h"
 
 namespace quillo::sim {
 
@@ -38,9 +37,9 @@ public:
     Outcome execute(int line_no, const std::string& line);
 
     nlohmann::json snapshot() const;
-    bool started() const { return app_ != nullptr; }
+    bool started() const { return host_ != nullptr; }
     platform::headless::HeadlessPlatform& platform() { return *platform_; }
-    engine::Engine* engine() { return engine_.get(); }
+    engine::Engine* engine() { return engine_; }
 
 private:
     // One scenario line: its verb, its blank-separated arguments and the rest after the verb.
@@ -52,6 +51,8 @@ private:
     using Result = std::optional<Failure>;
 
     void launch();
+    // A fault the app reported since the last line, as the line's failure.
+    Result new_fault();
     void run_frames(long n);
     Result command(const Line& line);
     Result setup_command(const Line& line);
@@ -67,11 +68,8 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     std::unique_ptr<platform::headless::HeadlessPlatform> platform_;
-    std::unique_ptr<engine::Engine> engine_;
-    std::unique_ptr<shell::AppState> state_;
-    shell::Config config_;
-    platform::Random random_;
-    std::unique_ptr<shell::App> app_;
+    std::unique_ptr<assembly::Host> host_;
+    engine::Engine* engine_ = nullptr;  // the host's, while the app runs
     double tilt_ = 0;
 };
 

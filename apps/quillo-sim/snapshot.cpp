@@ -63,7 +63,7 @@ json Simulation::snapshot() const {
     snap["view"] = engine_ ? json{{"x", engine_->view.x}, {"y", engine_->view.y}, {"w", engine_->view.w}, {"h", engine_->view.h}}
                            : json{{"x", 0}, {"y", 0}, {"w", engine::kRoomWidth}, {"h", engine::kViewHeight}};
     snap["ended"] = engine_ ? engine_->ended() : false;
-    snap["state"] = state_ ? json(*state_) : json();
+    snap["state"] = host_ ? json(host_->state()) : json();
 
     json instances = json::array();
     json texts = json::array();

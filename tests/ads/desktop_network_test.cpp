@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "engine/engine.h"
+#include "assembly/host.h"
 #include "maker_server_process.h"
 #include "platform/sdl/sdl_platform.h"
 #include "shell/app.h"
@@ -26,11 +26,12 @@ protected:
         setup.use_sensor = false;
         sdl = std::make_unique<platform::sdl::SdlPlatform>(setup, nullptr);
         { shell::Profile ini(*sdl); ini.write_string("User", "firstrunhelp", "shown"); }
+        shell::Config config;
         config.server = config.site = server->base();
-        engine = std::make_unique<engine::Engine>(*sdl);
-        app = std::make_unique<shell::App>(shell::App{*engine, *sdl, state, config, random});
-        shell::register_rooms(*app);
-        engine->start("loadroom");
+        host = std::make_unique<assembly::Host>(*sdl, config);
+        engine = &host->engine();
+        state = &host->state();
+        host->launch();
     }
     bool run_until(const std::function<bool()>& done) {
         return testing::pump_until([this] { engine->frame(); }, done);
@@ -39,29 +40,27 @@ protected:
     testing_support::TempFolder folder;
     std::unique_ptr<testing::MakerServerProcess> server;
     std::unique_ptr<platform::sdl::SdlPlatform> sdl;
-    shell::AppState state;
-    shell::Config config;
-    platform::Random random;
-    std::unique_ptr<engine::Engine> engine;
-    std::unique_ptr<shell::App> app;
+    std::unique_ptr<assembly::Host> host;
+    engine::Engine* engine = nullptr;
+    shell::AppState* state = nullptr;
 };
 
 TEST_F(DesktopNetwork, BootReadsTheAdsConfiguration) {
     launch({"--ads-reply", "both"});
     ASSERT_TRUE(run_until([this] { return engine->room() == "bigbannerroom"; })) << "boot never moved on";
-    EXPECT_EQ(state.usevideoads, 1) << "the reply \"usevids|cookieson\" asks for video ads";
-    EXPECT_EQ(state.usecookies, 1) << "and for cookies";
+    EXPECT_EQ(state->usevideoads, 1) << "the reply \"usevids|cookieson\" asks for video ads";
+    EXPECT_EQ(state->usecookies, 1) << "and for cookies";
     EXPECT_TRUE(server->saw_request("GET /quillo/quillo.php?usevids=check&rnd="));
 }
 
 TEST_F(DesktopNetwork, TheInterstitialDownloadsTheBannerPicture) {
     launch({});
-    ASSERT_TRUE(run_until([this] { return state.spr_addynamic != 0; })) << "no picture arrived";
+    ASSERT_TRUE(run_until([this] { return state->spr_addynamic != 0; })) << "no picture arrived";
     int w = 0, h = 0;
-    ASSERT_TRUE(sdl->picture_size(state.spr_addynamic, w, h));
+    ASSERT_TRUE(sdl->picture_size(state->spr_addynamic, w, h));
     EXPECT_EQ(w, 320);
     EXPECT_EQ(h, 50);
-    EXPECT_EQ(state.usevideoads, 0) << "the reply \"ads=web\" holds neither keyword";
+    EXPECT_EQ(state->usevideoads, 0) << "the reply \"ads=web\" holds neither keyword";
     EXPECT_TRUE(server->saw_request("GET /appads/ads/VML_320_AD1.jpg"));
 }
 

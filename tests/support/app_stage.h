@@ -3,20 +3,19 @@
 // the headless clock in step with the runtime. Test fixtures hold one and add their own screens.
 #pragma once
 
-#include "engine/engine.h"
-#include "platform/random.h"
-#include "shell/app.h"
+#include "assembly/host.h"
 #include "support/headless_store.h"
 
 namespace quillo::testing_support {
 
 struct AppStage {
     HeadlessStore store;
-    engine::Engine engine{store.platform};
-    shell::AppState state;
-    shell::Config config;
-    platform::Random random;
-    shell::App app{engine, store.platform, state, config, random};
+    assembly::Host host{store.platform};
+    engine::Engine& engine = host.engine();
+    shell::AppState& state = host.state();
+    shell::Config& config = host.config();
+    platform::Random& random = host.random();
+    shell::App& app = host.app();
 
     void frame() {
         store.platform.advance_frame();

@@ -1,6 +1,7 @@
 // The check boxes: flipping their setting, their labels, and the New Theme box's own effects.
 #include <gtest/gtest.h>
 
+#include "art/art_table.h"
 #include "shell/profile.h"
 #include "widget_fixture.h"
 #include "widgets/chk_disableads.h"

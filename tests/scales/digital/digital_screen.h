@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "assembly/host.h"
 #include "platform/headless/headless_platform.h"
 #include "shell/app.h"
 #include "shell/screens.h"
@@ -29,17 +30,18 @@ protected:
     testing_support::TempFolder folder;
     WideReadoutMetrics metrics;
     platform::headless::HeadlessPlatform platform{folder.path().string(), metrics};
-    engine::Engine engine{platform};
-    shell::AppState state;
-    shell::Config config;
-    platform::Random random;
-    shell::App app{engine, platform, state, config, random};
+    assembly::Host host{platform};
+    engine::Engine& engine = host.engine();
+    shell::AppState& state = host.state();
+    shell::Config& config = host.config();
+    platform::Random& random = host.random();
+    shell::App& app = host.app();
 
     DigitalScreen() {
-        shell::register_rooms(app);
+        host.register_rooms();
         engine.register_room("buttons", [this](engine::Engine& e) {
             create_room0_buttons(app);
-            e.create<engine::Instance>(0, 957, "placeholder").visible = false;
+            e.create<engine::Instance>(0, 957, e, "placeholder").visible = false;
         });
     }
     void frames(int n) {

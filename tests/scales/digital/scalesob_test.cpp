@@ -214,7 +214,7 @@ TEST_F(ScalesRoom, TheUnitsButtonCyclesWithoutSaving) {
 
 TEST_F(ScalesRoom, TheUnitsButtonHidesWhileAVisualCalibrationRuns) {
     engine.register_room("visual-calibrating", [this](engine::Engine& e) {
-        e.create<engine::Instance>(0, 0, "visual_calibrate_ob");
+        e.create<engine::Instance>(0, 0, e, "visual_calibrate_ob");
         e.create<btn_units>(460, 760, app);
     });
     engine.start("visual-calibrating");
