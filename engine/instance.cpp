@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/engine.h"
 
 namespace quillo::engine {
@@ -27,7 +25,7 @@ void Instance::set_timer(int n, int frames) {
 
 void Instance::set_sprite(std::string_view sprite_name) { sprite = engine_.picture(sprite_name); }
 
-void Instance::describe(nlohmann::json&) const {}
+void Instance::describe(FieldSink&) const {}
 
 void Instance::draw_self(platform::Canvas& canvas) const {
     if (sprite) canvas.sprite(sprite, static_cast<int>(image_index), x, y, xscale, yscale, angle, blend, alpha);

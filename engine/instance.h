@@ -6,8 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json_fwd.hpp>
-
+#include "engine/field_sink.h"
 #include "platform/canvas.h"
 #include "platform/platform.h"
 
@@ -76,7 +75,7 @@ public:
     virtual void on_app_end() {}
 
     // The object's own data fields, by their data-model names, for the scenario runner.
-    virtual void describe(nlohmann::json& fields) const;
+    virtual void describe(FieldSink& fields) const;
 
     void draw_self(platform::Canvas& canvas) const;
 

@@ -21,7 +21,7 @@ public:
     void on_step() override;
     void on_global_release() override;
     void on_user(int n) override;
-    void describe(nlohmann::json& fields) const override;
+    void describe(engine::FieldSink& fields) const override;
 
     int selected = 0;
     double start_x;

@@ -1,7 +1,5 @@
 #include "shell/title_picture.h"
 
-#include <nlohmann/json.hpp>
-
 #include "shell/helpers.h"
 
 namespace quillo::shell {
@@ -21,6 +19,6 @@ void title_picture::on_press() {
     if (visible) button_feedback(app);
 }
 
-void title_picture::describe(nlohmann::json& fields) const { fields["xscale"] = xscale; }
+void title_picture::describe(engine::FieldSink& fields) const { fields.set("xscale", xscale); }
 
 }  // namespace quillo::shell

@@ -12,7 +12,7 @@ public:
     title_picture(App& app, std::string_view name, std::string_view sprite, double full_scale);
     void on_step() override;
     void on_press() override;
-    void describe(nlohmann::json& fields) const override;
+    void describe(engine::FieldSink& fields) const override;
 
 private:
     double full_scale_;

@@ -1,6 +1,8 @@
 // The snapshot that `dump` prints and `expect` reads: what the app shows and what it has done.
 #include "apps/quillo-sim/simulation.h"
 
+#include "apps/quillo-sim/json_fields.h"
+
 #include "shell/ini_file.h"
 #include "shell/profile.h"
 
@@ -11,7 +13,8 @@ using nlohmann::json;
 json Simulation::instance_json(const engine::Instance& inst) const {
     const engine::Box b = inst.bbox();
     json fields = json::object();
-    inst.describe(fields);
+    JsonFields sink(fields);
+    inst.describe(sink);
     return json{{"name", inst.name()},
                 {"x", inst.x},
                 {"y", inst.y},

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "apps/quillo-sim/json_fields.h"
 #include "digital_screen.h"
 #include "scales/digital/btn_tare.h"
 #include "scales/digital/btn_units.h"
@@ -37,7 +38,8 @@ TEST_F(ScalesRoom, EntryTakesTheZeroAndClearsTheReading) {
     EXPECT_EQ(readout->st_count, 0);
     EXPECT_EQ(engine.backdrop, "bg_classic");
     nlohmann::json fields;
-    readout->describe(fields);
+    sim::JsonFields sink(fields);
+    readout->describe(sink);
     EXPECT_EQ(fields, (nlohmann::json{{"centre", 0.40}, {"st_count", 0}}));
 }
 
