@@ -1,6 +1,7 @@
-// The real app context on a headless platform whose storage is a fresh temporary folder: the
-// runtime, the state record, the configuration and the random generator, with frame() advancing
-// the headless clock in step with the runtime. Test fixtures hold one and add their own screens.
+// The real app context, built by the app's host on a headless platform whose storage is a fresh
+// temporary folder: the runtime, the state record, the configuration and the random generator,
+// with frame() advancing the headless clock in step with the runtime. Test fixtures hold one
+// and add their own screens (host.register_rooms() adds the app's).
 #pragma once
 
 #include "assembly/host.h"
