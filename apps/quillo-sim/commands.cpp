@@ -1,6 +1,5 @@
 // The command table: every verb of a scenario with when it may stand, how many blank-separated
 // words may follow it, the usage text for a wrong count and its handler.
-#include <array>
 #include <string_view>
 
 #include "apps/quillo-sim/simulation.h"
@@ -27,7 +26,7 @@ Simulation::Result Simulation::command(const Line& line) {
     };
     using S = Simulation;
     using W = When;
-    static constexpr std::array<Command, 40> table = {{
+    static constexpr Command table[] = {
         {"os", W::before_start, 1, 1, "os takes android, ios, windows or winphone", &S::os},
         {"device-name", W::before_start, 0, kAny, "device-name takes TEXT", &S::device_name},
         {"tablet", W::before_start, 1, 1, "tablet takes yes or no", &S::tablet},
@@ -68,7 +67,7 @@ Simulation::Result Simulation::command(const Line& line) {
         {"expect-no-text", W::after_start, 0, kAny, "expect-no-text takes TEXT", &S::expect_no_text},
         {"expect-text-contains", W::after_start, 0, kAny, "expect-text-contains takes TEXT", &S::expect_text_contains},
         {"screenshot", W::after_start, 0, kAny, "screenshot takes a file name", &S::screenshot},
-    }};
+    };
     const std::string_view verb = line.verb.rfind("dialog#", 0) == 0 ? std::string_view("dialog#") : line.verb;
     const Command* found = nullptr;
     for (const Command& c : table)
