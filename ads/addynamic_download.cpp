@@ -1,7 +1,5 @@
 #include "ads/addynamic_download.h"
 
-#include <nlohmann/json.hpp>
-
 namespace quillo::ads {
 
 void addynamic_download::on_create() {
@@ -22,8 +20,9 @@ void addynamic_download::on_async(const platform::AsyncResult& r) {
         platform().free_picture(r.picture);
 }
 
-void addynamic_download::describe(nlohmann::json& f) const {
-    f = {{"request", request != platform::kNoHandle}, {"start_time", start_time}};
+void addynamic_download::describe(engine::FieldSink& f) const {
+    f.set("request", request != platform::kNoHandle);
+    f.set("start_time", start_time);
 }
 
 platform::Handle fetch_banner_picture(shell::App& app) {

@@ -19,7 +19,7 @@ public:
 
     void on_create() override;
     void on_async(const platform::AsyncResult& r) override;
-    void describe(nlohmann::json& fields) const override;
+    void describe(engine::FieldSink& fields) const override;
 };
 
 // Starts the download unless the picture is held, the network is down or a download is under

@@ -1,7 +1,5 @@
 #include "ads/adob.h"
 
-#include <nlohmann/json.hpp>
-
 #include "ads/adob_winphone.h"
 #include "ads/banner.h"
 #include "ads/ratemedialog.h"
@@ -107,13 +105,16 @@ void adob::remove() {
     if (st().exitfromadscreen == 1) open_rate_dialog(app, engine().view.x + kWidth / 2, engine().room_height() / 2);
 }
 
-void adob::describe(nlohmann::json& f) const {
-    auto entries = nlohmann::json::array();
+void adob::describe(engine::FieldSink& f) const {
+    std::vector<std::string> entries;
     for (const auto& e : app.config.top_banner) entries.push_back(app.config.link(e.address));
-    f = {{"entries", entries},          {"current", current},
-         {"previous", previous},        {"rotation_start", rotation_start},
-         {"rotation_period", rotation_period}, {"y", y},
-         {"pressed", pressed}};
+    f.set("entries", entries);
+    f.set("current", current);
+    f.set("previous", previous);
+    f.set("rotation_start", rotation_start);
+    f.set("rotation_period", rotation_period);
+    f.set("y", y);
+    f.set("pressed", pressed);
 }
 
 void ads_show(shell::App& app) {

@@ -34,7 +34,7 @@ public:
     void on_leave() override { pressed = false; }
     void on_release() override;
     void on_timer(int n) override;
-    void describe(nlohmann::json& fields) const override;
+    void describe(engine::FieldSink& fields) const override;
 
 private:
     void show_entry(int index);

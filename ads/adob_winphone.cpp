@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
 namespace quillo::ads {
 
 namespace {
@@ -49,8 +47,11 @@ void adob_winphone::on_release() {
     if (moved <= kTapSlack && !link.empty()) platform().open_url(link, true);
 }
 
-void adob_winphone::describe(nlohmann::json& f) const {
-    f = {{"pressed", pressed}, {"press_x", press_x}, {"press_y", press_y}, {"link", link}};
+void adob_winphone::describe(engine::FieldSink& f) const {
+    f.set("pressed", pressed);
+    f.set("press_x", press_x);
+    f.set("press_y", press_y);
+    f.set("link", link);
 }
 
 }  // namespace quillo::ads

@@ -28,7 +28,7 @@ public:
     void on_press() override;
     void on_release() override;
     void on_global_release() override { pressed = false; }
-    void describe(nlohmann::json& fields) const override;
+    void describe(engine::FieldSink& fields) const override;
 };
 
 }  // namespace quillo::ads

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "shell/helpers.h"
 
 namespace quillo::ads {
@@ -63,13 +61,13 @@ void bdadmain::on_release() {
     choose();
 }
 
-void bdadmain::describe(nlohmann::json& f) const {
-    f = {{"current", current},
-         {"count", count},
-         {"rotation_start", rotation_start},
-         {"rotation_period", rotation_period},
-         {"y", y},
-         {"pressed", pressed}};
+void bdadmain::describe(engine::FieldSink& f) const {
+    f.set("current", current);
+    f.set("count", count);
+    f.set("rotation_start", rotation_start);
+    f.set("rotation_period", rotation_period);
+    f.set("y", y);
+    f.set("pressed", pressed);
 }
 
 }  // namespace quillo::ads

@@ -26,7 +26,7 @@ public:
     void on_press() override;
     void on_leave() override { pressed = false; }
     void on_release() override;
-    void describe(nlohmann::json& fields) const override;
+    void describe(engine::FieldSink& fields) const override;
 
 private:
     double rest_y() const;

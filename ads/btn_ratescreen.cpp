@@ -17,6 +17,6 @@ void btn_ratescreen::on_timer(int n) {
     if (n == slide.timer) slide.advance(*this, engine().view);
 }
 
-void btn_ratescreen::describe(nlohmann::json& fields) const { slide.describe(fields); }
+void btn_ratescreen::describe(engine::FieldSink& fields) const { slide.describe(fields); }
 
 }  // namespace quillo::ads

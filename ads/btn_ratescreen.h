@@ -11,7 +11,7 @@ public:
     explicit btn_ratescreen(shell::App& app);
     void on_press() override;
     void on_timer(int n) override;
-    void describe(nlohmann::json& fields) const override;
+    void describe(engine::FieldSink& fields) const override;
 
     shell::PageSlide slide;
 };

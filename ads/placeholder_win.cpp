@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "ads/banner.h"
 #include "ads/placeholder.h"
 #include "shell/helpers.h"
@@ -54,7 +52,10 @@ void placeholder_win::on_release() {
     }
 }
 
-void placeholder_win::describe(nlohmann::json& f) const { f = {{"frame", frame}, {"opacity", opacity}}; }
+void placeholder_win::describe(engine::FieldSink& f) const {
+    f.set("frame", frame);
+    f.set("opacity", opacity);
+}
 
 // The plain strip stands hidden over the promotion strip until the digital calibration shows it.
 void create_promotion_strip(shell::App& app, double x, double y) {

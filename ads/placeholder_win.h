@@ -19,7 +19,7 @@ public:
     void on_step() override;
     void on_draw(platform::Canvas& canvas) override;
     void on_release() override;
-    void describe(nlohmann::json& fields) const override;
+    void describe(engine::FieldSink& fields) const override;
 };
 
 }  // namespace quillo::ads

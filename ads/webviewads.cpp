@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "ads/addynamic_download.h"
 #include "ads/adob_winphone.h"
 #include "ads/bdadmain.h"
 #include "ads/govemlon.h"
 #include "ads/link_service.h"
+#include "art/art_table.h"
 #include "shell/helpers.h"
 #include "shell/languages.h"
 #include "shell/rooms.h"
@@ -186,7 +185,9 @@ void WebViewAds::continue_on() {
 
 void WebViewAds::leave() {
     st().prevroom = shell::rooms::bigbannerroom;
-    engine().goto_room(st().afteradsgoto.empty() ? shell::rooms::room0 : st().afteradsgoto);
+    // A scale screen this build does not have leads to the main screen, never to a stall.
+    const std::string& next = st().afteradsgoto;
+    engine().goto_room(!next.empty() && engine().has_room(next) ? next : std::string(shell::rooms::room0));
 }
 
 void WebViewAds::on_draw(platform::Canvas& canvas) {
@@ -228,25 +229,25 @@ void WebViewAds::on_app_end() {
     shell::exit_clean(app);
 }
 
-void WebViewAds::describe(nlohmann::json& f) const {
-    f = {{"start_time", start_time},
-         {"wait_time", wait_time},
-         {"ready", ready},
-         {"hide_webview_on_leave", hide_webview_on_leave},
-         {"frame_width", frame.width},
-         {"frame_height", frame.height},
-         {"effective_factor", frame.factor},
-         {"frame_left", frame.left},
-         {"frame_top", frame.top},
-         {"actual_width", actual_width},
-         {"actual_height", actual_height},
-         {"page_title", page_title},
-         {"ad_index", ad_index},
-         {"reload_count", reload_count},
-         {"title_scale", title_scale},
-         {"offline_picture", offline_picture},
-         {"picture_request", picture_request != platform::kNoHandle},
-         {"leaving", leaving}};
+void WebViewAds::describe(engine::FieldSink& f) const {
+    f.set("start_time", start_time);
+    f.set("wait_time", wait_time);
+    f.set("ready", ready);
+    f.set("hide_webview_on_leave", hide_webview_on_leave);
+    f.set("frame_width", frame.width);
+    f.set("frame_height", frame.height);
+    f.set("effective_factor", frame.factor);
+    f.set("frame_left", frame.left);
+    f.set("frame_top", frame.top);
+    f.set("actual_width", actual_width);
+    f.set("actual_height", actual_height);
+    f.set("page_title", page_title);
+    f.set("ad_index", ad_index);
+    f.set("reload_count", reload_count);
+    f.set("title_scale", title_scale);
+    f.set("offline_picture", offline_picture);
+    f.set("picture_request", picture_request != platform::kNoHandle);
+    f.set("leaving", leaving);
 }
 
 }  // namespace quillo::ads

@@ -40,7 +40,7 @@ public:
     void on_right_press() override;
     void on_back_key() override;
     void on_app_end() override;
-    void describe(nlohmann::json& fields) const override;
+    void describe(engine::FieldSink& fields) const override;
 
 private:
     bool webview_used() const;

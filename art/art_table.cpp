@@ -1,7 +1,5 @@
 #include "art/art_table.h"
 
-#include <iterator>
-
 namespace quillo::art {
 namespace {
 
@@ -26,7 +24,16 @@ const Sprite* find(std::string_view name) {
     return nullptr;
 }
 
-const Sprite* all_begin() { return std::begin(kSprites); }
-const Sprite* all_end() { return std::end(kSprites); }
+namespace {
+class Table final : public platform::PictureCatalogue {
+public:
+    const Sprite* find(std::string_view name) const override { return art::find(name); }
+};
+}  // namespace
+
+const platform::PictureCatalogue& catalogue() {
+    static const Table table;
+    return table;
+}
 
 }  // namespace quillo::art

@@ -4,20 +4,16 @@
 
 #include <string_view>
 
+#include "platform/picture_catalogue.h"
+
 namespace quillo::art {
 
-struct Sprite {
-    std::string_view name;
-    int width = 0, height = 0;
-    int origin_x = 0, origin_y = 0;
-    int frames = 1;
-};
+using Sprite = platform::Sprite;
 
 // The picture called name, or nullptr when the table has none.
 const Sprite* find(std::string_view name);
 
-// Every entry, for the renderer's start-up and for tests.
-const Sprite* all_begin();
-const Sprite* all_end();
+// The table as the runtime sees it.
+const platform::PictureCatalogue& catalogue();
 
 }  // namespace quillo::art

@@ -28,9 +28,9 @@ void build_helproom(shell::App& app) {
 
 }  // namespace
 
-void assemble(shell::App& app) {
-    app.house_ads = &ads::house_ads();
+void provide_services(shell::App& app) { app.house_ads = &ads::house_ads(); }
 
+void register_rooms(shell::App& app) {
     auto room = [&app](void (*build)(shell::App&)) { return [&app, build](engine::Engine&) { build(app); }; };
     namespace rooms = shell::rooms;
     namespace pages = shell::pages;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "art/art_table.h"
 #include "engine/engine.h"
 #include "platform/headless/headless_platform.h"
 
@@ -13,7 +14,7 @@ using namespace quillo;
 
 class Busy final : public engine::Instance {
 public:
-    Busy() : Instance("busy") { set_sprite("spr_loadanim"); image_speed = 0.1; }
+    explicit Busy(engine::Engine& e) : Instance(e, "busy") { set_sprite("spr_loadanim"); image_speed = 0.1; }
     void on_create() override { set_timer(0, 30); }
     void on_timer(int) override { set_timer(0, 30); }
     void on_step() override { angle += 5; }
@@ -26,9 +27,9 @@ public:
 void BM_FrameOf50Instances(benchmark::State& state) {
     platform::FixedTextMetrics metrics;
     platform::headless::HeadlessPlatform platform(std::filesystem::temp_directory_path().string(), metrics);
-    engine::Engine engine(platform);
+    engine::Engine engine(platform, art::catalogue());
     engine.register_room("bench", [](engine::Engine& e) {
-        for (int i = 0; i < 50; ++i) e.create<Busy>(10.0 * i, 20.0 * i);
+        for (int i = 0; i < 50; ++i) e.create<Busy>(10.0 * i, 20.0 * i, e);
     });
     engine.start("bench");
     for (auto _ : state) {

@@ -32,7 +32,7 @@ void render_main_screen(benchmark::State& state, int out_w) {
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
         platform::sdl::FrameRenderer frame(renderer);
-        platform::sdl::FrameScene scene{&e.canvas().ops(), e.view.x, e.view.y, e.view.w, e.view.h, e.backdrop,
+        platform::sdl::FrameScene scene{&e.canvas().ops(), e.view.x, e.view.y, e.view.w, e.view.h, e.backdrop_picture(),
                                         e.background};
         const SDL_Rect target{0, 0, out_w, out_h};
         frame.render(scene, target);  // the first frame rasterises the art and the type

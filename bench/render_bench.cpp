@@ -64,7 +64,7 @@ void render_frames(benchmark::State& state, int out_w) {
     {
         sdl::FrameRenderer frame(renderer);
         const auto ops = typical_screen(0);
-        sdl::FrameScene scene{&ops, 0, 0, 640, 1137, "bg_classic", platform::colors::black};
+        sdl::FrameScene scene{&ops, 0, 0, 640, 1137, art::find("bg_classic"), platform::colors::black};
         const SDL_Rect target{0, 0, out_w, out_h};
         frame.render(scene, target);  // rasterise the art and type once, as the window's first frame does
         for (auto _ : state) {
@@ -84,7 +84,7 @@ BENCHMARK(BM_RenderFrame450)->Unit(benchmark::kMillisecond);
 
 void BM_ScreenshotSurface(benchmark::State& state) {
     const auto ops = typical_screen(0);
-    sdl::FrameScene scene{&ops, 0, 0, 640, 1137, "bg_classic", platform::colors::black};
+    sdl::FrameScene scene{&ops, 0, 0, 640, 1137, art::find("bg_classic"), platform::colors::black};
     SDL_FreeSurface(sdl::render_to_surface(scene));
     for (auto _ : state) SDL_FreeSurface(sdl::render_to_surface(scene));
 }

@@ -1,7 +1,5 @@
 #include "converter/menu_unitsc.h"
 
-#include <nlohmann/json.hpp>
-
 #include "converter/conversion.h"
 #include "converter/txt_units.h"
 
@@ -30,9 +28,10 @@ void menu_unitsc::take_text(const std::string& text) {
     st().converted_value.clear();
 }
 
-void menu_unitsc::describe(nlohmann::json& f) const {
+void menu_unitsc::describe(engine::FieldSink& f) const {
     menuobj::describe(f);
-    f["assignid"] = assignid ? nlohmann::json(assignid->name()) : nlohmann::json(-1);
+    if (assignid) f.set("assignid", assignid->name());
+    else f.set("assignid", -1);
 }
 
 }  // namespace quillo::converter

@@ -12,7 +12,7 @@ class menu_unitsc final : public widgets::menuobj {
 public:
     // The field to fill; nullptr fills none.
     menu_unitsc(shell::App& app, txt_units* assignid);
-    void describe(nlohmann::json& fields) const override;
+    void describe(engine::FieldSink& fields) const override;
 
     txt_units* const assignid;
 

@@ -26,6 +26,6 @@ void btn_Convert::on_timer(int n) {
     if (slide.advance(*this, engine().view)) shell::ads_hide(app);
 }
 
-void btn_Convert::describe(nlohmann::json& fields) const { slide.describe(fields); }
+void btn_Convert::describe(engine::FieldSink& fields) const { slide.describe(fields); }
 
 }  // namespace quillo::engage

@@ -30,6 +30,6 @@ void btn_policy_accept::on_timer(int n) {
     if (n == slide.timer) slide.advance(*this, engine().view);
 }
 
-void btn_policy_accept::describe(nlohmann::json& fields) const { slide.describe(fields); }
+void btn_policy_accept::describe(engine::FieldSink& fields) const { slide.describe(fields); }
 
 }  // namespace quillo::engage

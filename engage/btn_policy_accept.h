@@ -12,7 +12,7 @@ public:
     explicit btn_policy_accept(shell::App& app);
     void on_press() override;
     void on_timer(int n) override;
-    void describe(nlohmann::json& fields) const override;
+    void describe(engine::FieldSink& fields) const override;
 
     shell::PageSlide slide;
 };

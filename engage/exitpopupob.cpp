@@ -1,7 +1,5 @@
 #include "engage/exitpopupob.h"
 
-#include <nlohmann/json.hpp>
-
 #include "shell/helpers.h"
 #include "shell/rooms.h"
 
@@ -52,9 +50,9 @@ void exitpopupob::close() {
         shell::end_application(app);
 }
 
-void exitpopupob::describe(nlohmann::json& fields) const {
+void exitpopupob::describe(engine::FieldSink& fields) const {
     popup_parent::describe(fields);
-    fields["reason"] = reason;
+    fields.set("reason", reason);
 }
 
 void open_exit_popup(shell::App& app, const std::string& reason) {

@@ -16,7 +16,7 @@ public:
     void on_create() override;
     void on_timer(int n) override;
     void on_global_press() override;
-    void describe(nlohmann::json& fields) const override;
+    void describe(engine::FieldSink& fields) const override;
 
     void close();
 

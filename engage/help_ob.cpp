@@ -1,7 +1,5 @@
 #include "engage/help_ob.h"
 
-#include <nlohmann/json.hpp>
-
 #include "shell/helpers.h"
 #include "shell/languages.h"
 #include "shell/profile.h"
@@ -75,9 +73,9 @@ void help_ob::on_app_end() {
     shell::exit_clean(app);
 }
 
-void help_ob::describe(nlohmann::json& fields) const {
+void help_ob::describe(engine::FieldSink& fields) const {
     slide.describe(fields);
-    fields["msg"] = note;
+    fields.set("msg", note);
 }
 
 }  // namespace quillo::engage

@@ -26,7 +26,7 @@ public:
     void on_escape_key() override;
     void on_draw(platform::Canvas& canvas) override;
     void on_app_end() override;
-    void describe(nlohmann::json& fields) const override;
+    void describe(engine::FieldSink& fields) const override;
 
     shell::PageSlide slide;
     platform::Handle note = platform::kNoHandle;  // the video note's message box, while open

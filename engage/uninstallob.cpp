@@ -1,7 +1,5 @@
 #include "engage/uninstallob.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engage/exitpopupob.h"
 #include "shell/helpers.h"
 #include "shell/profile.h"
@@ -75,10 +73,11 @@ void uninstallob::on_draw(platform::Canvas& canvas) {
     canvas.text(x, y, "Yes", TextStyle{Font::large, HAlign::center, VAlign::middle});
 }
 
-void uninstallob::describe(nlohmann::json& f) const {
-    f["reason"] = reason;
-    f["request"] = request == platform::kNoHandle ? nlohmann::json(nullptr) : nlohmann::json(request);
-    f["done"] = done;
+void uninstallob::describe(engine::FieldSink& f) const {
+    f.set("reason", reason);
+    if (request == platform::kNoHandle) f.null("request");
+    else f.set("request", request);
+    f.set("done", done);
 }
 
 }  // namespace quillo::engage

@@ -19,7 +19,7 @@ public:
     void on_press() override;
     void on_async(const platform::AsyncResult& result) override;
     void on_draw(platform::Canvas& canvas) override;
-    void describe(nlohmann::json& fields) const override;
+    void describe(engine::FieldSink& fields) const override;
 
     std::string reason;                             // the chosen reason; empty until one is
     platform::Handle request = platform::kNoHandle;  // the pending reason request

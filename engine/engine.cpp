@@ -7,7 +7,8 @@ namespace quillo::engine {
 
 int seconds_to_frames(double seconds) { return static_cast<int>(std::lround(seconds * kFrameRate)); }
 
-Engine::Engine(platform::Platform& platform) : platform_(platform), canvas_(platform.text_metrics()) {
+Engine::Engine(platform::Platform& platform, const platform::PictureCatalogue& pictures)
+    : platform_(platform), pictures_(pictures), canvas_(platform.text_metrics()) {
     instances_.reserve(128);
     draw_order_.reserve(128);
 }
@@ -18,12 +19,19 @@ void Engine::register_room(const std::string& name, RoomBuilder builder, double 
     rooms_[name] = RoomDef{std::move(builder), width, height};
 }
 
+const platform::Sprite* Engine::picture(std::string_view name) {
+    const platform::Sprite* s = pictures_.find(name);
+    if (!s) report_fault("unknown picture '" + std::string(name) + "'");
+    return s;
+}
+
 void Engine::goto_room(const std::string& name) {
-    if (rooms_.count(name)) pending_room_ = name;
+    if (has_room(name)) pending_room_ = name;
+    else report_fault("unknown room '" + name + "'");
 }
 
 void Engine::start(const std::string& first_room) {
-    pending_room_ = first_room;
+    goto_room(first_room);
     change_room();
 }
 

@@ -28,13 +28,15 @@
 
 #include "engine/instance.h"
 #include "platform/canvas.h"
+#include "platform/picture_catalogue.h"
 #include "platform/platform.h"
+#include "platform/view.h"
 
 namespace quillo::engine {
 
-inline constexpr int kFrameRate = 60;
-inline constexpr int kRoomWidth = 640;
-inline constexpr int kViewHeight = 1137;
+inline constexpr int kFrameRate = platform::kFrameRate;
+inline constexpr int kRoomWidth = platform::kViewWidth;
+inline constexpr int kViewHeight = platform::kViewHeight;
 
 // A time in seconds as frames of the one frame rate.
 int seconds_to_frames(double seconds);
@@ -49,21 +51,29 @@ using RoomBuilder = std::function<void(Engine&)>;
 
 class Engine {
 public:
-    explicit Engine(platform::Platform& platform);
+    // Both are borrowed and must outlive the engine; `pictures` is the app's picture table.
+    Engine(platform::Platform& platform, const platform::PictureCatalogue& pictures);
     ~Engine();
 
     platform::Platform& platform() { return platform_; }
+    // The picture called name; an unknown name is reported as a fault and gives nullptr.
+    const platform::Sprite* picture(std::string_view name);
+    // A mistake the app survives, passed to the platform (see Platform::report_fault).
+    void report_fault(const std::string& what) { platform_.report_fault(what); }
 
     // --- screens
     void register_room(const std::string& name, RoomBuilder builder, double width = kRoomWidth,
                        double height = kViewHeight);
-    void goto_room(const std::string& name);  // takes effect at the end of this frame
+    bool has_room(std::string_view name) const { return rooms_.find(name) != rooms_.end(); }
+    // Takes effect at the end of this frame; an unknown screen is reported and ignored.
+    void goto_room(const std::string& name);
     void start(const std::string& first_room);  // opens the first screen at once
     const std::string& room() const { return room_; }
     double room_width() const { return room_width_; }
     double room_height() const { return room_height_; }
     View view;
     std::string backdrop;                // the screen's background picture
+    const platform::Sprite* backdrop_picture() const { return backdrop.empty() ? nullptr : pictures_.find(backdrop); }
     platform::Color background = platform::colors::black;
 
     // --- instances
@@ -125,6 +135,7 @@ private:
     void sweep_destroyed();
 
     platform::Platform& platform_;
+    const platform::PictureCatalogue& pictures_;
     platform::Canvas canvas_;
     struct RoomDef {
         RoomBuilder builder;

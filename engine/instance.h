@@ -6,9 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json_fwd.hpp>
-
-#include "art/art_table.h"
+#include "engine/field_sink.h"
 #include "platform/canvas.h"
 #include "platform/platform.h"
 
@@ -27,7 +25,8 @@ inline constexpr int kTimerOff = -1;
 
 class Instance {
 public:
-    explicit Instance(std::string_view name) : name_(name) { timers.fill(kTimerOff); }
+    // Made for `engine` (through its create()), which looks up its pictures and hears its faults.
+    Instance(Engine& engine, std::string_view name) : engine_(engine), name_(name) { timers.fill(kTimerOff); }
     virtual ~Instance() = default;
     Instance(const Instance&) = delete;
     Instance& operator=(const Instance&) = delete;
@@ -39,20 +38,21 @@ public:
     int depth = 0;         // larger is further back: drawn earlier
     bool visible = true;   // invisible instances are not drawn (they still get events)
     bool persistent = false;  // outlives screen changes
-    const art::Sprite* sprite = nullptr;
+    const platform::Sprite* sprite = nullptr;
     double image_index = 0, image_speed = 0;  // image frames advanced per frame
     double xscale = 1, yscale = 1, angle = 0, alpha = 1;
     platform::Color blend = platform::colors::white;
 
     // Frames left on each numbered timer; kTimerOff when not running. A timer set to n fires
-    // n frames later, once. Setting 0 stops it.
+    // n frames later, once. Setting 0 stops it. A number outside 0..kTimerCount-1 is a fault.
     std::array<int, kTimerCount> timers{};
-    void set_timer(int n, int frames) { timers.at(n) = frames > 0 ? frames : kTimerOff; }
+    void set_timer(int n, int frames);
 
     bool active() const { return active_; }  // false while suspended
     bool destroyed() const { return destroyed_; }
     Box bbox() const;  // from the sprite's size and origin, scaled; empty without a sprite
-    void set_sprite(std::string_view sprite_name) { sprite = art::find(sprite_name); }
+    // The picture of that name; an unknown name is a fault and leaves no picture.
+    void set_sprite(std::string_view sprite_name);
 
     // --- events, in the order the frame delivers them (see engine.h)
     virtual void on_create() {}
@@ -75,12 +75,13 @@ public:
     virtual void on_app_end() {}
 
     // The object's own data fields, by their data-model names, for the scenario runner.
-    virtual void describe(nlohmann::json& fields) const;
+    virtual void describe(FieldSink& fields) const;
 
     void draw_self(platform::Canvas& canvas) const;
 
 private:
     friend class Engine;
+    Engine& engine_;
     std::string name_;
     bool active_ = true;
     bool destroyed_ = false;

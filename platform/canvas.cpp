@@ -56,7 +56,7 @@ std::vector<std::string> layout_lines(const TextMetrics& m, Font font, std::stri
     return lines;
 }
 
-void Canvas::sprite(const art::Sprite* s, int frame, double x, double y, double xscale,
+void Canvas::sprite(const Sprite* s, int frame, double x, double y, double xscale,
                     double yscale, double angle, Color tint, double alpha) {
     if (!s) return;
     DrawOp op{DrawOp::Kind::sprite};

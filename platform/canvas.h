@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quillo::art { struct Sprite; }
+#include "platform/picture_catalogue.h"
 
 namespace quillo::platform {
 
@@ -67,7 +67,7 @@ struct DrawOp {
     explicit DrawOp(Kind k) : kind(k) {}
     Kind kind = Kind::rect;
     // sprite / picture
-    const art::Sprite* sprite = nullptr;
+    const Sprite* sprite = nullptr;
     int picture = 0;  // a platform picture id (downloads, photos)
     int frame = 0;
     double x = 0, y = 0, x2 = 0, y2 = 0;  // rect/line: corners; circle: x2 is the radius
@@ -87,7 +87,7 @@ public:
     void clear() { ops_.clear(); }
     const std::vector<DrawOp>& ops() const { return ops_; }
 
-    void sprite(const art::Sprite* s, int frame, double x, double y, double xscale = 1,
+    void sprite(const Sprite* s, int frame, double x, double y, double xscale = 1,
                 double yscale = 1, double angle = 0, Color tint = colors::white, double alpha = 1);
     void picture(int picture_id, double x, double y, double xscale = 1, double yscale = 1,
                  double angle = 0, double alpha = 1);
@@ -96,7 +96,7 @@ public:
     void circle(double x, double y, double radius, Color c, double alpha = 1, bool outline = false);
     void text(double x, double y, std::string_view text, const TextStyle& style);
 
-    // Width and height of a text as text() would draw it (scale 1).
+    // Width of a text as text() would draw it (scale 1).
     double text_width(Font font, std::string_view text, double wrap_width = -1) const;
     double text_height(Font font, std::string_view text, double wrap_width = -1, double line_sep = -1) const;
     const TextMetrics& metrics() const { return metrics_; }

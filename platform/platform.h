@@ -43,7 +43,7 @@ struct AsyncResult {
     int width = 0, height = 0;
 };
 
-// Input as the device reports it, in view coordinates (0..640 wide).
+// Input as the device reports it, in view coordinates (0..kViewWidth wide, see view.h).
 struct InputEvent {
     enum class Kind : std::uint8_t { press, move, release, right_press, key_back, key_escape };
     InputEvent(Kind k, double x = 0, double y = 0) : kind(k), x(x), y(y) {}
@@ -100,8 +100,9 @@ public:
     virtual int load_picture(const std::string& path) = 0;
     virtual bool picture_size(int picture, int& w, int& h) const = 0;
     virtual void free_picture(int picture) = 0;
-    // A copy of one of the app's own pictures (an art-table name); 0 when there is none.
-    virtual int picture_from_sprite(std::string_view sprite_name) = 0;
+    // A copy of the first frame of one of the app's own pictures; 0 for none (nullptr) or
+    // when it cannot be made.
+    virtual int picture_from_sprite(const Sprite* sprite) = 0;
     // Off-screen drawing surfaces, for turned copies of pictures: made cleared, drawn into,
     // copied whole into a new picture (origin at its top-left corner), freed. Ids are never 0.
     virtual int surface_create(int w, int h) = 0;
@@ -154,6 +155,9 @@ public:
 
     // --- the app's life
     virtual void exit_app() = 0;  // the platform's own exit call
+    // A mistake in the app that it survives (a screen or picture that does not exist, a timer
+    // number out of range): a test run fails on it, a user's run notes it and goes on.
+    virtual void report_fault(const std::string& what) = 0;
 
     // --- the frame loop's inputs
     virtual void take_input(std::vector<InputEvent>& out) = 0;

@@ -1,7 +1,5 @@
 #include "push/pushob.h"
 
-#include <nlohmann/json.hpp>
-
 #include "push/link_payload.h"
 #include "push/push.h"
 #include "shell/helpers.h"
@@ -62,9 +60,10 @@ void pushob::open(const std::string& link) {
     if (is_web_address(link)) platform().open_url(link, true);
 }
 
-void pushob::describe(nlohmann::json& fields) const {
-    fields["question"] = question == platform::kNoHandle ? nlohmann::json(nullptr) : nlohmann::json(question);
-    fields["address"] = address;
+void pushob::describe(engine::FieldSink& fields) const {
+    if (question == platform::kNoHandle) fields.null("question");
+    else fields.set("question", question);
+    fields.set("address", address);
 }
 
 }  // namespace quillo::push

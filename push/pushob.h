@@ -16,7 +16,7 @@ public:
 
     void on_create() override;
     void on_async(const platform::AsyncResult& result) override;
-    void describe(nlohmann::json& fields) const override;
+    void describe(engine::FieldSink& fields) const override;
 
     platform::Handle question = platform::kNoHandle;  // the pending link question, or none
     std::string address;                              // the link that question would open

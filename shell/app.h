@@ -29,7 +29,7 @@ struct App {
 
 class Obj : public engine::Instance {
 public:
-    Obj(App& app, std::string_view name) : engine::Instance(name), app(app) {}
+    Obj(App& app, std::string_view name) : engine::Instance(app.engine, name), app(app) {}
 
 protected:
     App& app;

@@ -1,7 +1,5 @@
 #include "shell/btn_exit.h"
 
-#include <nlohmann/json.hpp>
-
 #include "shell/helpers.h"
 #include "shell/profile.h"
 #include "shell/roles.h"
@@ -133,6 +131,6 @@ void btn_exit::on_draw(platform::Canvas& canvas) {
     }
 }
 
-void btn_exit::describe(nlohmann::json& fields) const { slide.describe(fields); }
+void btn_exit::describe(engine::FieldSink& fields) const { slide.describe(fields); }
 
 }  // namespace quillo::shell

@@ -20,7 +20,7 @@ public:
     void on_timer(int n) override;
     void on_back_key() override;
     void on_draw(platform::Canvas& canvas) override;
-    void describe(nlohmann::json& fields) const override;
+    void describe(engine::FieldSink& fields) const override;
 
     PageSlide slide;
 

@@ -1,7 +1,5 @@
 #include "shell/btn_settings.h"
 
-#include <nlohmann/json.hpp>
-
 #include "shell/helpers.h"
 #include "shell/scale_kinds.h"
 
@@ -25,6 +23,6 @@ void btn_settings::on_timer(int n) {
     if (n == slide.timer) slide.advance(*this, engine().view);
 }
 
-void btn_settings::describe(nlohmann::json& fields) const { slide.describe(fields); }
+void btn_settings::describe(engine::FieldSink& fields) const { slide.describe(fields); }
 
 }  // namespace quillo::shell

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "shell/calibrated.h"
 #include "shell/helpers.h"
 #include "shell/languages.h"
@@ -174,9 +172,10 @@ void btnloader::on_app_end() {
     exit_clean(app);
 }
 
-void btnloader::describe(nlohmann::json& fields) const {
-    fields["msg"] = msg == platform::kNoHandle ? nlohmann::json(nullptr) : nlohmann::json(msg);
-    fields["title_scale"] = xscale;
+void btnloader::describe(engine::FieldSink& fields) const {
+    if (msg == platform::kNoHandle) fields.null("msg");
+    else fields.set("msg", msg);
+    fields.set("title_scale", xscale);
 }
 
 }  // namespace quillo::shell

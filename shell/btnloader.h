@@ -22,7 +22,7 @@ public:
     void on_async(const platform::AsyncResult& result) override;
     void on_draw(platform::Canvas& canvas) override;
     void on_app_end() override;
-    void describe(nlohmann::json& fields) const override;
+    void describe(engine::FieldSink& fields) const override;
 
     platform::Handle msg = platform::kNoHandle;  // the close question
 

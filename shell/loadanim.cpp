@@ -1,8 +1,6 @@
 #include "shell/loadanim.h"
 #include "shell/rooms.h"
 
-#include <nlohmann/json.hpp>
-
 namespace quillo::shell {
 
 loadanim::loadanim(App& a) : Obj(a, "loadanim") {
@@ -25,10 +23,10 @@ void loadanim::on_draw(platform::Canvas& canvas) {
     canvas.sprite(sprite, static_cast<int>(image_index), x + engine().view.x, y, scale, scale, rotation);
 }
 
-void loadanim::describe(nlohmann::json& fields) const {
-    fields["angle"] = rotation;
-    fields["pulse"] = pulse;
-    fields["plus"] = plus;
+void loadanim::describe(engine::FieldSink& fields) const {
+    fields.set("angle", rotation);
+    fields.set("pulse", pulse);
+    fields.set("plus", plus);
 }
 
 }  // namespace quillo::shell

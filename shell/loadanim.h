@@ -12,7 +12,7 @@ public:
 
     void on_step() override;
     void on_draw(platform::Canvas& canvas) override;
-    void describe(nlohmann::json& fields) const override;
+    void describe(engine::FieldSink& fields) const override;
 
     double rotation = 0;  // degrees
     double pulse = 1;

@@ -1,7 +1,5 @@
 #include "shell/loadob.h"
 
-#include <nlohmann/json.hpp>
-
 #include "shell/helpers.h"
 #include "shell/languages.h"
 #include "shell/profile.h"
@@ -153,13 +151,14 @@ void loadob::on_app_end() {
     exit_clean(app);
 }
 
-void loadob::describe(nlohmann::json& fields) const {
-    fields["text"] = text;
-    fields["phptimeout"] = phptimeout;
-    fields["phptimestart"] = phptimestart;
-    fields["usevids"] = usevids == platform::kNoHandle ? nlohmann::json(nullptr) : nlohmann::json(usevids);
-    fields["phpfile"] = phpfile;
-    fields["iniexists"] = iniexists;
+void loadob::describe(engine::FieldSink& fields) const {
+    fields.set("text", text);
+    fields.set("phptimeout", phptimeout);
+    fields.set("phptimestart", phptimestart);
+    if (usevids == platform::kNoHandle) fields.null("usevids");
+    else fields.set("usevids", usevids);
+    fields.set("phpfile", phpfile);
+    fields.set("iniexists", iniexists);
 }
 
 }  // namespace quillo::shell

@@ -22,7 +22,7 @@ public:
     void on_timer(int n) override;
     void on_draw(platform::Canvas& canvas) override;
     void on_app_end() override;
-    void describe(nlohmann::json& fields) const override;
+    void describe(engine::FieldSink& fields) const override;
 
     std::string text = "Loading Please Wait..";
     double phptimeout = 13000;

@@ -1,7 +1,5 @@
 #include "shell/page_slide.h"
 
-#include <nlohmann/json.hpp>
-
 namespace quillo::shell {
 
 void PageSlide::start(engine::Instance& owner, double new_step, double new_stop, int new_interval) {
@@ -24,10 +22,10 @@ bool PageSlide::advance(engine::Instance& owner, engine::View& view) const {
     return false;
 }
 
-void PageSlide::describe(nlohmann::json& fields) const {
-    fields["slide_step"] = step;
-    fields["slide_interval"] = interval;
-    fields["slide_stop"] = stop;
+void PageSlide::describe(engine::FieldSink& fields) const {
+    fields.set("slide_step", step);
+    fields.set("slide_interval", interval);
+    fields.set("slide_stop", stop);
 }
 
 }  // namespace quillo::shell

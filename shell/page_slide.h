@@ -6,7 +6,7 @@
 //     void on_timer(int n) override { if (n == slide.timer) slide.advance(*this, engine().view); }
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/field_sink.h"
 
 #include "engine/engine.h"
 
@@ -25,7 +25,7 @@ struct PageSlide {
     // set to the stop exactly and the timer stays off); otherwise the timer is set again.
     bool advance(engine::Instance& owner, engine::View& view) const;
     // The three values as the owner's fields (slide_step, slide_interval, slide_stop).
-    void describe(nlohmann::json& fields) const;
+    void describe(engine::FieldSink& fields) const;
 };
 
 }  // namespace quillo::shell

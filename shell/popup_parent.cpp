@@ -1,7 +1,5 @@
 #include "shell/popup_parent.h"
 
-#include <nlohmann/json.hpp>
-
 namespace quillo::shell {
 namespace {
 constexpr int kSmallest = 970, kLargest = 1030;
@@ -41,9 +39,9 @@ void popup_parent::on_draw(platform::Canvas& canvas) {
     draw_self(canvas);
 }
 
-void popup_parent::describe(nlohmann::json& fields) const {
-    fields["scale"] = xscale;
-    fields["scale_direction"] = scale_direction;
+void popup_parent::describe(engine::FieldSink& fields) const {
+    fields.set("scale", xscale);
+    fields.set("scale_direction", scale_direction);
 }
 
 }  // namespace quillo::shell

@@ -18,7 +18,7 @@ public:
     void on_create() override;
     void on_step() override;
     void on_draw(platform::Canvas& canvas) override;
-    void describe(nlohmann::json& fields) const override;
+    void describe(engine::FieldSink& fields) const override;
 
     // Whether a touch at the current touch point refuses the pop-up.
     bool touch_refuses() const;

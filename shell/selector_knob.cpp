@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "shell/calibrated.h"
 #include "shell/profile.h"
 #include "shell/scale_kinds.h"
@@ -56,9 +54,9 @@ void selector_knob::on_user(int n) {
     if (n == kSnapEvent) snap();
 }
 
-void selector_knob::describe(nlohmann::json& fields) const {
-    fields["selected"] = selected;
-    fields["start_x"] = start_x;
+void selector_knob::describe(engine::FieldSink& fields) const {
+    fields.set("selected", selected);
+    fields.set("start_x", start_x);
 }
 
 }  // namespace quillo::shell

@@ -22,7 +22,7 @@ public:
     void on_global_release() override;
     static constexpr int kSnapEvent = 0;  // the track moved the knob: snap it
     void on_user(int n) override;
-    void describe(nlohmann::json& fields) const override;
+    void describe(engine::FieldSink& fields) const override;
 
     int selected = 0;
     double start_x;

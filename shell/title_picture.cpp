@@ -1,7 +1,5 @@
 #include "shell/title_picture.h"
 
-#include <nlohmann/json.hpp>
-
 #include "shell/helpers.h"
 
 namespace quillo::shell {
@@ -37,9 +35,9 @@ void title_picture::on_draw(platform::Canvas& canvas) {
     canvas.text(x + kTitleDx * opened, y + kTitleDy, title, style);
 }
 
-void title_picture::describe(nlohmann::json& fields) const {
-    fields["xscale"] = xscale;
-    fields["title"] = title;
+void title_picture::describe(engine::FieldSink& fields) const {
+    fields.set("xscale", xscale);
+    fields.set("title", title);
 }
 
 }  // namespace quillo::shell

@@ -16,7 +16,7 @@ public:
     void on_step() override;
     void on_press() override;
     void on_draw(platform::Canvas& canvas) override;
-    void describe(nlohmann::json& fields) const override;
+    void describe(engine::FieldSink& fields) const override;
 
     const std::string title;
 

@@ -1,7 +1,5 @@
 #include "widgets/bck_settings.h"
 
-#include <nlohmann/json.hpp>
-
 #include "widgets/showcase_mode.h"
 
 namespace quillo::widgets {
@@ -29,10 +27,10 @@ void bck_settings::on_draw(platform::Canvas& canvas) {
     for (const Caption& c : captions_) canvas.text(x + 50, c.y, c.text, caption_style);
 }
 
-void bck_settings::describe(nlohmann::json& f) const {
-    f["type"] = type;
-    f["page_x"] = page_x;
-    f["title"] = title_;
+void bck_settings::describe(engine::FieldSink& f) const {
+    f.set("type", type);
+    f.set("page_x", page_x);
+    f.set("title", title_);
 }
 
 }  // namespace quillo::widgets

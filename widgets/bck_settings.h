@@ -30,7 +30,7 @@ public:
     std::string title() const;
 
     void on_draw(platform::Canvas& canvas) override;
-    void describe(nlohmann::json& fields) const override;
+    void describe(engine::FieldSink& fields) const override;
 
 private:
     std::vector<Caption> captions_;

@@ -1,6 +1,6 @@
 #include "widgets/btnparent.h"
 
-#include <nlohmann/json.hpp>
+#include "art/art_table.h"
 
 namespace quillo::widgets {
 
@@ -16,6 +16,6 @@ void btnparent::on_draw(platform::Canvas& canvas) {
     canvas.sprite(overlay, overlayid, x, y, xscale, yscale, 0, blend, 1);
 }
 
-void btnparent::describe(nlohmann::json& f) const { f["overlayid"] = overlayid; }
+void btnparent::describe(engine::FieldSink& f) const { f.set("overlayid", overlayid); }
 
 }  // namespace quillo::widgets

@@ -17,7 +17,7 @@ public:
     int overlayid = 0;  // the frame of the overlay strip drawn over the button
 
     void on_draw(platform::Canvas& canvas) override;
-    void describe(nlohmann::json& fields) const override;
+    void describe(engine::FieldSink& fields) const override;
 
 protected:
     btnparent(shell::App& app, std::string_view name, std::string_view sprite_name);

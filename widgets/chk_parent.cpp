@@ -1,7 +1,5 @@
 #include "widgets/chk_parent.h"
 
-#include <nlohmann/json.hpp>
-
 #include "shell/helpers.h"
 
 namespace quillo::widgets {
@@ -38,10 +36,10 @@ void chk_parent::on_draw(platform::Canvas& canvas) {
                 TextStyle{Font::normal, right ? HAlign::left : HAlign::right, VAlign::top, platform::colors::black});
 }
 
-void chk_parent::describe(nlohmann::json& f) const {
-    f["mytext"] = mytext;
-    f["align"] = align;
-    f["checked"] = checked;
+void chk_parent::describe(engine::FieldSink& f) const {
+    f.set("mytext", mytext);
+    f.set("align", align);
+    f.set("checked", checked);
 }
 
 }  // namespace quillo::widgets

@@ -26,7 +26,7 @@ public:
     void on_step() override;
     void on_press() override;
     void on_draw(platform::Canvas& canvas) override;
-    void describe(nlohmann::json& fields) const override;
+    void describe(engine::FieldSink& fields) const override;
 
 protected:
     using Setting = double shell::AppState::*;

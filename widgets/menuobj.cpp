@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
+#include "art/art_table.h"
 #include "shell/helpers.h"
 #include "shell/rooms.h"
 
@@ -222,21 +221,21 @@ void menuobj::on_draw(platform::Canvas& canvas) {
                 TextStyle{Font::large, HAlign::center, VAlign::middle, platform::colors::white});
 }
 
-void menuobj::describe(nlohmann::json& f) const {
-    f["txt"] = txt;
-    f["menusize"] = menusize;
-    f["offset"] = offset;
-    f["height"] = height;
-    f["dragy"] = dragy;
-    f["sidebar_alpha"] = sidebar_alpha;
-    f["mouse_yprevious"] = mouse_yprevious;
-    f["pressed"] = pressed;
-    f["released"] = released;
-    f["selected_item"] = selected_item;
-    f["dontdraw"] = dontdraw;
+void menuobj::describe(engine::FieldSink& f) const {
+    f.set("txt", txt);
+    f.set("menusize", menusize);
+    f.set("offset", offset);
+    f.set("height", height);
+    f.set("dragy", dragy);
+    f.set("sidebar_alpha", sidebar_alpha);
+    f.set("mouse_yprevious", mouse_yprevious);
+    f.set("pressed", pressed);
+    f.set("released", released);
+    f.set("selected_item", selected_item);
+    f.set("dontdraw", dontdraw);
     const ScrollBar bar = scroll_bar();
-    f["sidebar_position"] = bar.position;
-    f["sidebar_length"] = bar.length;
+    f.set("sidebar_position", bar.position);
+    f.set("sidebar_length", bar.length);
 }
 
 }  // namespace quillo::widgets

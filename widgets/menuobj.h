@@ -77,7 +77,7 @@ public:
     void on_user(int n) override;
     void on_back_key() override {}
     void on_escape_key() override;
-    void describe(nlohmann::json& fields) const override;
+    void describe(engine::FieldSink& fields) const override;
 
     // The scroll bar, below the title band: its distance from the band and its length; both 0
     // on a list that does not scroll.

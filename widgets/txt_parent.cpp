@@ -1,7 +1,5 @@
 #include "widgets/txt_parent.h"
 
-#include <nlohmann/json.hpp>
-
 #include "shell/helpers.h"
 
 namespace quillo::widgets {
@@ -55,9 +53,9 @@ void txt_parent::on_draw(platform::Canvas& canvas) {
     canvas.text(x + kValueDx, y + kValueDy, shown, style);
 }
 
-void txt_parent::describe(nlohmann::json& f) const {
-    f["txt"] = txt;
-    f["value"] = value_;
+void txt_parent::describe(engine::FieldSink& f) const {
+    f.set("txt", txt);
+    f.set("value", value_);
 }
 
 }  // namespace quillo::widgets

@@ -38,7 +38,7 @@ public:
     void on_press() override;
     void on_async(const platform::AsyncResult& result) override;
     void on_draw(platform::Canvas& canvas) override;
-    void describe(nlohmann::json& fields) const override;
+    void describe(engine::FieldSink& fields) const override;
 
     const std::string& value() const { return value_; }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <regex>
 
+#include "apps/quillo-sim/json_text.h"
 #include "apps/quillo-sim/scenario_words.h"
 
 namespace quillo::sim {
@@ -38,7 +39,7 @@ bool equal(const json& expected, const json& actual) {
     return expected == actual;
 }
 
-std::string as_text(const json& v) { return v.is_string() ? v.get<std::string>() : v.dump(); }
+std::string as_text(const json& v) { return v.is_string() ? v.get<std::string>() : json_text(v); }
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "apps/quillo-sim/scenario_words.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -60,6 +62,18 @@ std::optional<long> parse_count(const std::string& text) {
     auto v = parse_number(text);
     if (!v || *v < 0 || *v != std::floor(*v) || *v > 1e9) return std::nullopt;
     return static_cast<long>(*v);
+}
+
+std::optional<std::uint64_t> parse_seed(const std::string& text) {
+    if (!text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        std::uint64_t v = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+        if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+        return v;
+    }
+    auto v = parse_count(text);
+    if (!v) return std::nullopt;
+    return static_cast<std::uint64_t>(*v);
 }
 
 std::string unescape_body(const std::string& text) {

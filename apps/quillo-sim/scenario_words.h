@@ -2,6 +2,7 @@
 // rest of the line for commands whose last argument is a TEXT.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ std::string text_argument(const std::string& text);
 // A number that is the whole text (finite), and a whole number from 0 to 1e9.
 std::optional<double> parse_number(const std::string& text);
 std::optional<long> parse_count(const std::string& text);
+// A seed: any whole number from 0 to 2^64 - 1 (digits only), or a count as above.
+std::optional<std::uint64_t> parse_seed(const std::string& text);
 // An HTTP body: the two characters \n stand for a line break.
 std::string unescape_body(const std::string& text);
 

@@ -10,10 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assembly/host.h"
 #include "engine/engine.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/random.h"
-#include "shell/app.h"
 
 namespace quillo::sim {
 
@@ -38,9 +37,9 @@ public:
     Outcome execute(int line_no, const std::string& line);
 
     nlohmann::json snapshot() const;
-    bool started() const { return app_ != nullptr; }
+    bool started() const { return host_ != nullptr; }
     platform::headless::HeadlessPlatform& platform() { return *platform_; }
-    engine::Engine* engine() { return engine_.get(); }
+    engine::Engine* engine() { return engine_; }
 
 private:
     // One scenario line: its verb, its blank-separated arguments and the rest after the verb.
@@ -52,14 +51,65 @@ private:
     using Result = std::optional<Failure>;
 
     void launch();
+    // A fault the app reported since the last line, as the line's failure.
+    Result new_fault();
     void run_frames(long n);
+    // Finds the line's command in the table (commands.cpp), checks when it may stand and its
+    // argument count, and runs its handler.
     Result command(const Line& line);
-    Result setup_command(const Line& line);
-    Result launch_command(const Line& line);
-    Result running_command(const Line& line);
-    Result input_command(const Line& line);
-    Result world_command(const Line& line);
-    Result check_command(const Line& line);
+
+    // One handler per command (the table in commands.cpp names them).
+    // Set-up and launches (setup_commands.cpp)
+    Result os(const Line&);
+    Result device_name(const Line&);
+    Result tablet(const Line&);
+    Result android_release(const Line&);
+    Result android_version(const Line&);
+    Result display(const Line&);
+    Result drawing_area_top(const Line&);
+    Result year(const Line&);
+    Result seed(const Line&);
+    Result network(const Line&);
+    Result camera_permission(const Line&);
+    Result ini(const Line&);
+    Result ini_raw(const Line&);
+    Result start(const Line&);
+    Result restart(const Line&);
+    // Running and input (input_commands.cpp)
+    Result frames(const Line&);
+    Result seconds(const Line&);
+    Result until_room(const Line&);
+    Result quit(const Line&);
+    Result tilt(const Line&);
+    Result press(const Line&);
+    Result move(const Line&);
+    Result release(const Line&);
+    Result tap(const Line&);
+    Result rpress(const Line&);
+    Result key(const Line&);
+    // The outside world (world_commands.cpp)
+    Result dialog(const Line&);
+    Result numbered_dialog(const Line&);
+    Result http(const Line&);
+    Result image(const Line&);
+    Result webview_title(const Line&);
+    Result push(const Line&);
+    Result photo(const Line&);
+    Result video_ad(const Line&);
+    // Checking (check_commands.cpp)
+    Result dump(const Line&);
+    Result expect(const Line&);
+    Result expect_text(const Line&);
+    Result expect_no_text(const Line&);
+    Result expect_text_contains(const Line&);
+    Result screenshot(const Line&);
+
+    // Shared by handlers: where a finger command points (view coordinates), answering a
+    // dialog, and the drawn-text checks.
+    Result finger_place(const Line& line, double& vx, double& vy);
+    Result finger(const Line& line, platform::InputEvent::Kind kind);
+    Result answer_dialog(const Line& line, platform::Handle id);
+    Result drawn_text(const Line& line, bool wanted, bool part);
     const engine::Instance* address(const std::string& name) const;
     nlohmann::json instance_json(const engine::Instance& inst) const;
 
@@ -67,11 +117,8 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     std::unique_ptr<platform::headless::HeadlessPlatform> platform_;
-    std::unique_ptr<engine::Engine> engine_;
-    std::unique_ptr<shell::AppState> state_;
-    shell::Config config_;
-    platform::Random random_;
-    std::unique_ptr<shell::App> app_;
+    std::unique_ptr<assembly::Host> host_;
+    engine::Engine* engine_ = nullptr;  // the host's, while the app runs
     double tilt_ = 0;
 };
 

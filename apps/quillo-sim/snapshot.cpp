@@ -1,6 +1,8 @@
 // The snapshot that `dump` prints and `expect` reads: what the app shows and what it has done.
 #include "apps/quillo-sim/simulation.h"
 
+#include "apps/quillo-sim/json_fields.h"
+
 #include "shell/ini_file.h"
 #include "shell/profile.h"
 
@@ -11,7 +13,8 @@ using nlohmann::json;
 json Simulation::instance_json(const engine::Instance& inst) const {
     const engine::Box b = inst.bbox();
     json fields = json::object();
-    inst.describe(fields);
+    JsonFields sink(fields);
+    inst.describe(sink);
     return json{{"name", inst.name()},
                 {"x", inst.x},
                 {"y", inst.y},
@@ -63,7 +66,7 @@ json Simulation::snapshot() const {
     snap["view"] = engine_ ? json{{"x", engine_->view.x}, {"y", engine_->view.y}, {"w", engine_->view.w}, {"h", engine_->view.h}}
                            : json{{"x", 0}, {"y", 0}, {"w", engine::kRoomWidth}, {"h", engine::kViewHeight}};
     snap["ended"] = engine_ ? engine_->ended() : false;
-    snap["state"] = state_ ? json(*state_) : json();
+    snap["state"] = host_ ? json(host_->state()) : json();
 
     json instances = json::array();
     json texts = json::array();

@@ -4,9 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "art/art_table.h"
-#include "engine/engine.h"
 #include "platform/native/disk_files.h"
+#include "platform/view.h"
 
 namespace quillo::platform::headless {
 
@@ -19,7 +18,7 @@ HeadlessPlatform::HeadlessPlatform(std::string data_dir, const TextMetrics& metr
     : data_dir_(std::move(data_dir)), metrics_(metrics) {}
 
 double HeadlessPlatform::now_ms() const {
-    return static_cast<double>(frames_) * 1000.0 / engine::kFrameRate;
+    return static_cast<double>(frames_) * 1000.0 / kFrameRate;
 }
 
 std::string HeadlessPlatform::resolve(const std::string& path) const { return native::in_storage(data_dir_, path); }
@@ -58,11 +57,6 @@ bool HeadlessPlatform::picture_size(int picture, int& w, int& h) const {
     w = it->second.w;
     h = it->second.h;
     return true;
-}
-
-int HeadlessPlatform::picture_from_sprite(std::string_view sprite_name) {
-    const art::Sprite* s = art::find(sprite_name);
-    return s ? make_picture(s->width, s->height) : 0;
 }
 
 int HeadlessPlatform::surface_create(int w, int h) {

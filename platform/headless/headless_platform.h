@@ -108,13 +108,12 @@ public:
     int load_picture(const std::string& path) override;
     bool picture_size(int picture, int& w, int& h) const override;
     void free_picture(int picture) override { pictures_.erase(picture); }
-    int picture_from_sprite(std::string_view sprite_name) override;
+    int picture_from_sprite(const Sprite* sprite) override { return sprite ? make_picture(sprite->width, sprite->height) : 0; }
     int surface_create(int w, int h) override;
     void surface_draw_picture(int surface, int picture, double x, double y, double angle) override;
     int surface_to_picture(int surface) override;
     void surface_free(int surface) override { surfaces_.erase(surface); }
     int picture_count() const { return static_cast<int>(pictures_.size()); }
-    int surface_count() const { return static_cast<int>(surfaces_.size()); }
 
     Handle http_get(const std::string& url) override;
     Handle download_picture(const std::string& url) override;
@@ -155,6 +154,9 @@ public:
     int video_ads_shown() const { return video_ads_shown_; }
 
     void exit_app() override { ++exit_calls_; }
+    void report_fault(const std::string& what) override { faults_.push_back(what); }
+    // Every fault the app reported, in order.
+    const std::vector<std::string>& faults() const { return faults_; }
 
     void take_input(std::vector<InputEvent>& out) override;
     void take_async(std::vector<AsyncResult>& out) override;
@@ -195,6 +197,7 @@ private:
     int permission_requests_ = 0;
     int video_ads_shown_ = 0;
     int exit_calls_ = 0;
+    std::vector<std::string> faults_;
 };
 
 }  // namespace quillo::platform::headless

@@ -17,12 +17,13 @@
 
 #include "platform/canvas.h"
 #include "platform/platform.h"
+#include "platform/view.h"
 
 namespace quillo::platform::sdl {
 
 class DialogOverlay {
 public:
-    explicit DialogOverlay(const platform::TextMetrics& metrics, double view_w = 640, double view_h = 1137);
+    explicit DialogOverlay(const platform::TextMetrics& metrics, double view_w = kViewWidth, double view_h = kViewHeight);
 
     void open(platform::Handle handle, platform::DialogKind kind, std::string text, std::string initial = {});
     bool active() const { return !queue_.empty(); }

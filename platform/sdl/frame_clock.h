@@ -12,7 +12,6 @@ public:
     int advance(double elapsed_ms);
     // Real time until the next frame is due.
     double ms_to_next() const { return period_ms_ - carried_ms_; }
-    double period_ms() const { return period_ms_; }
 
 private:
     double period_ms_;

@@ -22,7 +22,7 @@ private:
     bool valid_ = false;
     std::vector<platform::DrawOp> ops_, layers_;
     double view_[4] = {0, 0, 0, 0};
-    std::string backdrop_;
+    const platform::Sprite* backdrop_ = nullptr;
     platform::Color background_;
     Letterbox box_;
 };

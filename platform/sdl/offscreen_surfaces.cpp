@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "art/art_table.h"
 #include "platform/sdl/render/frame_renderer.h"
 
 namespace quillo::platform::sdl {
@@ -39,7 +38,7 @@ int OffscreenSurfaces::create(int w, int h) {
     // One empty scene sets the renderer's view to the surface, one pixel per pixel; the clear
     // it paints is undone so the surface starts transparent.
     const std::vector<platform::DrawOp> none;
-    t->frame->render(FrameScene{&none, 0, 0, double(w), double(h), "", platform::colors::black}, SDL_Rect{0, 0, w, h});
+    t->frame->render(FrameScene{&none, 0, 0, double(w), double(h), nullptr, platform::colors::black}, SDL_Rect{0, 0, w, h});
     SDL_RenderPresent(t->renderer);
     SDL_FillRect(t->surface, nullptr, 0);
     surfaces_[++last_id_] = std::move(t);
@@ -65,8 +64,7 @@ int OffscreenSurfaces::to_picture(int surface) {
 
 void OffscreenSurfaces::free(int surface) { surfaces_.erase(surface); }
 
-int OffscreenSurfaces::sprite_picture(std::string_view sprite_name) {
-    const art::Sprite* s = art::find(sprite_name);
+int OffscreenSurfaces::sprite_picture(const platform::Sprite* s) {
     if (!s) return 0;
     const int id = create(s->width, s->height);
     if (!id) return 0;

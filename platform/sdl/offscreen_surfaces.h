@@ -4,8 +4,8 @@
 
 #include <map>
 #include <memory>
-#include <string_view>
 
+#include "platform/picture_catalogue.h"
 #include "platform/sdl/picture_store.h"
 
 struct SDL_Surface;
@@ -27,7 +27,7 @@ public:
     int to_picture(int surface);  // a new picture in the store; 0 on failure
     void free(int surface);
     // One of the app's own pictures, rasterised at its table size, as a new picture.
-    int sprite_picture(std::string_view sprite_name);
+    int sprite_picture(const platform::Sprite* sprite);
 
 private:
     struct Target;

@@ -6,9 +6,9 @@
 #include <ctime>
 #include <filesystem>
 
-#include "engine/engine.h"
 #include "platform/native/disk_files.h"
 #include "platform/sdl/render/ttf_text_metrics.h"
+#include "platform/view.h"
 
 namespace quillo::platform::sdl {
 
@@ -20,7 +20,7 @@ SdlPlatform::SdlPlatform(SdlSetup setup, SDL_Window* window)
     : setup_(std::move(setup)),
       window_(window),
       start_ticks_(SDL_GetTicks64()),
-      dialogs_(shared_text_metrics(), engine::kRoomWidth, engine::kViewHeight),
+      dialogs_(shared_text_metrics(), kViewWidth, kViewHeight),
       tilt_(setup_.use_sensor),
       webview_(setup_.http),
       push_(setup_.push_payloads),
@@ -28,6 +28,10 @@ SdlPlatform::SdlPlatform(SdlSetup setup, SDL_Window* window)
 
 void SdlPlatform::note_once(const char* service, const char* what) const {
     if (noted_.insert(service).second) std::fprintf(stderr, "quillo: %s on this desktop: %s\n", service, what);
+}
+
+void SdlPlatform::report_fault(const std::string& what) {
+    if (faults_.insert(what).second) std::fprintf(stderr, "quillo: fault: %s\n", what.c_str());
 }
 
 std::string SdlPlatform::resolve(const std::string& path) const { return native::in_storage(setup_.data_dir, path); }
@@ -41,13 +45,13 @@ std::string SdlPlatform::android_release() const { return setup_.os == platform:
 std::string SdlPlatform::android_version() const { return setup_.os == platform::Os::android ? "33" : ""; }
 
 int SdlPlatform::display_width() const {
-    int w = engine::kRoomWidth, h = engine::kViewHeight;
+    int w = kViewWidth, h = kViewHeight;
     if (window_) SDL_GetWindowSizeInPixels(window_, &w, &h);
     return w;
 }
 
 int SdlPlatform::display_height() const {
-    int w = engine::kRoomWidth, h = engine::kViewHeight;
+    int w = kViewWidth, h = kViewHeight;
     if (window_) SDL_GetWindowSizeInPixels(window_, &w, &h);
     return h;
 }

@@ -86,7 +86,7 @@ public:
     int load_picture(const std::string& path) override { return pictures_.load_file(resolve(path)); }
     bool picture_size(int picture, int& w, int& h) const override { return pictures_.size(picture, w, h); }
     void free_picture(int picture) override { pictures_.free(picture); }
-    int picture_from_sprite(std::string_view sprite_name) override { return surfaces_.sprite_picture(sprite_name); }
+    int picture_from_sprite(const platform::Sprite* sprite) override { return surfaces_.sprite_picture(sprite); }
     int surface_create(int w, int h) override { return surfaces_.create(w, h); }
     void surface_draw_picture(int surface, int picture, double x, double y, double angle) override {
         surfaces_.draw_picture(surface, picture, x, y, angle);
@@ -129,6 +129,8 @@ public:
     void system_ad_banner(bool, double) override {}  // the desktop has no system ad banner
 
     void exit_app() override { exit_requested_ = true; }
+    // Each fault once on stderr; the app goes on.
+    void report_fault(const std::string& what) override;
 
     void take_input(std::vector<platform::InputEvent>& out) override;
     void take_async(std::vector<platform::AsyncResult>& out) override;
@@ -155,6 +157,7 @@ private:
     PushStandIn push_;
     bool exit_requested_ = false;
     mutable std::set<std::string> noted_;
+    std::set<std::string> faults_;
     HttpWorker http_;  // last: its thread stops before the rest goes
 };
 

@@ -15,7 +15,6 @@ public:
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
 
-    bool audible() const { return device_ != 0; }
     void play(const std::string& name);  // unknown names play nothing
 
     static constexpr int kRate = 44100;

@@ -12,7 +12,6 @@ public:
     Vibrator(const Vibrator&) = delete;
     Vibrator& operator=(const Vibrator&) = delete;
 
-    bool available() const { return haptic_ != nullptr; }
     void vibrate(int ms);
 
 private:

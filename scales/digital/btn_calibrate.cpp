@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
 #include "ads/ads.h"
 #include "scales/digital/btn_start.h"
 #include "scales/digital/button_label.h"
@@ -101,10 +99,11 @@ void btn_calibrate::on_draw(platform::Canvas& canvas) {
     draw_button_label(canvas, *this, "CALIBRATE");
 }
 
-void btn_calibrate::describe(nlohmann::json& fields) const {
-    fields["starttime"] = starttime;
-    fields["centre"] = centre;
-    fields["msg"] = msg == platform::kNoHandle ? nlohmann::json(nullptr) : nlohmann::json(msg);
+void btn_calibrate::describe(engine::FieldSink& fields) const {
+    fields.set("starttime", starttime);
+    fields.set("centre", centre);
+    if (msg == platform::kNoHandle) fields.null("msg");
+    else fields.set("msg", msg);
 }
 
 }  // namespace quillo::digital

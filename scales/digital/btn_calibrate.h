@@ -22,7 +22,7 @@ public:
     void on_step() override;
     void on_timer(int n) override;
     void on_draw(platform::Canvas& canvas) override;
-    void describe(nlohmann::json& fields) const override;
+    void describe(engine::FieldSink& fields) const override;
     double phase_started_ms() const override { return starttime; }
 
     double starttime = 0;  // run-clock ms at which the running phase began

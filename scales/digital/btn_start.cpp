@@ -1,7 +1,5 @@
 #include "scales/digital/btn_start.h"
 
-#include <nlohmann/json.hpp>
-
 #include "scales/digital/button_label.h"
 #include "shell/helpers.h"
 #include "shell/rooms.h"
@@ -57,8 +55,9 @@ void btn_start::on_draw(platform::Canvas& canvas) {
     draw_button_label(canvas, *this, "START");
 }
 
-void btn_start::describe(nlohmann::json& fields) const {
-    fields["msg"] = msg == platform::kNoHandle ? nlohmann::json(nullptr) : nlohmann::json(msg);
+void btn_start::describe(engine::FieldSink& fields) const {
+    if (msg == platform::kNoHandle) fields.null("msg");
+    else fields.set("msg", msg);
 }
 
 }  // namespace quillo::digital

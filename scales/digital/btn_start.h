@@ -16,7 +16,7 @@ public:
     void on_async(const platform::AsyncResult& result) override;
     void on_step() override { show_readiness(); }
     void on_draw(platform::Canvas& canvas) override;
-    void describe(nlohmann::json& fields) const override;
+    void describe(engine::FieldSink& fields) const override;
 
     // Runs the animation (0.1 image frames per frame) while the selected scale is calibrated and
     // the main screen is idle; stands on the first frame while it is not ready or a calibration

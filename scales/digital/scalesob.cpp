@@ -1,7 +1,5 @@
 #include "scales/digital/scalesob.h"
 
-#include <nlohmann/json.hpp>
-
 #include "scales/digital/reading_format.h"
 #include "shell/display_units.h"
 #include "shell/helpers.h"
@@ -127,9 +125,9 @@ void scalesob::on_draw(platform::Canvas& canvas) {
 
 void scalesob::on_app_end() { shell::nat_destroy(app); }
 
-void scalesob::describe(nlohmann::json& fields) const {
-    fields["centre"] = centre;
-    fields["st_count"] = st_count;
+void scalesob::describe(engine::FieldSink& fields) const {
+    fields.set("centre", centre);
+    fields.set("st_count", st_count);
 }
 
 }  // namespace quillo::digital

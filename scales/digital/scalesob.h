@@ -22,7 +22,7 @@ public:
     void on_step() override;
     void on_draw(platform::Canvas& canvas) override;
     void on_app_end() override;
-    void describe(nlohmann::json& fields) const override;
+    void describe(engine::FieldSink& fields) const override;
 
     double centre = 0;  // the tilt reading that counts as zero weight
     int st_count = 0;   // frames counted towards stabilisation since the last reset

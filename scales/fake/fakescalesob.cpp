@@ -1,7 +1,6 @@
 #include "scales/fake/fakescalesob.h"
 
-#include <nlohmann/json.hpp>
-
+#include "art/art_table.h"
 #include "scales/digital/digital.h"
 #include "scales/fake/fake_steps.h"
 #include "scales/fake/stored_values.h"
@@ -150,8 +149,9 @@ void fakescalesob::on_app_end() {
     shell::exit_clean(app);
 }
 
-void fakescalesob::describe(nlohmann::json& fields) const {
-    fields["ask"] = ask == platform::kNoHandle ? nlohmann::json(nullptr) : nlohmann::json(ask);
+void fakescalesob::describe(engine::FieldSink& fields) const {
+    if (ask == platform::kNoHandle) fields.null("ask");
+    else fields.set("ask", ask);
 }
 
 }  // namespace quillo::fake

@@ -27,7 +27,7 @@ public:
     void on_async(const platform::AsyncResult& result) override;
     void on_draw(platform::Canvas& canvas) override;
     void on_app_end() override;
-    void describe(nlohmann::json& fields) const override;
+    void describe(engine::FieldSink& fields) const override;
 
     // A corner of the tare button, picking stored slot 1 to 4: during a tare it adds that slot
     // to the target silently, otherwise it starts a tare with that slot as the target.

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "ads/ads.h"
 #include "engine/engine.h"
 #include "shell/app.h"
 #include "support/app_stage.h"

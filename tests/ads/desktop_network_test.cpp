@@ -7,8 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "assembly/assemble.h"
-#include "engine/engine.h"
+#include "assembly/host.h"
 #include "maker_server_process.h"
 #include "platform/sdl/picture_store.h"
 #include "platform/sdl/sdl_platform.h"
@@ -30,11 +29,12 @@ protected:
         setup.use_sensor = false;
         sdl = std::make_unique<platform::sdl::SdlPlatform>(setup, nullptr);
         { shell::Profile ini(*sdl); ini.write_string("User", "firstrunhelp", "shown"); }
+        shell::Config config;
         config.server = config.site = server->base();
-        engine = std::make_unique<engine::Engine>(*sdl);
-        app = std::make_unique<shell::App>(shell::App{*engine, *sdl, state, config, random});
-        assembly::assemble(*app);
-        engine->start("loadroom");
+        host = std::make_unique<assembly::Host>(*sdl, config);
+        engine = &host->engine();
+        state = &host->state();
+        host->launch();
     }
     bool run_until(const std::function<bool()>& done) {
         return testing::pump_until([this] { engine->frame(); }, done);
@@ -43,29 +43,27 @@ protected:
     testing_support::TempFolder folder;
     std::unique_ptr<testing::MakerServerProcess> server;
     std::unique_ptr<platform::sdl::SdlPlatform> sdl;
-    shell::AppState state;
-    shell::Config config;
-    platform::Random random;
-    std::unique_ptr<engine::Engine> engine;
-    std::unique_ptr<shell::App> app;
+    std::unique_ptr<assembly::Host> host;
+    engine::Engine* engine = nullptr;
+    shell::AppState* state = nullptr;
 };
 
 TEST_F(DesktopNetwork, BootReadsTheAdsConfiguration) {
     launch({"--ads-reply", "both"});
     ASSERT_TRUE(run_until([this] { return engine->room() == "bigbannerroom"; })) << "boot never moved on";
-    EXPECT_EQ(state.usevideoads, 1) << "the reply \"usevids|cookieson\" asks for video ads";
-    EXPECT_EQ(state.usecookies, 1) << "and for cookies";
+    EXPECT_EQ(state->usevideoads, 1) << "the reply \"usevids|cookieson\" asks for video ads";
+    EXPECT_EQ(state->usecookies, 1) << "and for cookies";
     EXPECT_TRUE(server->saw_request("GET /quillo/quillo.php?usevids=check&rnd="));
 }
 
 TEST_F(DesktopNetwork, TheInterstitialDownloadsTheBannerPicture) {
     launch({});
-    ASSERT_TRUE(run_until([this] { return state.spr_addynamic != 0; })) << "no picture arrived";
+    ASSERT_TRUE(run_until([this] { return state->spr_addynamic != 0; })) << "no picture arrived";
     int w = 0, h = 0;
-    ASSERT_TRUE(sdl->picture_size(state.spr_addynamic, w, h));
+    ASSERT_TRUE(sdl->picture_size(state->spr_addynamic, w, h));
     EXPECT_EQ(w, 320);
     EXPECT_EQ(h, 50);
-    EXPECT_EQ(state.usevideoads, 0) << "the reply \"ads=web\" holds neither keyword";
+    EXPECT_EQ(state->usevideoads, 0) << "the reply \"ads=web\" holds neither keyword";
     EXPECT_TRUE(server->saw_request("GET /appads/ads/VML_320_AD1.jpg"));
 
     // The picture is the one drawn with its words by tools/maker-server/draw_banner.py.
@@ -73,7 +71,7 @@ TEST_F(DesktopNetwork, TheInterstitialDownloadsTheBannerPicture) {
     const int file = drawn.load_file(std::string(QUILLO_SOURCE_DIR) + "/tools/maker-server/VML_320_AD1.jpg");
     ASSERT_NE(file, 0) << "tools/maker-server/VML_320_AD1.jpg is missing";
     const SDL_Surface* want = drawn.picture_surface(file);
-    const SDL_Surface* got = sdl->pictures().picture_surface(state.spr_addynamic);
+    const SDL_Surface* got = sdl->pictures().picture_surface(state->spr_addynamic);
     ASSERT_NE(got, nullptr);
     ASSERT_EQ(got->format->format, want->format->format);
     ASSERT_EQ(got->pitch, want->pitch);

@@ -40,6 +40,15 @@ TEST_F(Interstitial, AdsDisabledLeavesAfterFiveFrames) {
     EXPECT_EQ(state.prevroom, "bigbannerroom");
 }
 
+TEST_F(Interstitial, AScaleScreenTheBuildLacksLeadsToTheMainScreen) {
+    state.disableads = 1;
+    state.afteradsgoto = "nowhereroom";
+    open("bigbannerroom");
+    EXPECT_EQ(frames_until_left(20), 5) << "the way on must not stall";
+    EXPECT_EQ(engine.room(), "room0");
+    EXPECT_TRUE(platform.faults().empty()) << "no unknown screen may be asked for";
+}
+
 TEST_F(Interstitial, AdsDisabledOnTheWayOutEndsTheAppAtOnce) {
     state.disableads = 1;
     state.exitfromadscreen = 1;

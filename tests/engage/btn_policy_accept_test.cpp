@@ -5,7 +5,6 @@
 
 #include <vector>
 
-#include "assembly/assemble.h"
 #include "shell/app.h"
 #include "shell/profile.h"
 #include "shell/rooms.h"
@@ -17,7 +16,7 @@ namespace {
 class PolicyAccept : public ::testing::Test, protected testing_support::AppStage {
 protected:
 
-    void SetUp() override { assembly::assemble(app); }
+    void SetUp() override { host.register_rooms(); }
     // Frames until the view stops moving; the view's x after each frame that moved it.
     std::vector<double> slide_positions(int max_frames) {
         std::vector<double> seen;

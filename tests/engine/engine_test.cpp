@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "art/art_table.h"
 #include "engine/engine.h"
 #include "platform/headless/headless_platform.h"
 
@@ -17,7 +18,7 @@ using platform::InputEvent;
 // Writes every event it gets into a shared journal.
 class Probe final : public Instance {
 public:
-    Probe(std::vector<std::string>& log, std::string tag) : Instance("probe"), log(log), tag(std::move(tag)) {
+    Probe(Engine& e, std::vector<std::string>& log, std::string tag) : Instance(e, "probe"), log(log), tag(std::move(tag)) {
         set_sprite("bg_classic");  // 640 x 1137 at the origin: a box to press on
     }
     std::vector<std::string>& log;
@@ -42,7 +43,7 @@ public:
 struct EngineTest : ::testing::Test {
     platform::FixedTextMetrics metrics;
     platform::headless::HeadlessPlatform platform{std::filesystem::temp_directory_path().string(), metrics};
-    Engine engine{platform};
+    Engine engine{platform, art::catalogue()};
     std::vector<std::string> log;
 
     void run(int n = 1) {
@@ -53,7 +54,7 @@ struct EngineTest : ::testing::Test {
     }
     Probe& probe_room(const std::string& tag = "a") {
         Probe* made = nullptr;
-        engine.register_room("r", [&](Engine& e) { made = &e.create<Probe>(0, 0, log, tag); });
+        engine.register_room("r", [&](Engine& e) { made = &e.create<Probe>(0, 0, e, log, tag); });
         engine.start("r");
         return *made;
     }
@@ -88,7 +89,7 @@ TEST_F(EngineTest, ATimerFiresOnceAfterItsFramesAndBeforeThatFramesStep) {
 // Sets another timer when its own fires: the new timer must count its whole length.
 class Chain final : public Instance {
 public:
-    explicit Chain(Instance* other) : Instance("chain"), other(other) {}
+    Chain(Engine& e, Instance* other) : Instance(e, "chain"), other(other) {}
     Instance* other;
     void on_timer(int n) override {
         if (n == 0) {
@@ -100,8 +101,8 @@ public:
 
 TEST_F(EngineTest, ATimerSetWhileTimersFireStartsCountingNextFrame) {
     probe_room();
-    Chain& first = engine.create<Chain>(0, 0, nullptr);
-    Chain& later = engine.create<Chain>(0, 0, nullptr);
+    Chain& first = engine.create<Chain>(0, 0, engine, nullptr);
+    Chain& later = engine.create<Chain>(0, 0, engine, nullptr);
     first.other = &later;
     first.set_timer(0, 1);
     run();
@@ -135,7 +136,7 @@ TEST_F(EngineTest, InputBecomesRoomCoordinatesThroughTheView) {
 
 TEST_F(EngineTest, SuspendedInstancesGetNoEventsAndAreNotDrawnUntilResumed) {
     Probe& keep = probe_room("keep");
-    Probe& other = engine.create<Probe>(0, 0, log, "other");
+    Probe& other = engine.create<Probe>(0, 0, engine, log, "other");
     engine.suspend_others(&keep);
     log.clear();
     run();
@@ -150,7 +151,7 @@ TEST_F(EngineTest, SuspendedInstancesGetNoEventsAndAreNotDrawnUntilResumed) {
 // A dialog answered while a pick-list holds the screen must still reach the field that asked.
 TEST_F(EngineTest, ResultsWaitForASuspendedInstanceAndComeInOrderFirstWhenItIsBack) {
     Probe& keep = probe_room("keep");
-    engine.create<Probe>(0, 0, log, "other");
+    engine.create<Probe>(0, 0, engine, log, "other");
     auto answer = [](platform::Handle id) {
         AsyncResult r{AsyncResult::Kind::dialog};
         r.handle = id;
@@ -180,8 +181,8 @@ TEST_F(EngineTest, ResultsWaitForASuspendedInstanceAndComeInOrderFirstWhenItIsBa
 
 TEST_F(EngineTest, ResultsThatWaitedForAnInstanceThatWentAwayAreDropped) {
     Probe& keep = probe_room("keep");
-    Probe& leaves = engine.create<Probe>(0, 0, log, "leaves");
-    Probe& stays = engine.create<Probe>(0, 0, log, "stays");
+    Probe& leaves = engine.create<Probe>(0, 0, engine, log, "leaves");
+    Probe& stays = engine.create<Probe>(0, 0, engine, log, "stays");
     stays.persistent = true;
     engine.register_room("next", [](Engine&) {});
     engine.suspend_others(&keep);
@@ -199,7 +200,7 @@ TEST_F(EngineTest, ResultsThatWaitedForAnInstanceThatWentAwayAreDropped) {
 
 TEST_F(EngineTest, DrawingGoesFromTheLargestDepthToTheSmallest) {
     Probe& front = probe_room("front");
-    Probe& back = engine.create<Probe>(0, 0, log, "back");
+    Probe& back = engine.create<Probe>(0, 0, engine, log, "back");
     front.depth = -10;
     back.depth = 10;
     log.clear();
@@ -210,9 +211,9 @@ TEST_F(EngineTest, DrawingGoesFromTheLargestDepthToTheSmallest) {
 TEST_F(EngineTest, AScreenChangeHappensAtTheEndOfTheFrameAndKeepsPersistentInstances) {
     Probe& stays = probe_room("stays");
     stays.persistent = true;
-    Probe& goes = engine.create<Probe>(0, 0, log, "goes");
+    Probe& goes = engine.create<Probe>(0, 0, engine, log, "goes");
     (void)goes;
-    engine.register_room("next", [&](Engine& e) { e.create<Probe>(0, 0, log, "new"); });
+    engine.register_room("next", [&](Engine& e) { e.create<Probe>(0, 0, e, log, "new"); });
     engine.view.x = 640;
     log.clear();
     engine.goto_room("next");
@@ -244,6 +245,25 @@ TEST_F(EngineTest, TheEndOfTheApplicationRunsEveryEndHandlerOnceAndStopsFrames) 
     EXPECT_EQ(log, (std::vector<std::string>{"a:end"}));
     EXPECT_TRUE(engine.ended());
     EXPECT_EQ(engine.frame_count(), 0);
+}
+
+// Mistakes the app survives reach the platform as faults, each naming what was wrong.
+TEST_F(EngineTest, UnknownScreensPicturesAndTimersAreReportedAndChangeNothing) {
+    Probe& p = probe_room();
+    const platform::Sprite* before = p.sprite;
+    engine.goto_room("nowhere");
+    p.set_sprite("spr_nothing");
+    p.set_timer(kTimerCount, 5);
+    p.set_timer(-1, 5);
+    run();
+    EXPECT_EQ(engine.room(), "r") << "an unknown screen is no screen change";
+    EXPECT_EQ(p.sprite, nullptr) << "an unknown picture leaves no picture";
+    EXPECT_NE(before, nullptr);
+    EXPECT_EQ(platform.faults(), (std::vector<std::string>{"unknown room 'nowhere'", "unknown picture 'spr_nothing'",
+                                                           "timer 12 of probe does not exist",
+                                                           "timer -1 of probe does not exist"}));
+    EXPECT_TRUE(engine.has_room("r"));
+    EXPECT_FALSE(engine.has_room("nowhere"));
 }
 
 TEST(Frames, SecondsBecomeFramesAtTheOneFrameRate) {

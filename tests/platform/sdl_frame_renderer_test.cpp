@@ -51,8 +51,8 @@ protected:
         strips.reset();
     }
     // Renders ops through a 200 x 100 view at (vx, vy) onto the 200 x 100 surface.
-    void render(const platform::Canvas& c, double vx = 0, double vy = 0, std::string backdrop = {}) {
-        FrameScene scene{&c.ops(), vx, vy, 200, 100, std::move(backdrop), platform::Color{10, 20, 30}};
+    void render(const platform::Canvas& c, double vx = 0, double vy = 0, const platform::Sprite* backdrop = nullptr) {
+        FrameScene scene{&c.ops(), vx, vy, 200, 100, backdrop, platform::Color{10, 20, 30}};
         frame->render(scene, SDL_Rect{0, 0, 200, 100}, nullptr);
         SDL_RenderPresent(renderer);
     }
@@ -146,7 +146,7 @@ TEST(Screenshot, WritesTheFramePngAtOneRoomPixelPerPixel) {
     std::vector<platform::DrawOp> ops;
     testing_support::TempFolder folder;
     const fs::path file = folder.path() / "screenshot.png";
-    ASSERT_TRUE(save_screenshot(FrameScene{&ops, 0, 0, 640, 1137, "bg_classic", platform::colors::black}, file.string()));
+    ASSERT_TRUE(save_screenshot(FrameScene{&ops, 0, 0, 640, 1137, art::find("bg_classic"), platform::colors::black}, file.string()));
     SDL_Surface* png = IMG_Load(file.string().c_str());
     ASSERT_NE(png, nullptr);
     EXPECT_EQ(png->w, 640);

@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include "art/art_table.h"
+
 namespace quillo::platform::sdl {
 namespace {
 
@@ -53,12 +55,12 @@ TEST(OffscreenSurfaces, AQuarterTurnEachWayGivesTheLandscapeCopies) {
 TEST(OffscreenSurfaces, AnAppPictureCopiesAtItsTableSize) {
     PictureStore store;
     OffscreenSurfaces surfaces(store);
-    const int copy = surfaces.sprite_picture("bg_classic");
+    const int copy = surfaces.sprite_picture(art::find("bg_classic"));
     int w = 0, h = 0;
     ASSERT_TRUE(store.size(copy, w, h));
     EXPECT_EQ(w, 640);
     EXPECT_EQ(h, 1137);
-    EXPECT_EQ(surfaces.sprite_picture("no_such_picture"), 0);
+    EXPECT_EQ(surfaces.sprite_picture(art::find("no_such_picture")), 0);
 }
 
 }  // namespace

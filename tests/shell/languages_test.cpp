@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine.h"
+#include "assembly/host.h"
 #include "shell/app.h"
 #include "support/headless_store.h"
 
@@ -55,11 +55,9 @@ protected:
     testing_support::TempFolder base_;
     testing_support::FlatMetrics metrics_;
     platform::headless::HeadlessPlatform platform_{base_.file("data"), metrics_};
-    engine::Engine engine_{platform_};
-    AppState state_;
-    Config config_;
-    platform::Random random_;
-    App app_{engine_, platform_, state_, config_, random_};
+    assembly::Host host_{platform_};
+    AppState& state_ = host_.state();
+    App& app_ = host_.app();
 };
 
 TEST_F(LanguageFiles, LoadsTheCodesFileAndLooksTextsUp) {

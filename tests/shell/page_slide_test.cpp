@@ -4,8 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include "art/art_table.h"
+#include "engine/engine.h"
+#include "support/headless_store.h"
+
 namespace quillo::shell {
 namespace {
+
+// The runtime the slides' owners are made for; the slides never run its frames.
+engine::Engine& stage() {
+    static testing_support::HeadlessStore store;
+    static engine::Engine engine{store.platform, art::catalogue()};
+    return engine;
+}
 
 struct SlideCase {
     const char* what;
@@ -15,7 +26,7 @@ struct SlideCase {
 
 // Runs a slide as its owner would: every time the timer fires, one step.
 std::vector<double> run(const SlideCase& c, int& frames) {
-    engine::Instance owner("owner");
+    engine::Instance owner(stage(), "owner");
     engine::View view;
     view.x = c.from;
     PageSlide slide;
@@ -51,7 +62,7 @@ TEST(PageSlide, StepsTowardsTheStopAndLandsOnItExactly) {
 }
 
 TEST(PageSlide, WithoutAStepTheSlideEndsWhereItIs) {
-    engine::Instance owner("owner");
+    engine::Instance owner(stage(), "owner");
     engine::View view;
     view.x = 300;
     PageSlide slide;  // never started: no step
@@ -61,7 +72,7 @@ TEST(PageSlide, WithoutAStepTheSlideEndsWhereItIs) {
 }
 
 TEST(PageSlide, AnOwnerMayLengthenTheIntervalBetweenSteps) {
-    engine::Instance owner("owner");
+    engine::Instance owner(stage(), "owner");
     engine::View view;
     PageSlide slide;
     slide.timer = 3;

@@ -1,23 +1,22 @@
-// The real app context on a headless platform whose storage is a fresh temporary folder: the
-// runtime, the state record, the configuration and the random generator, with frame() advancing
-// the headless clock in step with the runtime. Test fixtures hold one and add their own screens.
+// The real app context, built by the app's host on a headless platform whose storage is a fresh
+// temporary folder: the runtime, the state record, the configuration and the random generator,
+// with frame() advancing the headless clock in step with the runtime. Test fixtures hold one
+// and add their own screens (host.register_rooms() adds the app's).
 #pragma once
 
-#include "ads/ads.h"
-#include "engine/engine.h"
-#include "platform/random.h"
-#include "shell/app.h"
+#include "assembly/host.h"
 #include "support/headless_store.h"
 
 namespace quillo::testing_support {
 
 struct AppStage {
     HeadlessStore store;
-    engine::Engine engine{store.platform};
-    shell::AppState state;
-    shell::Config config;
-    platform::Random random;
-    shell::App app{engine, store.platform, state, config, random, &ads::house_ads()};
+    assembly::Host host{store.platform};
+    engine::Engine& engine = host.engine();
+    shell::AppState& state = host.state();
+    shell::Config& config = host.config();
+    platform::Random& random = host.random();
+    shell::App& app = host.app();
 
     void frame() {
         store.platform.advance_frame();

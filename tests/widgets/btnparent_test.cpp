@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "art/art_table.h"
 #include "widget_fixture.h"
 
 namespace quillo::widgets {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/placeholder.h"
+#include "art/art_table.h"
 #include "shell/profile.h"
 #include "widget_fixture.h"
 #include "widgets/chk_disableads.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "art/art_table.h"
 #include "platform/sdl/render/ttf_text_metrics.h"
 
 namespace quillo::platform::sdl {
@@ -35,8 +34,8 @@ FrameRenderer::~FrameRenderer() {
 void FrameRenderer::render(const FrameScene& scene, const SDL_Rect& target, const PictureSource* pictures) {
     map_.view_x = scene.view_x;
     map_.view_y = scene.view_y;
-    map_.view_w = scene.view_w > 0 ? scene.view_w : 640;
-    map_.view_h = scene.view_h > 0 ? scene.view_h : 1137;
+    map_.view_w = scene.view_w > 0 ? scene.view_w : kViewWidth;
+    map_.view_h = scene.view_h > 0 ? scene.view_h : kViewHeight;
     map_.target = target;
     map_.scale = target.w / map_.view_w;
     text_.next_frame();
@@ -56,7 +55,7 @@ void FrameRenderer::render(const FrameScene& scene, const SDL_Rect& target, cons
     SDL_SetRenderDrawColor(renderer_, scene.background.r, scene.background.g, scene.background.b, 255);
     SDL_RenderFillRect(renderer_, &target);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    if (const art::Sprite* bd = scene.backdrop.empty() ? nullptr : art::find(scene.backdrop)) {
+    if (const platform::Sprite* bd = scene.backdrop) {
         SDL_Rect src;
         if (SDL_Texture* tex = strip_texture(*bd, target.w, target.h, src, 0)) {
             // A backdrop covers the background: copied, not blended (far cheaper in software).
@@ -89,7 +88,7 @@ void FrameRenderer::draw_op(const platform::DrawOp& op, const PictureSource* pic
     switch (op.kind) {
         case K::sprite:
             if (op.sprite) {
-                const art::Sprite& s = *op.sprite;
+                const platform::Sprite& s = *op.sprite;
                 draw_sprite(s, op.frame,
                             Placement{op.x, op.y, double(s.width), double(s.height), double(s.origin_x),
                                       double(s.origin_y), op.xscale, op.yscale, op.angle},
@@ -104,7 +103,7 @@ void FrameRenderer::draw_op(const platform::DrawOp& op, const PictureSource* pic
     }
 }
 
-SDL_Texture* FrameRenderer::strip_texture(const art::Sprite& s, int frame_w, int frame_h, SDL_Rect& frame_src,
+SDL_Texture* FrameRenderer::strip_texture(const platform::Sprite& s, int frame_w, int frame_h, SDL_Rect& frame_src,
                                           int frame) {
     SpriteStrips::Strip strip = strips_.strip(s, frame_w, frame_h);
     if (!strip.surface) return nullptr;
@@ -125,7 +124,7 @@ SDL_Texture* FrameRenderer::strip_texture(const art::Sprite& s, int frame_w, int
     return cached.texture;
 }
 
-void FrameRenderer::draw_sprite(const art::Sprite& s, int frame, const Placement& p, platform::Color tint,
+void FrameRenderer::draw_sprite(const platform::Sprite& s, int frame, const Placement& p, platform::Color tint,
                                 double alpha) {
     const double px = map_.scale * detail(p.xscale, p.yscale);
     SDL_Rect src;

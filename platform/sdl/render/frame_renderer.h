@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/view.h"
 #include "platform/sdl/render/picture_source.h"
 #include "platform/sdl/render/sprite_strips.h"
 #include "platform/sdl/render/text_textures.h"
@@ -28,8 +29,8 @@ namespace quillo::platform::sdl {
 // What one frame shows: the ops in room coordinates and the view they are seen through.
 struct FrameScene {
     const std::vector<platform::DrawOp>* ops = nullptr;
-    double view_x = 0, view_y = 0, view_w = 640, view_h = 1137;
-    std::string backdrop;  // empty: none
+    double view_x = 0, view_y = 0, view_w = kViewWidth, view_h = kViewHeight;
+    const platform::Sprite* backdrop = nullptr;  // none when null
     platform::Color background = platform::colors::black;
 };
 
@@ -50,7 +51,7 @@ public:
 
 private:
     struct Mapping {
-        double view_x = 0, view_y = 0, view_w = 640, view_h = 1137;
+        double view_x = 0, view_y = 0, view_w = kViewWidth, view_h = kViewHeight;
         double scale = 1;  // output pixels per room pixel
         SDL_Rect target{};
         float ox(double x) const { return static_cast<float>(target.x + (x - view_x) * scale); }
@@ -64,7 +65,7 @@ private:
     };
 
     void draw_op(const platform::DrawOp& op, const PictureSource* pictures);
-    void draw_sprite(const art::Sprite& s, int frame, const Placement& p, platform::Color tint, double alpha);
+    void draw_sprite(const platform::Sprite& s, int frame, const Placement& p, platform::Color tint, double alpha);
     void draw_picture(const platform::DrawOp& op, const PictureSource* pictures);
     void draw_rect(const platform::DrawOp& op);
     void draw_line(const platform::DrawOp& op);
@@ -72,7 +73,7 @@ private:
     void draw_text(const platform::DrawOp& op);
     void copy(SDL_Texture* tex, const SDL_Rect* src, const Placement& p, platform::Color tint, double alpha);
     void fill_quad(const SDL_FPoint corners[4], SDL_Color c);
-    SDL_Texture* strip_texture(const art::Sprite& s, int frame_w, int frame_h, SDL_Rect& frame_src, int frame);
+    SDL_Texture* strip_texture(const platform::Sprite& s, int frame_w, int frame_h, SDL_Rect& frame_src, int frame);
 
     SDL_Renderer* renderer_;
     SpriteStrips& strips_;
@@ -82,7 +83,7 @@ private:
         std::uint64_t serial = 0;
         SDL_Texture* texture = nullptr;
     };
-    std::map<const art::Sprite*, StripTexture> sprite_textures_;
+    std::map<const platform::Sprite*, StripTexture> sprite_textures_;
     struct PictureTexture {
         SDL_Surface* surface = nullptr;
         SDL_Texture* texture = nullptr;

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/view.h"
+
 namespace quillo::platform::sdl {
 
 SDL_Surface* render_to_surface(const FrameScene& scene, const PictureSource* pictures) {
-    constexpr int kWidth = 640;
-    const int height = std::max(1, static_cast<int>(std::lround(scene.view_h > 0 ? scene.view_h : 1137)));
+    constexpr int kWidth = kViewWidth;
+    const int height = std::max(1, static_cast<int>(std::lround(scene.view_h > 0 ? scene.view_h : kViewHeight)));
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return nullptr;
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);

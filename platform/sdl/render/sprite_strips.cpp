@@ -87,7 +87,7 @@ SpriteStrips::~SpriteStrips() {
     }
 }
 
-bool SpriteStrips::has_source(const art::Sprite& sprite) {
+bool SpriteStrips::has_source(const platform::Sprite& sprite) {
     auto it = sources_.find(sprite.name);
     if (it == sources_.end())
         it = sources_.emplace(std::string(sprite.name), read_text(art_dir_ + "/svg/" + std::string(sprite.name) + ".svg"))
@@ -95,7 +95,7 @@ bool SpriteStrips::has_source(const art::Sprite& sprite) {
     return !it->second.empty();
 }
 
-SpriteStrips::Strip SpriteStrips::strip(const art::Sprite& sprite, int frame_w, int frame_h) {
+SpriteStrips::Strip SpriteStrips::strip(const platform::Sprite& sprite, int frame_w, int frame_h) {
     frame_w = std::max(1, frame_w);
     frame_h = std::max(1, frame_h);
     auto& [recent, older] = cache_[std::string(sprite.name)];
@@ -110,7 +110,7 @@ SpriteStrips::Strip SpriteStrips::strip(const art::Sprite& sprite, int frame_w, 
     return recent.strip;
 }
 
-SDL_Surface* SpriteStrips::rasterise(const art::Sprite& sprite, int frame_w, int frame_h) {
+SDL_Surface* SpriteStrips::rasterise(const platform::Sprite& sprite, int frame_w, int frame_h) {
     const int frames = std::max(1, sprite.frames);
     if (!has_source(sprite)) return placeholder(sprite, frame_w, frame_h);
     const std::string& svg = sources_.find(sprite.name)->second;
@@ -120,7 +120,7 @@ SDL_Surface* SpriteStrips::rasterise(const art::Sprite& sprite, int frame_w, int
     return s;
 }
 
-SDL_Surface* SpriteStrips::placeholder(const art::Sprite& sprite, int frame_w, int frame_h) {
+SDL_Surface* SpriteStrips::placeholder(const platform::Sprite& sprite, int frame_w, int frame_h) {
     const int frames = std::max(1, sprite.frames);
     SDL_Surface* s = load_svg(placeholder_svg(frame_w, frame_h, frames), frame_w * frames, frame_h);
     if (!s) {

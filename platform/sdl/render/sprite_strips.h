@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "art/art_table.h"
+#include "platform/picture_catalogue.h"
 
 struct SDL_Surface;
 
@@ -29,16 +29,16 @@ public:
     };
     // The strip for a sprite with each frame frame_w x frame_h pixels; owned by this cache and
     // kept until the same sprite is asked at two other sizes.
-    Strip strip(const art::Sprite& sprite, int frame_w, int frame_h);
+    Strip strip(const platform::Sprite& sprite, int frame_w, int frame_h);
     // Whether the sprite's SVG exists and parses (false: its placeholder is drawn).
-    bool has_source(const art::Sprite& sprite);
+    bool has_source(const platform::Sprite& sprite);
 
     // $QUILLO_ART_DIR, else the source tree's art folder.
     static std::string default_art_dir();
 
 private:
-    SDL_Surface* rasterise(const art::Sprite& sprite, int frame_w, int frame_h);
-    SDL_Surface* placeholder(const art::Sprite& sprite, int frame_w, int frame_h);
+    SDL_Surface* rasterise(const platform::Sprite& sprite, int frame_w, int frame_h);
+    SDL_Surface* placeholder(const platform::Sprite& sprite, int frame_w, int frame_h);
 
     std::string art_dir_;
     struct Entry {

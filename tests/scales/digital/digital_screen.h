@@ -8,9 +8,9 @@
 
 #include <string>
 
+#include "assembly/host.h"
 #include "platform/headless/headless_platform.h"
 #include "ads/placeholder.h"
-#include "assembly/assemble.h"
 #include "scales/digital/digital.h"
 #include "shell/app.h"
 #include "support/temp_folder.h"
@@ -31,14 +31,15 @@ protected:
     testing_support::TempFolder folder;
     WideReadoutMetrics metrics;
     platform::headless::HeadlessPlatform platform{folder.path().string(), metrics};
-    engine::Engine engine{platform};
-    shell::AppState state;
-    shell::Config config;
-    platform::Random random;
-    shell::App app{engine, platform, state, config, random};
+    assembly::Host host{platform};
+    engine::Engine& engine = host.engine();
+    shell::AppState& state = host.state();
+    shell::Config& config = host.config();
+    platform::Random& random = host.random();
+    shell::App& app = host.app();
 
     DigitalScreen() {
-        assembly::assemble(app);
+        host.register_rooms();
         engine.register_room("buttons", [this](engine::Engine& e) {
             create_room0_buttons(app);
             e.create<ads::placeholder>(0, 957, app);

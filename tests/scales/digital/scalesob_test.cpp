@@ -6,19 +6,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "apps/quillo-sim/json_fields.h"
 #include "digital_screen.h"
 #include "scales/digital/btn_tare.h"
 #include "scales/digital/btn_units.h"
-#include "shell/roles.h"
+#include "support/visual_calibrate_mark.h"
 
 namespace quillo::digital {
 namespace {
-
-// What a running visual calibration leaves on the screen.
-class visual_calibrate_mark final : public engine::Instance, public shell::VisualCalibrationMark {
-public:
-    visual_calibrate_mark() : Instance("visual_calibrate_ob") {}
-};
 
 class ScalesRoom : public testing::DigitalScreen {
 protected:
@@ -44,7 +39,8 @@ TEST_F(ScalesRoom, EntryTakesTheZeroAndClearsTheReading) {
     EXPECT_EQ(readout->st_count, 0);
     EXPECT_EQ(engine.backdrop, "bg_classic");
     nlohmann::json fields;
-    readout->describe(fields);
+    sim::JsonFields sink(fields);
+    readout->describe(sink);
     EXPECT_EQ(fields, (nlohmann::json{{"centre", 0.40}, {"st_count", 0}}));
 }
 
@@ -221,7 +217,7 @@ TEST_F(ScalesRoom, TheUnitsButtonCyclesWithoutSaving) {
 
 TEST_F(ScalesRoom, TheUnitsButtonHidesWhileAVisualCalibrationRuns) {
     engine.register_room("visual-calibrating", [this](engine::Engine& e) {
-        e.create<visual_calibrate_mark>(0, 0);
+        e.create<testing_support::visual_calibrate_mark>(0, 0, e);
         e.create<btn_units>(460, 760, app);
     });
     engine.start("visual-calibrating");

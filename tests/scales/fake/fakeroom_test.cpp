@@ -12,16 +12,11 @@
 #include "scales/fake/btn_showparent.h"
 #include "scales/fake/btn_tare_fake.h"
 #include "shell/profile.h"
-#include "shell/roles.h"
 #include "shell/rooms.h"
+#include "support/visual_calibrate_mark.h"
 
 namespace quillo::fake {
 namespace {
-
-class visual_calibrate_mark final : public engine::Instance, public shell::VisualCalibrationMark {
-public:
-    visual_calibrate_mark() : Instance("visual_calibrate_ob") {}
-};
 
 class FakeRoom : public digital::testing::DigitalScreen {
 protected:
@@ -318,7 +313,7 @@ TEST_F(RecordButton, AtAReadingOfZeroItIsSilent) {
 
 TEST_F(RecordButton, ItHidesWhileAVisualCalibrationRuns) {
     engine.register_room("visual-calibrating", [this](engine::Engine& e) {
-        e.create<visual_calibrate_mark>(0, 0);
+        e.create<testing_support::visual_calibrate_mark>(0, 0, e);
         e.create<btn_record>(320, 915, app);
     });
     engine.start("visual-calibrating");

@@ -1,0 +1,27 @@
+#include "assembly/host.h"
+
+#include "art/art_table.h"
+#include "assembly/assemble.h"
+#include "shell/rooms.h"
+
+namespace quillo::assembly {
+
+Host::Host(platform::Platform& platform, shell::Config config)
+    : platform_(platform),
+      config_(std::move(config)),
+      random_(platform.clock_seed()),
+      engine_(platform, art::catalogue()),
+      app_{engine_, platform, state_, config_, random_} {
+    provide_services(app_);
+}
+
+Host::~Host() = default;
+
+void Host::register_rooms() { assembly::register_rooms(app_); }
+
+void Host::launch() {
+    register_rooms();
+    engine_.start(shell::rooms::loadroom);
+}
+
+}  // namespace quillo::assembly

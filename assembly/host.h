@@ -1,0 +1,48 @@
+// The app put together on a platform: the state record, the configuration, the random
+// generator, the runtime (with the app's picture table) and the app context that every object
+// reaches, built in that order. The runtime goes first when the host goes, so no instance
+// outlives what it reaches. Both executables, the tests and the benchmarks build the app this way.
+#pragma once
+
+#include "engine/engine.h"
+#include "platform/platform.h"
+#include "platform/random.h"
+#include "shell/app.h"
+#include "shell/app_state.h"
+#include "shell/config.h"
+
+namespace quillo::assembly {
+
+class Host {
+public:
+    // The platform is borrowed and must outlive the host. The generator starts from the
+    // platform's clock seed.
+    explicit Host(platform::Platform& platform, shell::Config config = {});
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    // Registers every screen of the app with the runtime.
+    void register_rooms();
+    // Registers the app's screens and opens the first one.
+    void launch();
+
+    platform::Platform& platform() { return platform_; }
+    engine::Engine& engine() { return engine_; }
+    const engine::Engine& engine() const { return engine_; }
+    shell::App& app() { return app_; }
+    shell::AppState& state() { return state_; }
+    const shell::AppState& state() const { return state_; }
+    shell::Config& config() { return config_; }
+    platform::Random& random() { return random_; }
+
+private:
+    platform::Platform& platform_;
+    shell::AppState state_;
+    shell::Config config_;
+    platform::Random random_;
+    engine::Engine engine_;
+    shell::App app_;
+};
+
+}  // namespace quillo::assembly

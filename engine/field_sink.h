@@ -1,0 +1,34 @@
+// Where an instance writes its own data fields by name, for whoever looks (the scenario runner
+// turns them into JSON). A value is a real number, a whole number, a truth value, a text, a
+// list of texts or nothing; set() picks by the value's type, so a whole number stays whole.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace quillo::engine {
+
+class FieldSink {
+public:
+    virtual ~FieldSink() = default;
+    virtual void number(std::string_view name, double value) = 0;
+    virtual void whole(std::string_view name, std::int64_t value) = 0;
+    virtual void flag(std::string_view name, bool value) = 0;
+    virtual void text(std::string_view name, std::string_view value) = 0;
+    virtual void texts(std::string_view name, const std::vector<std::string>& values) = 0;
+    virtual void null(std::string_view name) = 0;
+
+    template <class T>
+    void set(std::string_view name, const T& value) {
+        if constexpr (std::is_same_v<T, bool>) flag(name, value);
+        else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) whole(name, static_cast<std::int64_t>(value));
+        else if constexpr (std::is_floating_point_v<T>) number(name, value);
+        else if constexpr (std::is_same_v<T, std::vector<std::string>>) texts(name, value);
+        else text(name, std::string_view(value));
+    }
+};
+
+}  // namespace quillo::engine

@@ -1,0 +1,173 @@
+#include "platform/sdl/desktop_loop.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <vector>
+
+#include <sys/resource.h>
+
+#include "platform/sdl/frame_clock.h"
+#include "platform/sdl/frame_memo.h"
+#include "platform/sdl/http_worker.h"
+#include "platform/sdl/input_router.h"
+#include "platform/sdl/render/screenshot.h"
+#include "platform/sdl/render/ttf_text_metrics.h"
+#include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/view.h"
+
+namespace quillo::platform::sdl {
+
+namespace {
+
+std::string data_folder(const DesktopSetup& s) {
+    std::error_code ec;
+    if (s.data_dir) {
+        std::filesystem::create_directories(*s.data_dir, ec);
+        return std::filesystem::absolute(*s.data_dir, ec).string();
+    }
+    char* pref = SDL_GetPrefPath("Quillo", "DigitalScales");
+    std::string dir = pref ? pref : ".";
+    SDL_free(pref);
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    return dir;
+}
+
+// The canvas as the window shows it (the app's drawing and the window's layers) as a PNG.
+bool write_screenshot(const DesktopApp& app, const SdlPlatform& p, const std::string& file) {
+    FrameScene scene = app.scene();
+    std::vector<platform::DrawOp> ops = *scene.ops;
+    platform::Canvas layers(shared_text_metrics());
+    p.draw_overlays(layers, scene.view_x, scene.view_y, scene.view_w, scene.view_h, app.frame_count());
+    ops.insert(ops.end(), layers.ops().begin(), layers.ops().end());
+    scene.ops = &ops;
+    return save_screenshot(scene, file, &p.pictures());
+}
+
+long peak_rss_kb() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+double ms_since(Uint64 t) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - t) * 1000.0 / SDL_GetPerformanceFrequency();
+}
+
+// The loop itself, once SDL is up: the window, the platform, the app, then frames.
+int run_window(const DesktopSetup& setup, DesktopApp& app, Uint64 started) {
+    const bool timing = std::getenv("QUILLO_TIMING") != nullptr;
+    SdlWindow window(setup.title, kViewWidth, kViewHeight);
+    if (!window.ok()) {
+        std::cerr << "quillo: cannot open a window: " << SDL_GetError() << "\n";
+        return 1;
+    }
+    SdlSetup platform_setup;
+    platform_setup.os = setup.os;
+    platform_setup.data_dir = data_folder(setup);
+    platform_setup.push_service = true;
+    platform_setup.push_payloads = setup.push_payloads;
+    SdlPlatform plat(platform_setup, window.window());
+    app.init(plat);
+
+    int status = 0;
+    FrameRenderer renderer(window.renderer());
+    InputRouter router(plat);
+    FrameClock clock(kFrameRate);
+    platform::Canvas layers(shared_text_metrics());
+    Uint64 last = SDL_GetPerformanceCounter();
+    std::int64_t frames_run = 0;
+    FrameMemo memo;
+    bool running = true, first_present = true, window_event = false;
+
+    while (running) {
+        const FrameScene before = app.scene();
+        const Letterbox box = window.letterbox(before.view_w, before.view_h);
+        int ww = 0, wh = 0;
+        window.window_size(ww, wh);
+        router.set_geometry(box, ww, wh, window.points_to_pixels());
+        plat.dialogs().set_view_size(before.view_w, before.view_h);
+
+        SDL_Event ev;
+        while (SDL_PollEvent(&ev)) {
+            if (!router.handle(ev)) running = false;
+            if (ev.type == SDL_WINDOWEVENT) window_event = true;
+        }
+        router.sync_text_input();
+
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double elapsed = static_cast<double>(now - last) * 1000.0 / SDL_GetPerformanceFrequency();
+        last = now;
+        // The first frame runs at once; after that real time decides.
+        int due = frames_run == 0 ? 1 : clock.advance(elapsed);
+        for (; due > 0 && running; --due) {
+            app.frame();
+            ++frames_run;
+            if (plat.exit_requested() && !app.ended()) app.end();
+            if (app.ended()) running = false;
+            if (setup.frames > 0 && frames_run >= setup.frames) {
+                if (!setup.screenshot.empty() && !write_screenshot(app, plat, setup.screenshot)) {
+                    std::cerr << "quillo: cannot write " << setup.screenshot << "\n";
+                    status = 1;
+                }
+                running = false;
+            }
+        }
+
+        const FrameScene scene = app.scene();
+        layers.clear();
+        plat.draw_overlays(layers, 0, 0, scene.view_w, scene.view_h, app.frame_count());
+        if (window_event) memo.forget();
+        window_event = false;
+        bool presented = false;
+        // A still screen is not drawn again; a window event (exposed, resized) always draws.
+        if (memo.changed(scene, layers.ops(), box)) {
+            presented = true;
+            window.clear();
+            renderer.render(scene, SDL_Rect{box.x, box.y, box.w, box.h}, &plat.pictures());
+            renderer.render_ops(layers.ops(), 0, 0, &plat.pictures());
+            window.present();
+            if (first_present && timing)
+                std::fprintf(stderr, "quillo: first frame presented after %.1f ms\n", ms_since(started));
+            first_present = false;
+        }
+        if (!presented || !window.vsync()) {
+            // Nothing waited for the display: wait for the next frame instead of spinning.
+            const double wait = clock.ms_to_next() - 1;
+            if (wait > 0) SDL_Delay(static_cast<Uint32>(wait));
+        }
+    }
+    if (!app.ended()) app.end();
+    app.quit();
+    if (timing)
+        std::fprintf(stderr, "quillo: %lld frames, peak resident memory %.1f MB\n", static_cast<long long>(frames_run),
+                     peak_rss_kb() / 1024.0);
+    return status;
+}
+
+}  // namespace
+
+int run_desktop(const DesktopSetup& setup, DesktopApp& app) {
+    const Uint64 started = SDL_GetPerformanceCounter();
+    ensure_curl_global_init();  // before the HTTP worker's thread
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::cerr << "quillo: no video: " << SDL_GetError() << "\n";
+        return 1;
+    }
+    // Optional services: without them the app is silent, still and flat.
+    SDL_InitSubSystem(SDL_INIT_AUDIO);
+    SDL_InitSubSystem(SDL_INIT_SENSOR);
+    SDL_InitSubSystem(SDL_INIT_HAPTIC);
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    const int status = run_window(setup, app, started);
+    IMG_Quit();
+    SDL_Quit();
+    return status;
+}
+
+}  // namespace quillo::platform::sdl
