@@ -3,8 +3,8 @@
 // thread) and the native file functions. Services a desktop lacks (web view, camera, video
 // ads, push) are harmless stand-ins that record what was asked and say so once on stderr; the
 // web view's stand-in fetches each page and shows its title in the frame.
-// Everything runs on the frame thread except the HTTP worker, whose replies are handed back
-// through take_async().
+// Everything runs on the frame thread except the HTTP worker and the picture decoder, whose
+// results are handed back through take_async().
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,7 @@
 #include "platform/sdl/dialog_overlay.h"
 #include "platform/sdl/http_worker.h"
 #include "platform/sdl/offscreen_surfaces.h"
+#include "platform/sdl/picture_decoder.h"
 #include "platform/sdl/picture_store.h"
 #include "platform/sdl/sdl_webview.h"
 #include "platform/sdl/sound_player.h"
@@ -146,6 +147,7 @@ private:
     PictureStore pictures_;
     OffscreenSurfaces surfaces_{pictures_};
     WebViewStandIn webview_;
+    PictureDecoder decoder_;
     bool exit_requested_ = false;
     mutable std::set<std::string> noted_;
     HttpWorker http_;  // last: its thread stops before the rest goes
