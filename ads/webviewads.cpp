@@ -106,7 +106,8 @@ void WebViewAds::place_controls(bool tall) {
 }
 
 void WebViewAds::poll_title() {
-    page_title = platform().webview_title();
+    const std::string reported = platform().webview_title();
+    page_title = platform::utf8_prefix(reported, platform::kMaxPageTitleBytes);
     if (!contains(page_title, kAdMarker) || !platform().network_up()) {
         set_timer(kPoll, engine::seconds_to_frames(kPollPeriod));
         return;

@@ -5,9 +5,11 @@
 // the runtime routes to every listening object on the frame loop.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -52,6 +54,13 @@ struct InputEvent {
 };
 
 enum class DialogKind : std::uint8_t { message, question, text, number };
+
+// The most of a web page's title that is kept: room for every marker a title carries, bounded
+// against a page whose title runs to megabytes.
+inline constexpr std::size_t kMaxPageTitleBytes = 1024;
+
+// At most max_bytes of text, never cutting a UTF-8 code point in two.
+std::string_view utf8_prefix(std::string_view text, std::size_t max_bytes);
 
 // The embedded web view (Android): one at most, owned by whoever created it.
 struct WebViewState {

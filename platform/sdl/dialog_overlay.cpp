@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 
 namespace quillo::platform::sdl {
@@ -33,6 +34,30 @@ void pop_code_point(std::string& s) {
     }
 }
 
+bool continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// Adds a laid-out line to out, split at code points where it is one word wider than `width`.
+void add_fitting(const platform::TextMetrics& m, std::string_view line, double width, std::vector<std::string>& out) {
+    if (m.line_width(platform::Font::normal, line) <= width) {
+        out.emplace_back(line);
+        return;
+    }
+    std::size_t start = 0;
+    while (start < line.size()) {
+        std::size_t fit = start;
+        while (fit < line.size()) {
+            std::size_t next = fit + 1;
+            while (next < line.size() && continuation(line[next])) ++next;
+            if (fit > start && m.line_width(platform::Font::normal, line.substr(start, next - start)) > width) break;
+            fit = next;
+        }
+        out.emplace_back(line.substr(start, fit - start));
+        start = fit;
+    }
+}
+
+double box_width(double view_w) { return std::min(560.0, view_w - 2 * kGap); }
+
 }  // namespace
 
 bool parse_entry_number(std::string_view text, double& out) {
@@ -51,13 +76,26 @@ DialogOverlay::DialogOverlay(const platform::TextMetrics& metrics, double view_w
     : metrics_(metrics), view_w_(view_w), view_h_(view_h) {}
 
 void DialogOverlay::set_view_size(double w, double h) {
+    const bool wider_or_narrower = w != view_w_;
     view_w_ = w;
     view_h_ = h;
+    if (wider_or_narrower)
+        for (Dialog& d : queue_) lay_out(d);
+}
+
+void DialogOverlay::lay_out(Dialog& d) const {
+    const double inner = box_width(view_w_) - 2 * kPad;
+    d.lines.clear();
+    for (const std::string& line : platform::layout_lines(metrics_, platform::Font::normal, d.text, inner))
+        add_fitting(metrics_, line, inner, d.lines);
 }
 
 void DialogOverlay::open(platform::Handle handle, DialogKind kind, std::string text, std::string initial) {
-    queue_.push_back(Dialog{handle, kind, std::move(text),
-                            kind == DialogKind::text || kind == DialogKind::number ? std::move(initial) : ""});
+    if (text.size() > kMaxTextBytes) text = std::string(platform::utf8_prefix(text, kMaxTextBytes)) + "...";
+    Dialog d{handle, kind, std::move(text),
+             kind == DialogKind::text || kind == DialogKind::number ? std::move(initial) : "", {}, 0};
+    lay_out(d);
+    queue_.push_back(std::move(d));
 }
 
 bool DialogOverlay::wants_text() const {
@@ -78,15 +116,22 @@ DialogOverlay::Layout DialogOverlay::layout() const {
     Layout lay;
     if (!active()) return lay;
     const Dialog& d = queue_.front();
-    const double w = std::min(560.0, view_w_ - 2 * kGap);
+    const double w = box_width(view_w_);
     const double inner = w - 2 * kPad;
-    const auto lines = platform::layout_lines(metrics_, platform::Font::normal, d.text, inner);
-    const double text_h = static_cast<double>(lines.size()) * metrics_.line_height(platform::Font::normal);
     const bool has_entry = d.kind == DialogKind::text || d.kind == DialogKind::number;
-    const double h = kPad + text_h + (has_entry ? kGap + kEntryH : 0) + kPad + kButtonH + kPad;
+    const double fixed = kPad + (has_entry ? kGap + kEntryH : 0) + kPad + kButtonH + kPad;
+    // As many lines as fit between the screen's edges with the rest of the box; the others scroll.
+    lay.line_h = metrics_.line_height(platform::Font::normal);
+    const auto fitting = static_cast<std::size_t>(std::max(1.0, std::floor((view_h_ - 2 * kGap - fixed) / lay.line_h)));
+    lay.total_lines = d.lines.size();
+    lay.shown_lines = std::min(lay.total_lines, fitting);
+    lay.first_line = std::min(d.first_line, lay.total_lines - lay.shown_lines);
+    const double text_h = static_cast<double>(lay.shown_lines) * lay.line_h;
+    const double h = fixed + text_h;
     const double l = (view_w_ - w) / 2, t = std::max(kGap, (view_h_ - h) / 2);
     lay.panel = {l, t, l + w, t + h};
     lay.text_y = t + kPad;
+    lay.text = {l + kPad, t + kPad, l + w - kPad, t + kPad + text_h};
     if (has_entry) lay.entry = {l + kPad, t + kPad + text_h + kGap, l + w - kPad, t + kPad + text_h + kGap + kEntryH};
     switch (d.kind) {
         case DialogKind::message: lay.labels = {"OK"}; lay.confirm_button = 0; break;
@@ -105,14 +150,36 @@ DialogOverlay::Layout DialogOverlay::layout() const {
 
 void DialogOverlay::press(double x, double y) {
     pressed_button_ = -1;
+    dragging_ = false;
     const Layout lay = layout();
     for (std::size_t i = 0; i < lay.buttons.size(); ++i)
         if (lay.buttons[i].contains(x, y)) pressed_button_ = static_cast<int>(i);
+    if (lay.shown_lines < lay.total_lines && lay.text.contains(x, y)) {
+        dragging_ = true;
+        drag_y_ = y;
+        drag_first_line_ = lay.first_line;
+    }
+}
+
+void DialogOverlay::move(double, double y) {
+    if (!dragging_ || !active()) return;
+    scroll_to(static_cast<double>(drag_first_line_) + (drag_y_ - y) / layout().line_h);
+}
+
+void DialogOverlay::scroll(int lines) {
+    if (active()) scroll_to(static_cast<double>(layout().first_line) + lines);
+}
+
+void DialogOverlay::scroll_to(double first_line) {
+    const Layout lay = layout();
+    const double last = static_cast<double>(lay.total_lines - lay.shown_lines);
+    queue_.front().first_line = static_cast<std::size_t>(std::clamp(std::round(first_line), 0.0, last));
 }
 
 void DialogOverlay::release(double x, double y) {
     const int pressed = pressed_button_;
     pressed_button_ = -1;
+    dragging_ = false;
     const Layout lay = layout();
     if (pressed < 0 || pressed >= static_cast<int>(lay.buttons.size()) || !lay.buttons[pressed].contains(x, y))
         return;
@@ -149,6 +216,7 @@ void DialogOverlay::answer(bool ok) {
     Dialog d = std::move(queue_.front());
     queue_.pop_front();
     pressed_button_ = -1;
+    dragging_ = false;
     platform::AsyncResult r{platform::AsyncResult::Kind::dialog};
     r.handle = d.handle;
     r.ok = ok;
@@ -174,8 +242,18 @@ void DialogOverlay::draw(platform::Canvas& c, double ox, double oy, std::int64_t
     body.font = platform::Font::normal;
     body.halign = platform::HAlign::center;
     body.color = kText;
-    body.wrap_width = lay.panel.r - lay.panel.l - 2 * kPad;
-    c.text(ox + (lay.panel.l + lay.panel.r) / 2, oy + lay.text_y, d.text, body);
+    const double mid = ox + (lay.panel.l + lay.panel.r) / 2;
+    for (std::size_t i = 0; i < lay.shown_lines; ++i)
+        c.text(mid, oy + lay.text.t + static_cast<double>(i) * lay.line_h, d.lines[lay.first_line + i], body);
+    if (lay.shown_lines < lay.total_lines) {
+        // Where the shown lines stand in the whole text.
+        const double track = lay.text.b - lay.text.t, x = ox + lay.panel.r - kPad / 2;
+        const double total = static_cast<double>(lay.total_lines);
+        const double top = lay.text.t + track * static_cast<double>(lay.first_line) / total;
+        const double bottom = top + std::max(12.0, track * static_cast<double>(lay.shown_lines) / total);
+        c.rect(x - 2, oy + lay.text.t, x + 2, oy + lay.text.b, kButton);
+        c.rect(x - 3, oy + top, x + 3, oy + std::min(bottom, lay.text.b), kAccent);
+    }
 
     if (!lay.entry.empty()) {
         rounded(c, grow(lay.entry, 2), 10, ox, oy, entry_valid() ? kAccent : kInvalid);

@@ -6,7 +6,10 @@
 //   question  ok = true for Yes, false for No, Escape or back
 //   text      ok = true with `text` when confirmed; false with empty text when cancelled
 //   number    ok = true with `number` (and its `text`) when confirmed; false when cancelled
-// Dialogs asked while one is open wait their turn, first asked first shown.
+// Dialogs asked while one is open wait their turn, first asked first shown. A dialog's text is
+// laid out once, when it opens (and again only when the view's width changes); a text taller
+// than the screen allows scrolls inside a box that keeps the buttons on screen, and a text over
+// kMaxTextBytes is cut there.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +26,8 @@ namespace quillo::platform::sdl {
 
 class DialogOverlay {
 public:
+    static constexpr std::size_t kMaxTextBytes = 32 * 1024;
+
     explicit DialogOverlay(const platform::TextMetrics& metrics, double view_w = kViewWidth, double view_h = kViewHeight);
 
     void open(platform::Handle handle, platform::DialogKind kind, std::string text, std::string initial = {});
@@ -34,7 +39,9 @@ public:
     enum class Key { enter, escape, back, backspace };
     // Input while active(); the calls do nothing otherwise.
     void press(double x, double y);
+    void move(double x, double y);  // with the finger down: drags the text when it scrolls
     void release(double x, double y);
+    void scroll(int lines);         // a wheel: positive shows later lines
     void key(Key k);
     void type(std::string_view utf8);  // typed or pasted text; numbers keep only what a number holds
 
@@ -52,10 +59,13 @@ public:
     };
     struct Layout {
         Box panel, entry;
+        Box text;                     // where the shown lines stand
         std::vector<Box> buttons;     // left to right
         std::vector<std::string> labels;
         int confirm_button = -1;      // the button that answers ok = true
         double text_y = 0;
+        double line_h = 0;
+        std::size_t first_line = 0, shown_lines = 0, total_lines = 0;  // shown < total: it scrolls
     };
     Layout layout() const;
     const std::string& entry() const;  // the open dialog's typed text
@@ -65,7 +75,11 @@ private:
         platform::Handle handle;
         platform::DialogKind kind;
         std::string text, entry;
+        std::vector<std::string> lines;  // the text laid out for the box's width
+        std::size_t first_line = 0;      // the first line shown
     };
+    void lay_out(Dialog& d) const;
+    void scroll_to(double first_line);
     void answer(bool ok);
     bool entry_valid() const;
 
@@ -74,6 +88,9 @@ private:
     std::deque<Dialog> queue_;
     std::vector<platform::AsyncResult> answers_;
     int pressed_button_ = -1;
+    bool dragging_ = false;  // the press began on a text that scrolls
+    double drag_y_ = 0;
+    std::size_t drag_first_line_ = 0;
 };
 
 // The number a number entry holds: strict, the whole text ("", "-", "1.2.3" are not numbers;

@@ -31,7 +31,9 @@ void InputRouter::release(double vx, double vy) {
 
 void InputRouter::move(double vx, double vy) {
     // A touch screen only knows where a finger is while it touches.
-    if (down_ && !down_in_dialog_) platform_.push_input(InputEvent{InputEvent::Kind::move, vx, vy});
+    if (!down_) return;
+    if (down_in_dialog_) platform_.dialogs().move(vx, vy);
+    else platform_.push_input(InputEvent{InputEvent::Kind::move, vx, vy});
 }
 
 void InputRouter::key(const SDL_KeyboardEvent& k) {
@@ -107,7 +109,10 @@ bool InputRouter::handle(const SDL_Event& ev) {
         }
         case SDL_MOUSEWHEEL: {
             const int steps = ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -ev.wheel.y : ev.wheel.y;
-            if (steps != 0) platform_.tilt().nudge(steps, (SDL_GetModState() & KMOD_SHIFT) != 0);
+            if (steps == 0) break;
+            // Over an open dialog the wheel scrolls its text (up shows earlier lines).
+            if (platform_.dialogs().active()) platform_.dialogs().scroll(-3 * steps);
+            else platform_.tilt().nudge(steps, (SDL_GetModState() & KMOD_SHIFT) != 0);
             break;
         }
         case SDL_KEYDOWN: key(ev.key); break;

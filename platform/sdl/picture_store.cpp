@@ -11,20 +11,17 @@ PictureStore::~PictureStore() {
 
 int PictureStore::adopt(SDL_Surface* s) {
     if (!s) return 0;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(s);
+    SDL_Surface* argb = s;
+    if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(s);
+    }
     if (!argb) return 0;
     pictures_[++last_id_] = argb;
     return last_id_;
 }
 
 int PictureStore::load_file(const std::string& path) { return adopt(IMG_Load(path.c_str())); }
-
-int PictureStore::load_bytes(const std::string& bytes) {
-    if (bytes.empty()) return 0;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    return rw ? adopt(IMG_Load_RW(rw, 1)) : 0;
-}
 
 bool PictureStore::size(int id, int& w, int& h) const {
     SDL_Surface* s = picture_surface(id);

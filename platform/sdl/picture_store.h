@@ -1,5 +1,6 @@
-// The window's pictures that do not come from the art table (downloads, photos): decoded with
-// SDL2_image into surfaces the renderer draws by id. Ids start at 1 and are never reused.
+// The window's pictures that do not come from the art table (downloads, photos): surfaces the
+// renderer draws by id, in ARGB8888. Ids start at 1 and are never reused. Downloads are decoded
+// elsewhere (PictureDecoder, off the frame thread) and handed in with add().
 #pragma once
 
 #include <map>
@@ -16,9 +17,8 @@ public:
     PictureStore(const PictureStore&) = delete;
     PictureStore& operator=(const PictureStore&) = delete;
 
-    // A picture file (PNG, JPEG, ...) or encoded bytes; 0 when it does not decode.
+    // A picture file (PNG, JPEG, ...); 0 when it does not decode.
     int load_file(const std::string& path);
-    int load_bytes(const std::string& bytes);
     // Takes a surface the caller made (any format); 0 when there is none.
     int add(SDL_Surface* surface) { return adopt(surface); }
     bool size(int id, int& w, int& h) const;

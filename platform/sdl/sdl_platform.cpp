@@ -162,16 +162,24 @@ void SdlPlatform::take_async(std::vector<AsyncResult>& out) {
     std::vector<HttpWorker::Reply> replies;
     http_.take_replies(replies);
     for (auto& reply : replies) {
+        if (reply.image && reply.ok) {
+            decoder_.decode(reply.id, std::move(reply.body));  // its result comes in a later frame
+            continue;
+        }
         AsyncResult r{reply.image ? AsyncResult::Kind::image : AsyncResult::Kind::http};
         r.handle = reply.id;
-        if (reply.image) {
-            r.picture = reply.ok ? pictures_.load_bytes(reply.body) : 0;
-            r.ok = r.picture != 0;
-            if (r.ok) pictures_.size(r.picture, r.width, r.height);
-        } else {
-            r.ok = reply.ok;
-            r.text = std::move(reply.body);
-        }
+        r.ok = reply.ok && !reply.image;
+        if (!reply.image) r.text = std::move(reply.body);
+        out.push_back(std::move(r));
+    }
+    std::vector<PictureDecoder::Decoded> decoded;
+    decoder_.take(decoded);
+    for (const auto& d : decoded) {
+        AsyncResult r{AsyncResult::Kind::image};
+        r.handle = d.id;
+        r.picture = pictures_.add(d.surface);
+        r.ok = r.picture != 0;
+        if (r.ok) pictures_.size(r.picture, r.width, r.height);
         out.push_back(std::move(r));
     }
 }

@@ -4,8 +4,8 @@
 // ads, push) are harmless stand-ins that record what was asked and say so once on stderr; the
 // web view's stand-in fetches each page and shows its title in the frame, and the push
 // stand-in registers at start and delivers the payloads it was given.
-// Everything runs on the frame thread except the HTTP worker, whose replies are handed back
-// through take_async().
+// Everything runs on the frame thread except the HTTP worker and the picture decoder, whose
+// results are handed back through take_async().
 #pragma once
 
 #include <cstdint>
@@ -17,6 +17,7 @@
 #include "platform/sdl/dialog_overlay.h"
 #include "platform/sdl/http_worker.h"
 #include "platform/sdl/offscreen_surfaces.h"
+#include "platform/sdl/picture_decoder.h"
 #include "platform/sdl/picture_store.h"
 #include "platform/sdl/push_stand_in.h"
 #include "platform/sdl/sdl_webview.h"
@@ -155,6 +156,7 @@ private:
     OffscreenSurfaces surfaces_{pictures_};
     WebViewStandIn webview_;
     PushStandIn push_;
+    PictureDecoder decoder_;
     bool exit_requested_ = false;
     mutable std::set<std::string> noted_;
     std::set<std::string> faults_;

@@ -56,7 +56,9 @@ std::string html_title(std::string_view page) {
     if (start == std::string_view::npos) return {};
     const std::size_t end = find_nocase(page, "</title", start);
     if (end == std::string_view::npos) return {};
-    return squeeze_blanks(decode_entities(page.substr(start + 1, end - start - 1)));
+    // Entities and blanks only ever shrink a text, so a title cut first keeps the whole bound.
+    const std::string_view raw = page.substr(start + 1, end - start - 1);
+    return std::string(platform::utf8_prefix(squeeze_blanks(decode_entities(raw)), platform::kMaxPageTitleBytes));
 }
 
 WebViewStandIn::WebViewStandIn(HttpWorker::Limits limits) : http_(std::move(limits)) {}

@@ -13,8 +13,8 @@
 
 namespace quillo::platform::sdl {
 
-// The text of the first <title> element of an HTML page, entities decoded and blanks trimmed;
-// empty when there is none.
+// The text of the first <title> element of an HTML page, entities decoded and blanks trimmed,
+// at most kMaxPageTitleBytes of it; empty when there is none.
 std::string html_title(std::string_view page);
 
 class WebViewStandIn {

@@ -25,6 +25,17 @@ TEST(HtmlTitle, ReadsTheFirstTitle) {
     for (const Case& c : cases) EXPECT_EQ(html_title(c.page), c.title) << c.page;
 }
 
+TEST(HtmlTitle, KeepsABoundedPartOfAHugeTitle) {
+    // A megabyte of two-byte letters after one blank: the cut falls inside a letter.
+    std::string letters;
+    while (letters.size() < (1 << 20)) letters += "\u00e9";
+    const std::string title = html_title("<title>[VMN132] " + letters + "</title>");
+    EXPECT_LE(title.size(), platform::kMaxPageTitleBytes);
+    EXPECT_GE(title.size(), platform::kMaxPageTitleBytes - 1);
+    EXPECT_EQ(title.rfind("[VMN132] \u00e9", 0), 0u);
+    EXPECT_EQ(title.substr(title.size() - 2), "\u00e9") << "no letter is cut in two";
+}
+
 // The frame is drawn where the app put the web view: device pixels mapped onto the view.
 TEST(DesktopWebViewFrame, DrawnOverTheFrameInViewCoordinates) {
     WebViewStandIn view;

@@ -182,5 +182,17 @@ TEST_F(Interstitial, ReloadsAtMostTwiceAVisit) {
     EXPECT_LT(visits_with_reloads, 50) << "one visit in four starts reloading";
 }
 
+// A page whose title runs to a megabyte: a bounded part of it is kept, and a marker in that part
+// still counts.
+TEST_F(Interstitial, KeepsABoundedPartOfAHugeTitle) {
+    platform.set_webview_title("House ad [VMN132] " + std::string(1 << 20, 'z'));
+    open("bigbannerroom");
+    frames(7);
+    EXPECT_EQ(controller().page_title.size(), platform::kMaxPageTitleBytes);
+    EXPECT_EQ(controller().page_title.rfind("House ad [VMN132] zzz", 0), 0u);
+    frames(40);
+    EXPECT_TRUE(platform.webview().visible) << "the marker still shows the page";
+}
+
 }  // namespace
 }  // namespace quillo::ads

@@ -1,5 +1,8 @@
-// The window's dialogs: which answer each way of closing gives, typed text, queued dialogs.
+// The window's dialogs: which answer each way of closing gives, typed text, queued dialogs, and
+// texts too long for the screen (laid out once, scrolled in a box that keeps its buttons in view).
 #include <gtest/gtest.h>
+
+#include "platform/canvas.h"
 
 #include "platform/sdl/dialog_overlay.h"
 
@@ -143,6 +146,119 @@ TEST_F(DialogOverlayTest, InputWithoutADialogIsIgnored) {
     overlay.release(320, 600);
     EXPECT_TRUE(answers().empty());
     EXPECT_FALSE(overlay.wants_text());
+}
+
+// Counts the measuring, to show when a text is laid out.
+class CountingMetrics final : public platform::TextMetrics {
+public:
+    double line_width(platform::Font font, std::string_view line) const override {
+        ++calls;
+        return fixed.line_width(font, line);
+    }
+    double line_height(platform::Font font) const override { return fixed.line_height(font); }
+    platform::FixedTextMetrics fixed;
+    mutable long calls = 0;
+};
+
+std::string numbered_lines(int n) {
+    std::string text;
+    for (int i = 0; i < n; ++i) text += "Line " + std::to_string(i) + "#";
+    return text;
+}
+
+TEST_F(DialogOverlayTest, ALongTextScrollsInABoxThatKeepsItsButtonsOnScreen) {
+    for (const Kind kind : {Kind::message, Kind::number}) {
+        SCOPED_TRACE(kind == Kind::message ? "message" : "number entry");
+        overlay.open(1, kind, numbered_lines(2000), "5");
+        const auto lay = overlay.layout();
+        EXPECT_GE(lay.panel.t, 0);
+        EXPECT_LE(lay.panel.b, 1137);
+        for (const auto& b : lay.buttons) {
+            EXPECT_GE(b.t, lay.panel.t);
+            EXPECT_LE(b.b, lay.panel.b);
+        }
+        EXPECT_EQ(lay.total_lines, 2001u);  // the last "#" ends an empty line
+        EXPECT_GT(lay.shown_lines, 10u);
+        EXPECT_LT(lay.shown_lines, lay.total_lines);
+        EXPECT_LE(lay.text.b, lay.buttons[0].t);
+        tap_button(static_cast<std::size_t>(lay.confirm_button));
+        const auto got = answers();
+        ASSERT_EQ(got.size(), 1u) << "the confirming button is in reach";
+        EXPECT_TRUE(got[0].ok);
+    }
+}
+
+TEST_F(DialogOverlayTest, DraggingAndTheWheelScrollTheTextWithinItsEnds) {
+    overlay.open(1, Kind::message, numbered_lines(100));
+    auto lay = overlay.layout();
+    const double x = (lay.text.l + lay.text.r) / 2, y = lay.text.t + 200;
+    overlay.press(x, y);
+    overlay.move(x, y - 10 * lay.line_h);  // the text follows the finger up: later lines show
+    EXPECT_EQ(overlay.layout().first_line, 10u);
+    overlay.move(x, y - 1000 * lay.line_h);
+    EXPECT_EQ(overlay.layout().first_line, lay.total_lines - lay.shown_lines) << "stops at the last line";
+    overlay.release(x, y - 1000 * lay.line_h);
+    EXPECT_TRUE(answers().empty()) << "a drag answers nothing";
+    overlay.scroll(-3);
+    EXPECT_EQ(overlay.layout().first_line, lay.total_lines - lay.shown_lines - 3);
+    overlay.scroll(-1000);
+    EXPECT_EQ(overlay.layout().first_line, 0u) << "stops at the first line";
+    overlay.move(x, y + 500);  // no finger down: nothing moves
+    EXPECT_EQ(overlay.layout().first_line, 0u);
+
+    overlay.key(Key::enter);
+    overlay.open(2, Kind::message, "Short");
+    lay = overlay.layout();
+    EXPECT_EQ(lay.shown_lines, lay.total_lines) << "a short text shows whole";
+    overlay.press(x, lay.text.t + 2);
+    overlay.move(x, lay.text.t - 300);
+    EXPECT_EQ(overlay.layout().first_line, 0u);
+}
+
+TEST(DialogOverlayLayoutTest, TheTextIsLaidOutOnceNotEveryFrame) {
+    CountingMetrics metrics;
+    DialogOverlay overlay(metrics);
+    overlay.open(1, Kind::message, numbered_lines(3000));
+    const long after_open = metrics.calls;
+    EXPECT_GT(after_open, 0);
+    platform::Canvas canvas(metrics);
+    for (int frame = 0; frame < 10; ++frame) {
+        overlay.set_view_size(640, 1137);
+        canvas.clear();
+        overlay.draw(canvas, 0, 0, frame);
+        overlay.press(5, 5);
+        overlay.release(5, 5);
+    }
+    EXPECT_EQ(metrics.calls, after_open) << "drawing and pressing measure nothing again";
+    overlay.set_view_size(400, 1137);
+    EXPECT_GT(metrics.calls, after_open) << "a new width lays the text out again";
+    int drawn = 0;
+    canvas.clear();
+    overlay.draw(canvas, 0, 0, 0);
+    for (const auto& op : canvas.ops()) drawn += op.kind == platform::DrawOp::Kind::text;
+    EXPECT_LT(drawn, 60) << "only the lines in view are drawn";
+}
+
+TEST_F(DialogOverlayTest, OneHugeWordWrapsAndAHugeTextIsCut) {
+    // One blank-less word of two-byte letters, placed so the cut falls inside a letter.
+    std::string word = "x";
+    while (word.size() < 3 * DialogOverlay::kMaxTextBytes) word += "\u00e9";
+    overlay.open(1, Kind::message, word);
+    const auto lay = overlay.layout();
+    const double inner = lay.text.r - lay.text.l;
+    EXPECT_GT(lay.total_lines, 100u);
+    EXPECT_LT(lay.total_lines, 2000u) << "cut at kMaxTextBytes";
+    overlay.scroll(1 << 20);
+    platform::Canvas canvas(metrics);
+    overlay.draw(canvas, 0, 0, 0);
+    std::string last;
+    for (const auto& op : canvas.ops())
+        if (op.kind == platform::DrawOp::Kind::text && op.text != "OK") {
+            EXPECT_LE(metrics.line_width(platform::Font::normal, op.text), inner) << op.text;
+            last = op.text;
+        }
+    ASSERT_GE(last.size(), 5u);
+    EXPECT_EQ(last.substr(last.size() - 5), "\u00e9...") << "the cut is shown, after a whole letter";
 }
 
 TEST(ParseEntryNumber, AcceptsWholeNumbersOnly) {

@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "platform/sdl/http_worker.h"
+#include "platform/png_bytes.h"
 #include "platform/sdl/sdl_platform.h"
 
 namespace quillo::platform::sdl {
@@ -35,6 +36,8 @@ constexpr std::size_t kMiB = 1 << 20;
 //   /big-stream   200, 1 MiB + 1 byte without Content-Length (the size shows only while reading)
 //   /slow         headers, then nothing until the server stops
 //   /picture.png  a 3 x 2 PNG
+//   /huge.png     the same PNG with a header that claims 16000 x 16000
+//   /wide.png     a real 4097 x 2 PNG, one pixel wider than any picture the window takes
 class TinyServer {
 public:
     explicit TinyServer(std::string png) : png_(std::move(png)) {
@@ -104,6 +107,8 @@ private:
         else if (path == "/big") reply("200 OK", std::string(kMiB + 1, 'x'));
         else if (path == "/big-stream") reply("200 OK", std::string(kMiB + 1, 'x'), false);
         else if (path == "/picture.png") reply("200 OK", png_);
+        else if (path == "/huge.png") reply("200 OK", test::claiming(png_, 16000, 16000));
+        else if (path == "/wide.png") reply("200 OK", test::encoded_png(4097, 2));
         else if (path == "/slow") {
             send_all(fd, "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\n");
             while (!stop_) std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -120,18 +125,7 @@ private:
     std::vector<std::thread> handlers_;
 };
 
-std::string tiny_png() {
-    // Encoded in memory: tests run side by side in several processes, so no shared file.
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 30, 30, 255));
-    std::string bytes(4096, '\0');
-    SDL_RWops* rw = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
-    IMG_SavePNG_RW(s, rw, 0);
-    bytes.resize(static_cast<std::size_t>(SDL_RWtell(rw)));
-    SDL_RWclose(rw);
-    SDL_FreeSurface(s);
-    return bytes;
-}
+std::string tiny_png() { return test::encoded_png(3, 2); }
 
 // Takes what the worker has finished, waiting for it (the frame loop would poll every frame).
 std::vector<HttpWorker::Reply> wait_for(HttpWorker& worker, std::size_t n) {
@@ -208,12 +202,14 @@ TEST_F(HttpWorkerTest, PlatformHandsRepliesAndPicturesToTheFrameLoop) {
     const platform::Handle text = platform.http_get(server.url("/hello"));
     const platform::Handle picture = platform.download_picture(server.url("/picture.png"));
     const platform::Handle broken = platform.download_picture(server.url("/hello"));  // not a picture
+    const platform::Handle huge = platform.download_picture(server.url("/huge.png"));
+    const platform::Handle wide = platform.download_picture(server.url("/wide.png"));
     std::vector<platform::AsyncResult> got;
-    for (int i = 0; i < 2000 && got.size() < 3; ++i) {
+    for (int i = 0; i < 2000 && got.size() < 5; ++i) {
         platform.take_async(got);
-        if (got.size() < 3) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (got.size() < 5) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    ASSERT_EQ(got.size(), 3u);
+    ASSERT_EQ(got.size(), 5u);
     for (const auto& r : got) {
         if (r.handle == text) {
             EXPECT_EQ(r.kind, platform::AsyncResult::Kind::http);
@@ -227,6 +223,10 @@ TEST_F(HttpWorkerTest, PlatformHandsRepliesAndPicturesToTheFrameLoop) {
             int w = 0, h = 0;
             EXPECT_TRUE(platform.picture_size(r.picture, w, h));
             EXPECT_NE(platform.pictures().picture_surface(r.picture), nullptr);
+        } else if (r.handle == huge || r.handle == wide) {
+            EXPECT_EQ(r.kind, platform::AsyncResult::Kind::image);
+            EXPECT_FALSE(r.ok) << "a picture over 4096 x 4096 fails the download";
+            EXPECT_EQ(r.picture, 0);
         } else {
             EXPECT_EQ(r.handle, broken);
             EXPECT_EQ(r.kind, platform::AsyncResult::Kind::image);
