@@ -1,0 +1,46 @@
+#include "scales/visual/photo_capture.h"
+
+#include "scales/visual/visual_back.h"
+
+namespace quillo::visual {
+namespace {
+using platform::Os;
+constexpr char kNoPhoto[] = "Unable to find the photo sorry..";
+constexpr char kStandInPhoto[] = "spr_photo_standin";
+}  // namespace
+
+void camera_start(shell::App& app) {
+    platform::Platform& p = app.platform;
+    if (!p.camera_permission()) {
+        p.request_camera_permission();
+        return;
+    }
+    if (app.android()) p.start_camera(app.state.camera_filepath, app.state.camera_filename);
+}
+
+void permission_check(shell::App& app) {
+    if (!app.platform.camera_permission()) app.platform.request_camera_permission();
+}
+
+void photo_load(shell::App& app, visual_back& holder) {
+    platform::Platform& p = app.platform;
+    if (app.os() == Os::winphone || app.state.istablet == 1) return;
+    const std::string path = app.state.camera_filepath + "/" + app.state.camera_filename;
+    if (!p.file_exists(path)) {
+        p.show_message(kNoPhoto);
+        return;
+    }
+    const bool windows = app.os() == Os::windows;
+    // Loaded before the old pictures go, so a file that is no picture keeps the old photo; the
+    // old copies are released before the new ones are made, so the peak stays one photo's
+    // three pictures and a surface.
+    const int photo = windows ? p.picture_from_sprite(kStandInPhoto) : p.load_picture(path);
+    if (photo == 0) {
+        p.show_message(kNoPhoto);
+        return;
+    }
+    if (!windows) p.delete_file(path);
+    holder.hold(photo);
+}
+
+}  // namespace quillo::visual
