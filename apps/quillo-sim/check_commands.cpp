@@ -4,6 +4,7 @@
 #include "apps/quillo-sim/expectation.h"
 #include "apps/quillo-sim/scenario_words.h"
 #include "apps/quillo-sim/simulation.h"
+#include "platform/headless/picture_source.h"
 #include "platform/sdl/render/screenshot.h"
 
 namespace quillo::sim {
@@ -58,7 +59,8 @@ Simulation::Result Simulation::check_command(const Line& line) {
         if (file.empty()) return malformed("screenshot takes a file name");
         platform::sdl::FrameScene scene{&engine_->canvas().ops(), engine_->view.x, engine_->view.y, engine_->view.w,
                                         engine_->view.h, engine_->backdrop, engine_->background};
-        if (!platform::sdl::save_screenshot(scene, file))
+        const platform::headless::HeadlessPictureSource pictures(*platform_);
+        if (!platform::sdl::save_screenshot(scene, file, &pictures))
             return failed("screenshot " + file + ": expected the PNG to be written, it could not be");
     }
     return std::nullopt;

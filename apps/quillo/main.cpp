@@ -94,6 +94,7 @@ int run(const app::Options& opt) {
         sdl::SdlSetup setup;
         setup.os = opt.os;
         setup.data_dir = data_folder(opt);
+        setup.camera = {opt.camera_image, opt.camera_permission};
         sdl::SdlPlatform plat(setup, window.window());
 
         shell::Config config;

@@ -13,6 +13,9 @@ const char* const kUsage =
     "  --data-dir DIR                     settings and language files (default: the user's data folder)\n"
     "  --frames N                         run N frames, then end\n"
     "  --screenshot FILE                  with --frames: write the last frame as a PNG (N defaults to 1)\n"
+    "  --camera-image FILE                a picture the camera copies to the photo path when started\n"
+    "                                     (try photo mode with --os android)\n"
+    "  --camera-permission yes|no         whether the camera permission is granted (default yes)\n"
     "  --help, --version\n"
     "Keys: Up/Down (Shift: x10) and the mouse wheel tilt the simulated sensor; Escape; Backspace is back.\n";
 
@@ -47,6 +50,18 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
             else if (a == "--site") o.site = *v;
             else if (a == "--data-dir") o.data_dir = *v;
             else o.screenshot = *v;
+        } else if (a == "--camera-image") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            o.camera_image = *v;
+        } else if (a == "--camera-permission") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            if (*v != "yes" && *v != "no") {
+                error = "--camera-permission takes yes or no, not " + *v;
+                return std::nullopt;
+            }
+            o.camera_permission = *v == "yes";
         } else if (a == "--frames") {
             const std::string* v = value();
             if (!v) return std::nullopt;

@@ -36,7 +36,7 @@ constexpr double kFirstLineY = 135, kSecondLineY = 235;
 constexpr platform::Color kBottomColour = platform::colors::red;
 constexpr platform::Color kTopColour{0, 255, 0};
 constexpr platform::Color kLineColour = platform::colors::yellow;
-constexpr double kCircleRadius = 10, kCircleSpread = 50;
+constexpr double kCircleRadius = 10, kCircleSpread = 50, kLineWidth = 3;
 
 TextStyle centred(Font font, platform::Color color) {
     TextStyle s;
@@ -273,7 +273,7 @@ void visualob::draw_marks(platform::Canvas& canvas) {
     if (photo_mode()) {
         // Each line flickers between its colour and black, so it shows on any photo.
         auto mark = [&](double y, platform::Color c, double circle_x) {
-            canvas.line(0, y, W, y, app.random.irandom(1) == 0 ? c : platform::colors::black);
+            canvas.line(0, y, W, y, app.random.irandom(1) == 0 ? c : platform::colors::black, kLineWidth);
             canvas.circle(circle_x, y, kCircleRadius, c);
         };
         mark(base, kBottomColour, W / 2 - kCircleSpread);
