@@ -4,44 +4,120 @@
 #include <cmath>
 #include <numbers>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace quillo::platform {
 namespace {
 
-constexpr int kTile = 32;  // a tile of source rows and columns that stays in cache while turned
+// Tiles of source pixels that stay in cache while turned (measured on 12-megapixel photos).
+constexpr int kTile = 256;
+
+// One 4 x 4 block turned a quarter (Dir 1: counter-clockwise, -1: clockwise): `in` is its
+// top-left source pixel, `out` where that pixel lands; source column k lands on the
+// destination row `out + k * step_px`, running along it in the direction Dir.
+template <int Dir>
+inline void turn_block(const std::uint32_t* in, int sw, std::uint32_t* out, std::ptrdiff_t step_px) {
+#if defined(__SSE2__)
+    const __m128i r0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    const __m128i r1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + sw));
+    const __m128i r2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 2 * sw));
+    const __m128i r3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 3 * sw));
+    const __m128i t0 = _mm_unpacklo_epi32(r0, r1), t1 = _mm_unpacklo_epi32(r2, r3);
+    const __m128i t2 = _mm_unpackhi_epi32(r0, r1), t3 = _mm_unpackhi_epi32(r2, r3);
+    __m128i c0 = _mm_unpacklo_epi64(t0, t1), c1 = _mm_unpackhi_epi64(t0, t1);
+    __m128i c2 = _mm_unpacklo_epi64(t2, t3), c3 = _mm_unpackhi_epi64(t2, t3);
+    if constexpr (Dir == -1) {
+        out -= 3;
+        c0 = _mm_shuffle_epi32(c0, _MM_SHUFFLE(0, 1, 2, 3));
+        c1 = _mm_shuffle_epi32(c1, _MM_SHUFFLE(0, 1, 2, 3));
+        c2 = _mm_shuffle_epi32(c2, _MM_SHUFFLE(0, 1, 2, 3));
+        c3 = _mm_shuffle_epi32(c3, _MM_SHUFFLE(0, 1, 2, 3));
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), c0);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + step_px), c1);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * step_px), c2);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 3 * step_px), c3);
+#else
+    for (int k = 0; k < 4; ++k)
+        for (int r = 0; r < 4; ++r) out[k * step_px + r * Dir] = in[r * sw + k];
+#endif
+}
+
+// A quarter turn either way of a picture that lands wholly inside the destination: the pixel
+// (px, py) goes to origin + px * step_px + py * Dir.
+template <int Dir>
+void sideways(const std::uint32_t* s, int sw, int sh, std::uint32_t* origin, std::ptrdiff_t step_px) {
+    const int sw4 = sw & ~3, sh4 = sh & ~3;
+    for (int ty = 0; ty < sh4; ty += kTile) {
+        const int ty_end = std::min(ty + kTile, sh4);
+        for (int tx = 0; tx < sw4; tx += kTile) {
+            const int tx_end = std::min(tx + kTile, sw4);
+            // Blocks of one source row band side by side land on one destination column band;
+            // taking the bands in the order Dir gives writes that run forward along each row.
+            for (int i = 0; i < ty_end - ty; i += 4) {
+                const int by = Dir == 1 ? ty + i : ty_end - 4 - i;
+                for (int bx = tx; bx < tx_end; bx += 4)
+                    turn_block<Dir>(s + static_cast<std::ptrdiff_t>(by) * sw + bx, sw,
+                                    origin + bx * step_px + static_cast<std::ptrdiff_t>(by) * Dir, step_px);
+            }
+        }
+    }
+    // The last rows and columns that make no whole block.
+    auto put = [&](int px, int py) { origin[px * step_px + static_cast<std::ptrdiff_t>(py) * Dir] = s[static_cast<std::ptrdiff_t>(py) * sw + px]; };
+    for (int py = sh4; py < sh; ++py)
+        for (int px = 0; px < sw; ++px) put(px, py);
+    for (int py = 0; py < sh4; ++py)
+        for (int px = sw4; px < sw; ++px) put(px, py);
+}
 
 // Where the source pixel (px, py) lands for each quarter turn, with the corner at (x0, y0):
 //   0: (x0 + px, y0 + py)          90: (x0 + py, y0 - 1 - px)
 // 180: (x0 - 1 - px, y0 - 1 - py) 270: (x0 - 1 - py, y0 + px)
-template <int Quarter>
-void quarter_turn(const Pixels& src, Pixels& dst, int x0, int y0) {
-    const std::uint32_t* s = src.argb.data();
-    std::uint32_t* d = dst.argb.data();
+struct Landing {
+    int x, y;
+};
+Landing land(int quarter, int x0, int y0, int px, int py) {
+    switch (quarter) {
+        case 0: return {x0 + px, y0 + py};
+        case 1: return {x0 + py, y0 - 1 - px};
+        case 2: return {x0 - 1 - px, y0 - 1 - py};
+        default: return {x0 - 1 - py, y0 + px};
+    }
+}
+
+void quarter_turn(const Pixels& src, Pixels& dst, int x0, int y0, int quarter) {
     const int sw = src.w, sh = src.h, dw = dst.w, dh = dst.h;
-    auto place = [&](int px, int py, int& X, int& Y) {
-        if constexpr (Quarter == 0) X = x0 + px, Y = y0 + py;
-        else if constexpr (Quarter == 1) X = x0 + py, Y = y0 - 1 - px;
-        else if constexpr (Quarter == 2) X = x0 - 1 - px, Y = y0 - 1 - py;
-        else X = x0 - 1 - py, Y = y0 + px;
-    };
-    for (int ty = 0; ty < sh; ty += kTile) {
-        const int ty_end = std::min(ty + kTile, sh);
-        for (int tx = 0; tx < sw; tx += kTile) {
-            const int tx_end = std::min(tx + kTile, sw);
-            // Whether the whole tile lands inside: then no pixel needs a bounds check.
-            int ax, ay, bx, by;
-            place(tx, ty, ax, ay);
-            place(tx_end - 1, ty_end - 1, bx, by);
-            const bool inside = std::min(ax, bx) >= 0 && std::min(ay, by) >= 0 && std::max(ax, bx) < dw &&
-                                std::max(ay, by) < dh;
-            for (int py = ty; py < ty_end; ++py) {
-                const std::uint32_t* row = s + static_cast<std::size_t>(py) * sw;
-                for (int px = tx; px < tx_end; ++px) {
-                    int X, Y;
-                    place(px, py, X, Y);
-                    if (!inside && (X < 0 || Y < 0 || X >= dw || Y >= dh)) continue;
-                    d[static_cast<std::size_t>(Y) * dw + X] = row[px];
-                }
+    const Landing a = land(quarter, x0, y0, 0, 0), b = land(quarter, x0, y0, sw - 1, sh - 1);
+    const bool inside = std::min(a.x, b.x) >= 0 && std::min(a.y, b.y) >= 0 && std::max(a.x, b.x) < dw &&
+                        std::max(a.y, b.y) < dh;
+    if (!inside) {
+        // Partly outside: pixel by pixel, each checked (never the photo holder's case).
+        for (int py = 0; py < sh; ++py)
+            for (int px = 0; px < sw; ++px) {
+                const Landing l = land(quarter, x0, y0, px, py);
+                if (l.x >= 0 && l.y >= 0 && l.x < dw && l.y < dh)
+                    dst.argb[static_cast<std::size_t>(l.y) * dw + l.x] = src.at(px, py);
             }
+        return;
+    }
+    // Steps in the destination for one source pixel right and one down.
+    const std::ptrdiff_t row = dw;
+    const std::ptrdiff_t step_px = quarter == 0 ? 1 : quarter == 1 ? -row : quarter == 2 ? -1 : row;
+    const std::ptrdiff_t step_py = quarter == 0 ? row : quarter == 1 ? 1 : quarter == 2 ? -row : -1;
+    std::uint32_t* const origin = dst.argb.data() + static_cast<std::ptrdiff_t>(a.y) * row + a.x;
+    const std::uint32_t* const s = src.argb.data();
+    if (quarter == 1) {
+        sideways<1>(s, sw, sh, origin, step_px);
+    } else if (quarter == 3) {
+        sideways<-1>(s, sw, sh, origin, step_px);
+    } else {
+        // Upright or upside down: row by row, each row read and written in one run.
+        for (int py = 0; py < sh; ++py) {
+            const std::uint32_t* in = s + static_cast<std::ptrdiff_t>(py) * sw;
+            std::uint32_t* out = origin + py * step_py;
+            for (int px = 0; px < sw; ++px, out += step_px) *out = in[px];
         }
     }
 }
@@ -74,13 +150,7 @@ void draw_turned(const Pixels& src, Pixels& dst, double x, double y, double angl
     const double quarter = std::round(turned / 90);
     if (std::abs(turned - quarter * 90) < 1e-9 && x == std::floor(x) && y == std::floor(y) &&
         std::abs(x) < 1e9 && std::abs(y) < 1e9) {
-        const int x0 = static_cast<int>(x), y0 = static_cast<int>(y);
-        switch (static_cast<int>(quarter) % 4) {
-            case 0: quarter_turn<0>(src, dst, x0, y0); break;
-            case 1: quarter_turn<1>(src, dst, x0, y0); break;
-            case 2: quarter_turn<2>(src, dst, x0, y0); break;
-            default: quarter_turn<3>(src, dst, x0, y0); break;
-        }
+        quarter_turn(src, dst, static_cast<int>(x), static_cast<int>(y), static_cast<int>(quarter) % 4);
         return;
     }
     any_turn(src, dst, x, y, angle);
