@@ -31,9 +31,10 @@ void photo_load(shell::App& app, visual_back& holder) {
         return;
     }
     const bool windows = app.os() == Os::windows;
-    // Loaded before the old pictures go, so a file that is no picture keeps the old photo; the
-    // old copies are released before the new ones are made, so the peak stays one photo's
-    // three pictures and a surface.
+    // Loaded before the old pictures go, so a file that is no picture keeps the old photo. The
+    // old three are released before the new copies are made, so at most four full-size
+    // pictures are held at once: the old three and the new photo, or the new three and the
+    // surface that turns it.
     const int photo = windows ? p.picture_from_sprite(kStandInPhoto) : p.load_picture(path);
     if (photo == 0) {
         p.show_message(kNoPhoto);

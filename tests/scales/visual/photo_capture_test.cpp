@@ -74,9 +74,11 @@ TEST_F(PhotoHolder, AnotherPhotoReleasesThePreviousThreeAndTheScreenEndReleasesA
 }
 
 TEST_F(PhotoHolder, PhotoLoadTakesTheFileAndDeletesIt) {
-    stage.state.camera_filepath = "/CameraQL";
+    holder->hold(platform.make_picture(platform.photo_pixels(40, 30)));
     save_file("QUILLO-PHOTO 40 30\n");
     photo_load(stage.app, *holder);
+    EXPECT_LE(platform.peak_pixels_held(), 4u * 40 * 30) << "one photo's three pictures and the surface at most";
+    EXPECT_EQ(platform.pixels_held(), 3u * 40 * 30);
     EXPECT_TRUE(messages().empty());
     int w = 0, h = 0;
     ASSERT_TRUE(platform.picture_size(holder->slots[visual_back::kPhoto], w, h));
