@@ -7,6 +7,7 @@
 #include "push/push.h"
 #include "scales/digital/digital.h"
 #include "scales/fake/fake.h"
+#include "scales/visual/visual.h"
 #include "shell/app.h"
 #include "shell/loadroom.h"
 #include "shell/rooms.h"
@@ -28,7 +29,10 @@ void build_helproom(shell::App& app) {
 
 }  // namespace
 
-void provide_services(shell::App& app) { app.house_ads = &ads::house_ads(); }
+void provide_services(shell::App& app) {
+    app.house_ads = &ads::house_ads();
+    app.begin_screen_calibration = visual::begin_calibration;
+}
 
 void register_rooms(shell::App& app) {
     auto room = [&app](void (*build)(shell::App&)) { return [&app, build](engine::Engine&) { build(app); }; };
@@ -46,6 +50,7 @@ void register_rooms(shell::App& app) {
     e.register_room(rooms::scalesroom, room(build_scalesroom), pages::kScaleRoomWidth);
     e.register_room(rooms::fakeroom, room(fake::build_fakeroom), pages::kScaleRoomWidth);
     e.register_room(rooms::uninstallroom, room(engage::build_uninstallroom));
+    e.register_room(rooms::visualroom, room(visual::build_visualroom));
 }
 
 }  // namespace quillo::assembly

@@ -22,6 +22,9 @@ struct App {
     platform::Random& random;
     // Set by the assembly, which knows the subsystem that implements it.
     const HouseAds* house_ads = nullptr;
+    // Starts a calibration that runs on its scale's own screen (ScaleKind::Calibration::
+    // on_own_screen); set by the assembly, which knows the scale that runs it.
+    void (*begin_screen_calibration)(App& app) = nullptr;
 
     platform::Os os() const { return platform.os(); }
     bool android() const { return platform.os() == platform::Os::android; }

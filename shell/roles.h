@@ -61,6 +61,14 @@ public:
     virtual void show_calibrated(bool calibrated) = 0;
 };
 
+// A scale screen's controller whose tare is its own (the visual scale puts its marks back): the
+// tare button hands its touch to it.
+class ScreenTare {
+public:
+    virtual ~ScreenTare() = default;
+    virtual void tare() = 0;
+};
+
 // The marker that a visual calibration is running; it outlives screens while it runs.
 class VisualCalibrationMark {
 public:

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "apps/quillo-sim/expectation.h"
+#include "apps/quillo-sim/headless_pictures.h"
 #include "apps/quillo-sim/json_text.h"
 #include "apps/quillo-sim/scenario_words.h"
 #include "apps/quillo-sim/simulation.h"
@@ -66,7 +67,8 @@ Simulation::Result Simulation::screenshot(const Line& line) {
     if (file.empty()) return malformed("screenshot takes a file name");
     platform::sdl::FrameScene scene{&engine_->canvas().ops(), engine_->view.x, engine_->view.y, engine_->view.w,
                                     engine_->view.h, engine_->backdrop_picture(), engine_->background};
-    if (!platform::sdl::save_screenshot(scene, file))
+    const HeadlessPictureSource pictures(*platform_);
+    if (!platform::sdl::save_screenshot(scene, file, &pictures))
         return failed("screenshot " + file + ": expected the PNG to be written, it could not be");
     return std::nullopt;
 }

@@ -68,5 +68,6 @@ int main(int argc, char** argv) {
     setup.frames = opt->frames;
     setup.screenshot = opt->screenshot;
     setup.push_payloads = opt->push;
+    setup.camera = {opt->camera_image, opt->camera_permission};
     return sdl::run_desktop(setup, host);
 }

@@ -15,6 +15,9 @@ const char* const kUsage =
     "                                     repeatable: delivered 4 s apart, the first 4 s after start\n"
     "  --frames N                         run N frames, then end\n"
     "  --screenshot FILE                  with --frames: write the last frame as a PNG (N defaults to 1)\n"
+    "  --camera-image FILE                a picture the camera copies to the photo path when started\n"
+    "                                     (try photo mode with --os android)\n"
+    "  --camera-permission yes|no         whether the camera permission is granted (default yes)\n"
     "  --help, --version\n"
     "Keys: Up/Down (Shift: x10) and the mouse wheel tilt the simulated sensor; Escape; Backspace is back.\n";
 
@@ -53,6 +56,18 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
             const std::string* v = value();
             if (!v) return std::nullopt;
             o.push.push_back(*v);
+        } else if (a == "--camera-image") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            o.camera_image = *v;
+        } else if (a == "--camera-permission") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            if (*v != "yes" && *v != "no") {
+                error = "--camera-permission takes yes or no, not " + *v;
+                return std::nullopt;
+            }
+            o.camera_permission = *v == "yes";
         } else if (a == "--frames") {
             const std::string* v = value();
             if (!v) return std::nullopt;

@@ -1,6 +1,7 @@
 // The desktop app's command line.
 //   quillo [--os android|ios|windows|winphone] [--server URL] [--site URL] [--data-dir DIR]
-//          [--push TEXT]... [--frames N] [--screenshot FILE] [--help] [--version]
+//          [--push TEXT]... [--frames N] [--screenshot FILE] [--camera-image FILE]
+//          [--camera-permission yes|no] [--help] [--version]
 #pragma once
 
 #include <optional>
@@ -17,6 +18,8 @@ struct Options {
     int frames = 0;          // > 0: run this many frames, then end
     std::string screenshot;  // after the last frame, the canvas as a PNG here
     std::vector<std::string> push;  // push payloads for the stand-in push service, in order
+    std::string camera_image;       // the picture the desktop camera "takes"; empty: none
+    bool camera_permission = true;  // false: the camera permission stays refused
     bool help = false, version = false;
 };
 

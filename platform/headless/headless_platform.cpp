@@ -10,8 +10,10 @@
 namespace quillo::platform::headless {
 
 namespace {
-// A saved photo is a small text file naming its size: the headless camera has no pixels.
+// A saved photo is a small text file naming its size; loading it makes the pixels of photo_pixels().
 constexpr const char* kPhotoMagic = "QUILLO-PHOTO";
+// Pictures and surfaces are held in memory: a size beyond this (a 64-megapixel photo) is refused.
+constexpr std::int64_t kMaxPixels = std::int64_t{8000} * 8000;
 }  // namespace
 
 HeadlessPlatform::HeadlessPlatform(std::string data_dir, const TextMetrics& metrics)
@@ -36,8 +38,48 @@ bool HeadlessPlatform::file_exists(const std::string& path) const { return nativ
 bool HeadlessPlatform::delete_file(const std::string& path) { return native::delete_file(resolve(path)); }
 
 int HeadlessPlatform::make_picture(int w, int h) {
-    pictures_[++last_picture_] = Picture{w, h};
+    Pixels p;
+    p.w = w, p.h = h;
+    return make_picture(std::move(p));
+}
+
+int HeadlessPlatform::make_picture(Pixels pixels) {
+    hold_pixels(pixels.argb.size());
+    pictures_[++last_picture_] = std::move(pixels);
     return last_picture_;
+}
+
+void HeadlessPlatform::hold_pixels(std::size_t n) {
+    pixels_held_ += n;
+    peak_pixels_held_ = std::max(peak_pixels_held_, pixels_held_);
+}
+
+void HeadlessPlatform::free_picture(int picture) {
+    auto it = pictures_.find(picture);
+    if (it == pictures_.end()) return;
+    drop_pixels(it->second.argb.size());
+    pictures_.erase(it);
+}
+
+const Pixels* HeadlessPlatform::picture_pixels(int picture) const {
+    auto it = pictures_.find(picture);
+    return it == pictures_.end() || !it->second.has_pixels() ? nullptr : &it->second;
+}
+
+Pixels HeadlessPlatform::photo_pixels(int w, int h) {
+    Pixels p;
+    p.w = w, p.h = h;
+    p.argb.resize(static_cast<std::size_t>(w) * h);
+    const int bw = std::max(1, w / 6), bh = std::max(1, h / 6);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::uint32_t c = 0xFF000000u | (std::uint32_t(x * 255 / std::max(1, w - 1)) << 16) |
+                              (std::uint32_t(y * 255 / std::max(1, h - 1)) << 8) | 0x60u;
+            if (y < bh && x < bw) c = 0xFFFFFFFFu;
+            else if (y < bh && x >= w - bw) c = 0xFF000000u;
+            p.argb[static_cast<std::size_t>(y) * w + x] = c;
+        }
+    return p;
 }
 
 int HeadlessPlatform::load_picture(const std::string& path) {
@@ -46,9 +88,9 @@ int HeadlessPlatform::load_picture(const std::string& path) {
     int w = 0, h = 0;
     char magic[16] = {};
     if (std::sscanf(text->c_str(), "%15s %d %d", magic, &w, &h) != 3 || std::string(magic) != kPhotoMagic ||
-        w <= 0 || h <= 0)
+        w <= 0 || h <= 0 || static_cast<std::int64_t>(w) * h > kMaxPixels)
         return 0;
-    return make_picture(w, h);
+    return make_picture(photo_pixels(w, h));
 }
 
 bool HeadlessPlatform::picture_size(int picture, int& w, int& h) const {
@@ -59,20 +101,42 @@ bool HeadlessPlatform::picture_size(int picture, int& w, int& h) const {
     return true;
 }
 
+int HeadlessPlatform::picture_from_sprite(const Sprite* sprite) {
+    return sprite ? make_picture(sprite->width, sprite->height) : 0;
+}
+
 int HeadlessPlatform::surface_create(int w, int h) {
-    if (w <= 0 || h <= 0) return 0;
-    surfaces_[++last_surface_] = Surface{w, h, 0};
+    if (w <= 0 || h <= 0 || static_cast<std::int64_t>(w) * h > kMaxPixels) return 0;
+    Surface s;
+    s.pixels.w = w, s.pixels.h = h;
+    s.pixels.argb.assign(static_cast<std::size_t>(w) * h, 0u);  // cleared: transparent
+    hold_pixels(s.pixels.argb.size());
+    surfaces_[++last_surface_] = std::move(s);
     return last_surface_;
 }
 
-void HeadlessPlatform::surface_draw_picture(int surface, int picture, double, double, double) {
+void HeadlessPlatform::surface_draw_picture(int surface, int picture, double x, double y, double angle) {
     auto it = surfaces_.find(surface);
-    if (it != surfaces_.end() && pictures_.count(picture)) ++it->second.draws;
+    auto pic = pictures_.find(picture);
+    if (it == surfaces_.end() || pic == pictures_.end()) return;
+    ++it->second.draws;
+    if (!pic->second.has_pixels()) return;
+    draw_turned(pic->second, it->second.pixels, x, y, angle);
+    it->second.painted = true;
 }
 
 int HeadlessPlatform::surface_to_picture(int surface) {
     auto it = surfaces_.find(surface);
-    return it == surfaces_.end() ? 0 : make_picture(it->second.w, it->second.h);
+    if (it == surfaces_.end()) return 0;
+    const Pixels& p = it->second.pixels;
+    return it->second.painted ? make_picture(p) : make_picture(p.w, p.h);
+}
+
+void HeadlessPlatform::surface_free(int surface) {
+    auto it = surfaces_.find(surface);
+    if (it == surfaces_.end()) return;
+    drop_pixels(it->second.pixels.argb.size());
+    surfaces_.erase(it);
 }
 
 Handle HeadlessPlatform::http_get(const std::string& url) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/turn_pixels.h"
 
 namespace quillo::platform::headless {
 
@@ -63,8 +64,15 @@ public:
     void close_dialog(Handle id);
     // Completes the oldest pending request of the kind; nullopt when none is pending.
     std::optional<PendingRequest> take_request(bool image);
-    // A picture that exists only by its size (downloads, photos).
+    // A picture that exists only by its size (downloads, the app's own pictures).
     int make_picture(int w, int h);
+    // A picture with pixels (photos, copies of off-screen surfaces).
+    int make_picture(Pixels pixels);
+    // The picture's pixels; nullptr when it is unknown or known by size only.
+    const Pixels* picture_pixels(int picture) const;
+    // What a photo of w x h shows here: a gradient with a white block in its top-left corner
+    // and a black one in its top-right, so every turn and mirror can be told apart.
+    static Pixels photo_pixels(int w, int h);
     // The camera has saved a photo of w x h at the path the app asked for.
     bool deliver_photo(int w, int h);
 
@@ -107,13 +115,17 @@ public:
     bool delete_file(const std::string& path) override;
     int load_picture(const std::string& path) override;
     bool picture_size(int picture, int& w, int& h) const override;
-    void free_picture(int picture) override { pictures_.erase(picture); }
-    int picture_from_sprite(const Sprite* sprite) override { return sprite ? make_picture(sprite->width, sprite->height) : 0; }
+    void free_picture(int picture) override;
+    int picture_from_sprite(const Sprite* sprite) override;
     int surface_create(int w, int h) override;
     void surface_draw_picture(int surface, int picture, double x, double y, double angle) override;
     int surface_to_picture(int surface) override;
-    void surface_free(int surface) override { surfaces_.erase(surface); }
+    void surface_free(int surface) override;
+    // The pixels held by pictures and surfaces now, and the most ever held at once.
+    std::size_t pixels_held() const { return pixels_held_; }
+    std::size_t peak_pixels_held() const { return peak_pixels_held_; }
     int picture_count() const { return static_cast<int>(pictures_.size()); }
+    int surface_count() const { return static_cast<int>(surfaces_.size()); }
 
     Handle http_get(const std::string& url) override;
     Handle download_picture(const std::string& url) override;
@@ -183,12 +195,16 @@ private:
     WebViewState webview_;
     std::string webview_title_;
     bool webview_initialised_ = false;
-    struct Picture { int w, h; };
-    std::map<int, Picture> pictures_;
+    std::map<int, Pixels> pictures_;
     int last_picture_ = 0;
-    struct Surface { int w, h, draws; };
+    // A surface keeps real pixels; one that only size-known pictures were drawn into copies
+    // into a size-known picture, as they would.
+    struct Surface { Pixels pixels; int draws = 0; bool painted = false; };
     std::map<int, Surface> surfaces_;
     int last_surface_ = 0;
+    std::size_t pixels_held_ = 0, peak_pixels_held_ = 0;
+    void hold_pixels(std::size_t n);
+    void drop_pixels(std::size_t n) { pixels_held_ -= n; }
     bool system_banner_ = false;
     double system_banner_gap_ = 0;
     struct CameraRequest { Handle id; std::string path; };

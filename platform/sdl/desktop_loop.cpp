@@ -72,6 +72,7 @@ int run_window(const DesktopSetup& setup, DesktopApp& app, Uint64 started) {
     platform_setup.data_dir = data_folder(setup);
     platform_setup.push_service = true;
     platform_setup.push_payloads = setup.push_payloads;
+    platform_setup.camera = setup.camera;
     SdlPlatform plat(platform_setup, window.window());
     app.init(plat);
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/sdl/camera_standin.h"
 #include "platform/sdl/render/frame_renderer.h"
 
 namespace quillo::platform::sdl {
@@ -41,6 +42,7 @@ struct DesktopSetup {
     int frames = 0;                       // > 0: run this many frames, then end
     std::string screenshot;               // after the last frame, the canvas as a PNG here
     std::vector<std::string> push_payloads;  // the push stand-in's payloads, a few seconds apart
+    CameraSetup camera;                      // what the camera stand-in "takes"
 };
 
 // Runs the app until it ends or the window closes; the process's exit status.

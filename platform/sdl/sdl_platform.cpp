@@ -130,11 +130,12 @@ void SdlPlatform::webview_create(const std::string& url, double x, double y, dou
     webview_.create(url, x, y, w, h);
 }
 
-Handle SdlPlatform::start_camera(const std::string&, const std::string&) {
-    note_once("camera", "there is no camera; every photo request fails");
+Handle SdlPlatform::start_camera(const std::string& folder, const std::string& file) {
     const Handle id = next_handle();
     AsyncResult r{AsyncResult::Kind::camera};
     r.handle = id;
+    r.ok = camera_.take_photo(resolve(folder + "/" + file));
+    if (!r.ok) note_once("camera", "no photo was taken (--camera-image names the picture a photo copies)");
     stand_in_results_.push_back(std::move(r));
     return id;
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/sdl/camera_standin.h"
 #include "platform/sdl/dialog_overlay.h"
 #include "platform/sdl/http_worker.h"
 #include "platform/sdl/offscreen_surfaces.h"
@@ -38,6 +39,7 @@ struct SdlSetup {
     // delivers these payloads a few seconds apart.
     bool push_service = false;
     std::vector<std::string> push_payloads;
+    CameraSetup camera;
 };
 
 class SdlPlatform final : public platform::Platform {
@@ -122,8 +124,8 @@ public:
     void webview_destroy() override { webview_.destroy(); }
     const platform::WebViewState& webview() const override { return webview_.state(); }
 
-    bool camera_permission() const override { return false; }
-    void request_camera_permission() override { note_once("camera", "there is no camera; permission stays refused"); }
+    bool camera_permission() const override { return camera_.permission(); }
+    void request_camera_permission() override { note_once("camera", "the camera permission stays as --camera-permission set it"); }
     platform::Handle start_camera(const std::string& folder, const std::string& file) override;
 
     void show_video_ad() override;
@@ -154,6 +156,7 @@ private:
     Vibrator vibrator_;
     PictureStore pictures_;
     OffscreenSurfaces surfaces_{pictures_};
+    CameraStandIn camera_{setup_.camera};
     WebViewStandIn webview_;
     PushStandIn push_;
     PictureDecoder decoder_;

@@ -35,9 +35,11 @@ void btn_calibrate::on_press() {
             msg = platform().show_question("Do you want to watch the video demonstration first? (Recommended!)");
         else
             calibration_digital(app, *this);
+    } else if (kind && kind->calibration == shell::ScaleKind::Calibration::on_own_screen) {
+        // The scale's own screen runs it; the assembly tells us how to start it.
+        if (app.begin_screen_calibration) app.begin_screen_calibration(app);
     }
-    // The visual scale calibrates through its own controller, which belongs to the visual scale;
-    // the fake scale has nothing to calibrate.
+    // The fake scale has nothing to calibrate.
 }
 
 void btn_calibrate::on_async(const platform::AsyncResult& result) {

@@ -3,6 +3,7 @@
 #include "scales/digital/button_label.h"
 #include "scales/digital/scalesob.h"
 #include "shell/helpers.h"
+#include "shell/roles.h"
 #include "shell/rooms.h"
 
 namespace quillo::digital {
@@ -13,6 +14,10 @@ void btn_tare::on_press() {
     if (!visible) return;
     shell::immersion_play_effect(app, kScaleButtonVibrationMs);
     platform().play_sound("click");
+    if (shell::ScreenTare* own = engine().find<shell::ScreenTare>()) {
+        own->tare();
+        return;
+    }
     if (engine().room() != shell::rooms::scalesroom) return;
     scalesob* readout = engine().find<scalesob>();
     if (!readout) return;

@@ -1,5 +1,6 @@
 // The tare button on the scale screens: on scalesroom it starts a 3-second tare, after which
-// the readout takes the tilt it then reads as the new zero.
+// the readout takes the tilt it then reads as the new zero; on a screen whose controller has a
+// tare of its own (shell::ScreenTare), the touch goes to that.
 #pragma once
 
 #include "shell/app.h"

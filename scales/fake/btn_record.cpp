@@ -7,10 +7,18 @@
 #include "shell/roles.h"
 
 namespace quillo::fake {
+namespace {
+constexpr int kResultStatus = 3;  // the visual measurement shows its result
+}
+
 btn_record::btn_record(shell::App& a) : Obj(a, "btn_record") { set_sprite("spr_btn_record"); }
 
 void btn_record::on_create() {
     if (engine().exists<shell::VisualCalibrationMark>()) visible = false;
+}
+
+void btn_record::on_step() {
+    if (result_step_only) visible = st().status == kResultStatus && !engine().exists<shell::VisualCalibrationMark>();
 }
 
 void btn_record::on_press() {

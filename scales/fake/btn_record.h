@@ -13,8 +13,12 @@ public:
     explicit btn_record(shell::App& app);
 
     void on_create() override;
+    void on_step() override;
     void on_press() override;
     void on_draw(platform::Canvas& canvas) override;
+
+    // On the visual scale it shows only at the result step, where a weight is on show.
+    bool result_step_only = false;
 };
 
 }  // namespace quillo::fake

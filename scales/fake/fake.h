@@ -8,7 +8,8 @@ namespace quillo::fake {
 
 void build_fakeroom(shell::App& app);
 
-// The record button at (x, y) on the screen being built.
-void create_btn_record(shell::App& app, double x, double y);
+// The record button at (x, y) on the screen being built, at `scale` of its size; with
+// result_step_only it shows only while a visual measurement shows its result.
+void create_btn_record(shell::App& app, double x, double y, double scale = 1, bool result_step_only = false);
 
 }  // namespace quillo::fake

@@ -38,6 +38,10 @@ void build_fakeroom(shell::App& app) {
     if (showcase) e.create<shell::title_showcase>(page + 320, kTitleY, app);
 }
 
-void create_btn_record(shell::App& app, double x, double y) { app.engine.create<btn_record>(x, y, app); }
+void create_btn_record(shell::App& app, double x, double y, double scale, bool result_step_only) {
+    btn_record& button = app.engine.create<btn_record>(x, y, app);
+    button.xscale = button.yscale = scale;
+    button.result_step_only = result_step_only;
+}
 
 }  // namespace quillo::fake

@@ -1,5 +1,7 @@
 #include "scales/fake/fakescalesob.h"
 
+#include <cmath>
+
 #include "art/art_table.h"
 #include "scales/digital/digital.h"
 #include "scales/fake/fake_steps.h"
@@ -115,10 +117,12 @@ void fakescalesob::on_async(const platform::AsyncResult& result) {
         return;
     ask = platform::kNoHandle;
     if (!result.ok) return;
-    // An answer that is no number (an empty one included) leaves the reading as it stands.
+    // An answer that is no number (an empty one included), or one too large to hold in
+    // milligrams, leaves the reading as it stands.
     const auto amount = shell::number_from_text(result.text);
     if (!amount) return;
-    st().weight = shell::unit_to_mg(*amount, st().units);
+    const double weight = shell::unit_to_mg(*amount, st().units);
+    if (std::isfinite(weight)) st().weight = weight;
 }
 
 void fakescalesob::draw_reading(platform::Canvas& canvas) const {

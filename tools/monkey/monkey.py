@@ -190,10 +190,15 @@ class Checker:
             self.leaving_since = None
         # status: idle again once a calibration or tare has had its time and no dialog or list is open.
         status = state.get("status", 0)
-        popup = bool(snap["dialogs"]) or any(i["name"].startswith("menu_") for i in snap["instances"])
+        names = {i["name"] for i in snap["instances"]}
+        popup = (bool(snap["dialogs"]) or any(n.startswith("menu_") for n in names)
+                 or bool(names & {"ratemedialog", "exitpopupob"}))
         # A tare runs on the readout's timer, which each press of TARE starts again.
-        taring = any(i["name"] == "scalesob" and any(t >= 0 for t in i["timers"]) for i in snap["instances"])
-        if status == 0 or popup or (status == 1 and taring):
+        taring = any(i["name"] in ("scalesob", "fakescalesob") and any(t >= 0 for t in i["timers"])
+                     for i in snap["instances"])
+        # The visual scale's measurement steps (1 to 3) last as long as the user takes.
+        measuring = snap["room"] == "visualroom" and status in (1, 2, 3)
+        if status == 0 or popup or measuring or (status == 1 and taring):
             self.status_since = None
         else:
             if not self.status_since or self.status_since[0] != status:

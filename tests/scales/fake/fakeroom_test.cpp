@@ -247,7 +247,7 @@ TEST_F(FakeRoom, ShowcaseEntryConvertsFromTheUnitIntoMilligrams) {
     EXPECT_NE(text_op("1.00"), nullptr);
 }
 
-TEST_F(FakeRoom, ACancelledOrNonNumericEntryChangesNothing) {
+TEST_F(FakeRoom, ACancelledNonNumericOrEndlessEntryChangesNothing) {
     open(platform::Os::android);
     state.weight = 2500;
     tap_scale();
@@ -259,6 +259,11 @@ TEST_F(FakeRoom, ACancelledOrNonNumericEntryChangesNothing) {
         answer_number(odd);
         EXPECT_EQ(state.weight, 2500) << '"' << odd << '"';
     }
+    // A number too large to hold in milligrams (here from Pounds) is no reading either.
+    state.units = "Pounds";
+    tap_scale();
+    answer_number("-1e308");
+    EXPECT_EQ(state.weight, 2500) << "an answer beyond the largest weight changes nothing";
     state.units = "Kilos";
     tap_scale();
     answer_number("2");

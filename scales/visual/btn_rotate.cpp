@@ -1,0 +1,25 @@
+#include "scales/visual/btn_rotate.h"
+
+#include "scales/digital/digital.h"
+#include "scales/visual/visual_back.h"
+#include "scales/visual/visualob.h"
+#include "shell/helpers.h"
+#include "shell/profile.h"
+
+namespace quillo::visual {
+
+btn_rotate::btn_rotate(shell::App& a) : Obj(a, "btn_rotate") { set_sprite("spr_btn_rotate"); }
+
+void btn_rotate::on_press() {
+    if (!visible) return;
+    shell::immersion_play_effect(app, digital::kScaleButtonVibrationMs);
+    platform().play_sound("click");
+    st().visual_angle += 90;
+    if (st().visual_angle >= 360) st().visual_angle = 0;
+    shell::Profile(platform()).write(shell::settings::visual_angle, st().visual_angle);
+    const visual_back* holder = engine().find<visual_back>();
+    if (holder && !holder->has_photo())
+        if (visualob* controller = engine().find<visualob>()) controller->on_user(visualob::kPhotoLoadEvent);
+}
+
+}  // namespace quillo::visual

@@ -1,0 +1,28 @@
+#include "scales/visual/calibration_visual.h"
+
+#include "shell/profile.h"
+#include "shell/rooms.h"
+#include "shell/setting_numbers.h"
+
+namespace quillo::visual {
+
+std::optional<double> visual_calibration_factor(double calweight_mg, const VisualMarks& m) {
+    const std::optional<double> raw = visual_shift(m);
+    if (!raw || *raw == 0) return std::nullopt;
+    return calweight_mg / *raw;
+}
+
+void finish_visual_calibration(shell::App& app, const VisualMarks& m, bool second_view_confirmed) {
+    shell::AppState& s = app.state;
+    const std::optional<double> factor =
+        second_view_confirmed ? visual_calibration_factor(shell::setting_amount(s.calweight), m) : std::nullopt;
+    if (factor) {
+        s.calibrated_visual = *factor;
+        s.calibrated = 1;
+        shell::Profile(app.platform).write(shell::settings::calibrated_visual, s.calibrated_visual);
+    }
+    app.platform.show_message(factor ? "Calibration Completed!" : "Calibration Unsuccessful");
+    app.engine.goto_room(shell::rooms::room0);
+}
+
+}  // namespace quillo::visual

@@ -1,0 +1,48 @@
+#include "scales/visual/photo_capture.h"
+
+#include "art/art_table.h"
+#include "scales/visual/visual_back.h"
+
+namespace quillo::visual {
+namespace {
+using platform::Os;
+constexpr char kNoPhoto[] = "Unable to find the photo sorry..";
+constexpr char kStandInPhoto[] = "spr_photo_standin";
+}  // namespace
+
+void camera_start(shell::App& app) {
+    platform::Platform& p = app.platform;
+    if (!p.camera_permission()) {
+        p.request_camera_permission();
+        return;
+    }
+    if (app.android()) p.start_camera(app.state.camera_filepath, app.state.camera_filename);
+}
+
+void permission_check(shell::App& app) {
+    if (!app.platform.camera_permission()) app.platform.request_camera_permission();
+}
+
+void photo_load(shell::App& app, visual_back& holder) {
+    platform::Platform& p = app.platform;
+    if (app.os() == Os::winphone || app.state.istablet == 1) return;
+    const std::string path = app.state.camera_filepath + "/" + app.state.camera_filename;
+    if (!p.file_exists(path)) {
+        p.show_message(kNoPhoto);
+        return;
+    }
+    const bool windows = app.os() == Os::windows;
+    // Loaded before the old pictures go, so a file that is no picture keeps the old photo. The
+    // old three are released before the new copies are made, so at most four full-size
+    // pictures are held at once: the old three and the new photo, or the new three and the
+    // surface that turns it.
+    const int photo = windows ? p.picture_from_sprite(art::find(kStandInPhoto)) : p.load_picture(path);
+    if (photo == 0) {
+        p.show_message(kNoPhoto);
+        return;
+    }
+    if (!windows) p.delete_file(path);
+    holder.hold(photo);
+}
+
+}  // namespace quillo::visual

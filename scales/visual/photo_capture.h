@@ -1,0 +1,22 @@
+// Taking the photos of photo mode: the camera and its permission, and the photo-load step that
+// takes the saved photo file into the photo holder (and deletes it).
+#pragma once
+
+#include "shell/app.h"
+
+namespace quillo::visual {
+
+class visual_back;
+
+// Starts the camera on the photo path when the permission is granted (Android); asks for the
+// permission otherwise. Reports nothing back: the steps go on with the app's own question.
+void camera_start(shell::App& app);
+// Asks for the camera permission when it is not granted.
+void permission_check(shell::App& app);
+// The photo-load step. Nothing on Windows Phone and tablets; "Unable to find the photo sorry.."
+// when there is no file, or one that is no picture (the photo held stays then). On Windows one
+// of the app's own pictures stands in for the photo and the file stays; elsewhere the file is
+// deleted once loaded.
+void photo_load(shell::App& app, visual_back& holder);
+
+}  // namespace quillo::visual

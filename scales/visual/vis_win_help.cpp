@@ -1,0 +1,14 @@
+#include "scales/visual/vis_win_help.h"
+
+namespace quillo::visual {
+
+vis_win_help::vis_win_help(shell::App& a) : Obj(a, "vis_win_help") {
+    set_sprite("spr_vis_win_help");
+    depth = 20;
+}
+
+void vis_win_help::on_create() {
+    if (app.android()) engine().destroy(*this);
+}
+
+}  // namespace quillo::visual

@@ -1,0 +1,319 @@
+#include "scales/visual/visualob.h"
+
+#include "ads/ads.h"
+#include "art/art_table.h"
+#include "scales/digital/digital.h"
+#include "scales/visual/calibration_visual.h"
+#include "scales/visual/photo_capture.h"
+#include "scales/visual/visual_back.h"
+#include "shell/display_units.h"
+#include "shell/helpers.h"
+#include "shell/languages.h"
+
+namespace quillo::visual {
+namespace {
+
+using platform::Font;
+using platform::HAlign;
+using platform::TextStyle;
+
+constexpr double kOpeningSpan = 100;  // each reference point's distance from the line at first
+constexpr int kVisualScaleVideo = 2;
+
+constexpr char kLinedUp[] = "Have you lined up the phone with the apparatus?";
+constexpr char kPhotoStart[] =
+    "After taking photo it may take a while to load in.  Also if required press Rotate button.  Continue?";
+constexpr char kWeightPhoto[] = "Now place known weight on balance and take new photo!";
+constexpr char kWeightLinedUp[] = "Now place known weight on balance and line up with phone!";
+constexpr char kSecondPhoto[] = "Have you taken 2nd image with camera?";
+constexpr char kDemoQuestion[] = "Do you want to watch the video demonstration first? (Recommended!)";
+
+// The status panel near the top of the screen, in the digital scale's look.
+constexpr double kPanelLeft = 40, kPanelRight = 600, kPanelTop = 110, kPanelBottom = 300;
+constexpr double kFirstLineY = 135, kSecondLineY = 235;
+
+constexpr platform::Color kBottomColour = platform::colors::red;
+constexpr platform::Color kTopColour{0, 255, 0};
+constexpr platform::Color kLineColour = platform::colors::yellow;
+constexpr double kCircleRadius = 10, kCircleSpread = 50, kLineWidth = 3;
+
+TextStyle centred(Font font, platform::Color color) {
+    TextStyle s;
+    s.font = font;
+    s.halign = HAlign::center;
+    s.color = color;
+    return s;
+}
+
+// Takes the answer when it is the dialog kept in `pending`, forgetting the handle.
+bool answers(const platform::AsyncResult& r, platform::Handle& pending) {
+    if (r.kind != platform::AsyncResult::Kind::dialog || pending == platform::kNoHandle || r.handle != pending)
+        return false;
+    pending = platform::kNoHandle;
+    return true;
+}
+
+}  // namespace
+
+visualob::visualob(shell::App& a) : Obj(a, "visualob") {
+    set_sprite("spr_visualob");
+    depth = 10;
+}
+
+bool visualob::photo_mode() const { return app.android() && st().istablet == 0; }
+
+bool visualob::calibrating() const { return engine().exists<shell::VisualCalibrationMark>(); }
+
+void visualob::set_look(Look l) {
+    look = l;
+    image_index = l == Look::ok ? 1 : 0;
+}
+
+void visualob::reset_view(int view) {
+    const double mid = engine().room_height() / 2;
+    ViewMarks v = view == 1 ? ViewMarks{&marks.top, &marks.line, &marks.base}
+                            : ViewMarks{&marks.top2, &marks.line2, &marks.base2};
+    *v.top = mid - kOpeningSpan;
+    *v.line = mid;
+    *v.base = mid + kOpeningSpan;
+}
+
+ViewMarks visualob::touched_view() {
+    if (st().status == 1) return {&marks.top, &marks.line, &marks.base};
+    return {&marks.top2, &marks.line2, &marks.base2};
+}
+
+void visualob::on_create() {
+    shell::set_background(app);
+    shell::ads_show(app);
+    st().status = 0;
+    reset_view(1);
+    reset_view(2);
+    selected = 0;
+    starttime = 0;
+    calsuccess = 0;
+    set_look(Look::start);
+    if (st().calibrated_visual == 0)
+        demo_question = platform().show_question(kDemoQuestion);
+    else
+        on_user(kPermissionCheckEvent);
+}
+
+void visualob::on_press() {
+    if (!visible) return;
+    shell::button_feedback(app);
+    if (look == Look::ok) press_ok();
+    else press_start();
+}
+
+void visualob::press_start() {
+    if (photo_mode()) {
+        camera_start(app);
+        start_question = platform().show_question(kPhotoStart);
+    } else {
+        start_question = platform().show_question(kLinedUp);
+    }
+}
+
+void visualob::press_ok() {
+    if (st().status == 1) {
+        weight_message = platform().show_message(photo_mode() ? kWeightPhoto : kWeightLinedUp);
+    } else if (st().status == 2) {
+        if (calibrating()) {
+            finish_visual_calibration(app, marks, calsuccess == 1);
+            return;
+        }
+        has_reading = visual_get_weight(st(), marks);
+        st().status = 3;
+        set_look(Look::start);
+    }
+}
+
+void visualob::ask_second_view() {
+    if (photo_mode()) {
+        camera_start(app);
+        second_question = platform().show_question(kSecondPhoto);
+    } else {
+        second_question = platform().show_question(kLinedUp);
+    }
+}
+
+void visualob::start_first_view() {
+    st().status = 1;
+    set_look(Look::ok);
+    on_user(kPhotoLoadEvent);
+}
+
+void visualob::start_second_view() {
+    marks.top2 = marks.top;
+    marks.line2 = marks.line;
+    marks.base2 = marks.base;
+    st().status = 2;
+    set_look(Look::ok);
+    on_user(kPhotoLoadEvent);
+    calsuccess = 1;
+}
+
+void visualob::on_async(const platform::AsyncResult& r) {
+    if (answers(r, demo_question)) {
+        if (r.ok) platform().open_url(ads::demo_video_page(app.config, kVisualScaleVideo), true);
+        on_user(kPermissionCheckEvent);
+    } else if (answers(r, start_question)) {
+        if (r.ok) start_first_view();
+    } else if (answers(r, weight_message)) {
+        if (r.ok) ask_second_view();
+    } else if (answers(r, second_question)) {
+        if (r.ok) start_second_view();
+    }
+}
+
+void visualob::on_user(int n) {
+    if (n == kPermissionCheckEvent) {
+        permission_check(app);
+    } else if (n == kPhotoLoadEvent) {
+        if (visual_back* holder = engine().find<visual_back>()) photo_load(app, *holder);
+    }
+}
+
+bool visualob::over_control(double x, double y) const {
+    for (const auto& p : engine().instances())
+        if (!p->destroyed() && p->active() && p->visible && p->bbox().contains(x, y)) return true;
+    return false;
+}
+
+void visualob::on_global_press() {
+    pressed_empty = !over_control(engine().touch_x(), engine().touch_y());
+    if (!pressed_empty) return;
+    starttime = platform().now_ms();
+    set_timer(kDragPoll, engine::kFrameRate / 2);
+}
+
+void visualob::on_timer(int n) {
+    if (n != kDragPoll) return;
+    set_timer(kDragPoll, kPollFrames);
+    const int status = st().status;
+    if (status != 1 && status != 2) return;
+    const double x = engine().touch_x(), y = engine().touch_y();
+    if (over_control(x, y) || platform().now_ms() - starttime <= kDragMs) return;
+    const Mark m = static_cast<Mark>(selected);
+    const ViewMarks view = touched_view();
+    if (double* mark = view.of(m)) *mark = dragged_to(m, y, view, engine().room_height());
+}
+
+void visualob::on_global_release() {
+    set_timer(kDragPoll, 0);
+    // Only a touch that began on empty space is a tap: a quick press on a button right after
+    // one must not move a mark as well.
+    if (!pressed_empty || platform().now_ms() - starttime > kTapMs) return;
+    pressed_empty = false;
+    const int status = st().status;
+    if (status == 0) return;
+    const Mark m = static_cast<Mark>(selected);
+    if (status == 3 && m != Mark::line) return;
+    double* mark = touched_view().of(m);
+    if (!mark) return;
+    *mark = tapped_to(*mark, engine().touch_y(), engine().room_height());
+    if (status == 3) has_reading = visual_get_weight(st(), marks);
+}
+
+void visualob::tare() {
+    switch (st().status) {
+        case 1: reset_view(1); break;
+        case 2: reset_view(2); break;
+        case 3:
+            st().status = 2;
+            set_look(Look::ok);
+            break;
+        default: break;
+    }
+}
+
+void visualob::draw_panel(platform::Canvas& canvas) const {
+    using platform::colors::silver;
+    using platform::colors::white;
+    canvas.rect(kPanelLeft, kPanelTop, kPanelRight, kPanelBottom, platform::colors::black, 0.94);
+    canvas.rect(kPanelLeft, kPanelTop, kPanelRight, kPanelBottom, white, 1, true);
+    const double mid = engine().room_width() / 2;
+    const shell::AppState& s = app.state;
+    std::string first, second;
+    switch (s.status) {
+        case 0:
+            first = "Press Start";
+            second = calibrating() ? "Calibration in progress.." : "Visual Digital Scales";
+            break;
+        case 1:
+            first = "Set Centre Line";
+            second = "And Two Reference Points";
+            break;
+        case 2:
+            first = "Set Weighted Line";
+            second = "And Check Reference Points";
+            break;
+        case 3:
+            // Read every frame, so a change of unit shows at once.
+            if (has_reading) first = digital::reading_format(s.weight, s.units, s.decimals);
+            second = std::string(shell::display_unit(s.units));
+            break;
+        default: break;
+    }
+    const Font big = s.status == 3 ? Font::readout : Font::large;
+    if (!first.empty()) canvas.text(mid, kFirstLineY, first, centred(big, white));
+    if (!second.empty()) canvas.text(mid, kSecondLineY, second, centred(Font::normal, silver));
+}
+
+void visualob::draw_marks(platform::Canvas& canvas) {
+    const int status = st().status;
+    if (status < 1 || status > 3) return;
+    const double W = engine().room_width();
+    const bool first = status == 1;
+    const double top = first ? marks.top : marks.top2;
+    const double line = first ? marks.line : marks.line2;
+    const double base = first ? marks.base : marks.base2;
+    if (photo_mode()) {
+        // Each line flickers between its colour and black, so it shows on any photo.
+        auto mark = [&](double y, platform::Color c, double circle_x) {
+            canvas.line(0, y, W, y, app.random.irandom(1) == 0 ? c : platform::colors::black, kLineWidth);
+            canvas.circle(circle_x, y, kCircleRadius, c);
+        };
+        mark(base, kBottomColour, W / 2 - kCircleSpread);
+        mark(top, kTopColour, W / 2 + kCircleSpread);
+        mark(line, kLineColour, W / 2);
+        return;
+    }
+    canvas.sprite(art::find("spr_vis_bottomline"), 0, W / 2, base);
+    canvas.sprite(art::find("spr_vis_topline"), 0, W / 2, top);
+    canvas.sprite(art::find("spr_vis_baseline"), 0, W / 2, line);
+}
+
+void visualob::on_draw(platform::Canvas& canvas) {
+    draw_marks(canvas);
+    draw_panel(canvas);
+    draw_self(canvas);  // the look's frame carries its word
+}
+
+void visualob::on_destroy() {
+    // The end of the visual screen ends a calibration that ran on it.
+    if (auto* mark = engine().find<shell::VisualCalibrationMark>())
+        engine().destroy(*dynamic_cast<engine::Instance*>(mark));
+}
+
+void visualob::on_app_end() { shell::nat_destroy(app); }
+
+void visualob::describe(engine::FieldSink& f) const {
+    f.set("top", marks.top), f.set("line", marks.line), f.set("base", marks.base);
+    f.set("top2", marks.top2), f.set("line2", marks.line2), f.set("base2", marks.base2);
+    f.set("selected", selected);
+    f.set("starttime", starttime);
+    f.set("calsuccess", calsuccess);
+    f.set("look", look == Look::ok ? "ok" : "start");
+    auto handle = [&f](const char* name, platform::Handle h) {
+        if (h == platform::kNoHandle) f.null(name);
+        else f.set(name, h);
+    };
+    handle("start_question", start_question);
+    handle("weight_message", weight_message);
+    handle("second_question", second_question);
+    handle("demo_question", demo_question);
+}
+
+}  // namespace quillo::visual

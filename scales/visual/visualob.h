@@ -1,0 +1,74 @@
+// The visual scale's controller on visualroom, which is also the screen's Start/OK button: it
+// leads through the two views (status 1 and 2) to the result (status 3), holds the six marks
+// and moves the selected one by drag and tap, draws the marks, the status panel and the
+// readout, and, while a visual calibration marker exists, ends step 2 by calibrating.
+#pragma once
+
+#include "platform/platform.h"
+#include "scales/visual/mark_rules.h"
+#include "scales/visual/visual_weight.h"
+#include "shell/app.h"
+#include "shell/roles.h"
+
+namespace quillo::visual {
+
+class visualob final : public shell::Obj, public shell::ScreenTare {
+public:
+    explicit visualob(shell::App& app);
+
+    enum UserEvent { kPhotoLoadEvent = 0, kPermissionCheckEvent = 1 };
+    enum Timer { kDragPoll = 0 };
+    enum class Look { start, ok };
+
+    static constexpr double kTapMs = 500;    // a release this soon after the press is a tap
+    static constexpr double kDragMs = 1000;  // a press this old makes the mark follow the finger
+    static constexpr int kPollFrames = 2;
+
+    void on_create() override;
+    void on_press() override;
+    void on_async(const platform::AsyncResult& result) override;
+    void on_global_press() override;
+    void on_global_release() override;
+    void on_timer(int n) override;
+    void on_user(int n) override;
+    void on_draw(platform::Canvas& canvas) override;
+    void on_destroy() override;
+    void on_app_end() override;
+    void describe(engine::FieldSink& fields) const override;
+
+    // The tare button's touch on this screen: the current view's marks go back to their
+    // opening places, or the result goes back to step 2.
+    void tare() override;
+    void select(Mark m) { selected = static_cast<int>(m); }
+    // Photo mode on Android phones; line-up mode everywhere else.
+    bool photo_mode() const;
+
+    VisualMarks marks;
+    int selected = 0;        // a Mark
+    double starttime = 0;    // run-clock ms of the last press on empty space
+    int calsuccess = 0;      // the second view was confirmed
+    bool has_reading = true; // the last weighing had a value (a first span of 0 has none)
+    bool pressed_empty = false;  // the touch that is down began on empty space
+    Look look = Look::start;
+    platform::Handle start_question = platform::kNoHandle;
+    platform::Handle weight_message = platform::kNoHandle;
+    platform::Handle second_question = platform::kNoHandle;
+    platform::Handle demo_question = platform::kNoHandle;
+
+private:
+    bool calibrating() const;
+    void set_look(Look l);
+    void reset_view(int view);
+    // The marks that touches move now: the first view in step 1, the second in steps 2 and 3.
+    ViewMarks touched_view();
+    bool over_control(double x, double y) const;
+    void press_start();
+    void press_ok();
+    void ask_second_view();
+    void start_first_view();
+    void start_second_view();
+    void draw_panel(platform::Canvas& canvas) const;
+    void draw_marks(platform::Canvas& canvas);
+};
+
+}  // namespace quillo::visual

@@ -1,0 +1,39 @@
+// The visual scale screen: the photo holder behind everything, the controller (the Start/OK
+// button, the marks and the status panel), the three mark buttons, rotate, tare, units, the
+// line-up help picture and the back button.
+#include "scales/digital/digital.h"
+#include "scales/fake/fake.h"
+#include "scales/visual/btn_rotate.h"
+#include "scales/visual/btn_vis_mark.h"
+#include "scales/visual/vis_win_help.h"
+#include "scales/visual/visual.h"
+#include "scales/visual/visual_back.h"
+#include "scales/visual/visualob.h"
+#include "shell/btn_exit.h"
+
+namespace quillo::visual {
+namespace {
+constexpr double kMarkRowY = 975;
+constexpr double kBottomRowY = 1070;
+constexpr double kRecordY = 440;  // under Rotate
+constexpr double kSmallButton = 0.6;  // the digital scale's tare and units buttons, made to fit
+}  // namespace
+
+void build_visualroom(shell::App& app) {
+    engine::Engine& e = app.engine;
+    e.create<visual_back>(0, 0, app);
+    e.create<vis_win_help>(250, 355, app);
+    e.create<btn_rotate>(560, 355, app);
+    e.create<btn_vis_mark>(110, kMarkRowY, app, Mark::bottom);
+    e.create<btn_vis_mark>(320, kMarkRowY, app, Mark::line);
+    e.create<btn_vis_mark>(530, kMarkRowY, app, Mark::top);
+    for (engine::Instance* b : {static_cast<engine::Instance*>(&e.create<digital::btn_tare>(80, kBottomRowY, app)),
+                                static_cast<engine::Instance*>(&e.create<digital::btn_units>(230, kBottomRowY, app))})
+        b->xscale = b->yscale = kSmallButton;
+    e.create<shell::btn_exit>(560, kBottomRowY, app);
+    fake::create_btn_record(app, 560, kRecordY, kSmallButton, true);
+    // Last: its opening may ask a question at once, and the screen should be whole by then.
+    e.create<visualob>(395, kBottomRowY, app);
+}
+
+}  // namespace quillo::visual
