@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (opt->version) {
-        std::cout << "quillo " << QUILLO_VERSION << "\n";
+        std::cout << app::version_text();
         return 0;
     }
     shell::Config config;

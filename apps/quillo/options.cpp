@@ -5,12 +5,15 @@
 namespace quillo::app {
 
 const char* const kUsage =
-    "usage: quillo [options]\n"
+    "Usage: quillo [OPTION]...\n"
+    "Quillo Digital Scales: a tilt scale, a balance-beam scale, a fake scale and a weight converter.\n"
+    "\n"
     "  --os android|ios|windows|winphone  the system the app behaves as (default windows)\n"
     "  --server URL                       the maker's server (ads configuration, links);\n"
     "                                     without it, the environment variable QUILLO_SERVER\n"
     "  --site URL                         the maker's web site\n"
-    "  --data-dir DIR                     settings and language files (default: the user's data folder)\n"
+    "  --data-dir DIR                     settings and language files\n"
+    "                                     (default ~/.local/share/Quillo/DigitalScales)\n"
     "  --push TEXT                        a push notification's payload (a link, or caption|link);\n"
     "                                     repeatable: delivered 4 s apart, the first 4 s after start\n"
     "  --frames N                         run N frames, then end\n"
@@ -18,8 +21,14 @@ const char* const kUsage =
     "  --camera-image FILE                a picture the camera copies to the photo path when started\n"
     "                                     (try photo mode with --os android)\n"
     "  --camera-permission yes|no         whether the camera permission is granted (default yes)\n"
-    "  --help, --version\n"
-    "Keys: Up/Down (Shift: x10) and the mouse wheel tilt the simulated sensor; Escape; Backspace is back.\n";
+    "  -h, --help                         show this help and exit\n"
+    "  --version                          show the version and exit\n"
+    "\n"
+    "Keys: Up/Down (Shift: x10) and the mouse wheel tilt the simulated sensor; Escape; Backspace is back.\n"
+    "Environment: QUILLO_SERVER (the server), QUILLO_ART_DIR (a folder with svg/ to draw from),\n"
+    "QUILLO_FONT_DIR (a folder with DejaVuSans.ttf and DejaVuSans-Bold.ttf).\n";
+
+std::string version_text() { return std::string("quillo (Quillo Digital Scales) ") + QUILLO_VERSION + "\n"; }
 
 std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error) {
     Options o;

@@ -26,6 +26,7 @@ struct Options {
 // The options, or nullopt with `error` set. Without --server, the server comes from the
 // environment variable QUILLO_SERVER when it is set and not empty.
 std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error);
-extern const char* const kUsage;
+extern const char* const kUsage;       // --help's text
+std::string version_text();            // --version's line: the program, the product, its version
 
 }  // namespace quillo::app

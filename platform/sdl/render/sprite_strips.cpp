@@ -9,12 +9,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/sdl/render/asset_paths.h"
 #include "platform/sdl/render/svg_text.h"
 #include "platform/sdl/render/ttf_text_metrics.h"
-
-#ifndef QUILLO_ART_DIR
-#define QUILLO_ART_DIR "art"
-#endif
 
 namespace quillo::platform::sdl {
 namespace {
@@ -73,10 +70,7 @@ void blit_label(SDL_Surface* dst, const std::string& label, int cx, int cy, int 
 
 }  // namespace
 
-std::string SpriteStrips::default_art_dir() {
-    const char* env = std::getenv("QUILLO_ART_DIR");
-    return env && *env ? env : QUILLO_ART_DIR;
-}
+std::string SpriteStrips::default_art_dir() { return find_art_dir(); }
 
 SpriteStrips::SpriteStrips(std::string art_dir) : art_dir_(std::move(art_dir)) {}
 

@@ -33,7 +33,7 @@ public:
     // Whether the sprite's SVG exists and parses (false: its placeholder is drawn).
     bool has_source(const platform::Sprite& sprite);
 
-    // $QUILLO_ART_DIR, else the source tree's art folder.
+    // $QUILLO_ART_DIR, else the installed art, else (in the build tree) the source tree's.
     static std::string default_art_dir();
 
 private:
