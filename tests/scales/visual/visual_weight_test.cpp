@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct WeightCase {
     std::optional<double> shift;  // nullopt: no value
     std::optional<double> weight_mg;
 };
+
+// Named by its case alone, so CTest's test names stay short and the same on every run.
+void PrintTo(const WeightCase& c, std::ostream* out) { *out << c.name; }
 
 // The marks as the screen opens them (H = 1137): spans of 200, lines 100 above the bottom.
 constexpr double kMid = 1137.0 / 2;
