@@ -16,7 +16,10 @@ constexpr const char* kPhotoMagic = "QUILLO-PHOTO";
 }  // namespace
 
 HeadlessPlatform::HeadlessPlatform(std::string data_dir, const TextMetrics& metrics)
-    : data_dir_(std::move(data_dir)), metrics_(metrics) {}
+    : data_dir_(std::move(data_dir)), metrics_(metrics) {
+    // A run killed while it stored a file left its temporary file behind; nothing else removes it.
+    native::remove_stale_temporaries(data_dir_);
+}
 
 double HeadlessPlatform::now_ms() const {
     return static_cast<double>(frames_) * 1000.0 / engine::kFrameRate;
