@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/ad_title.h"
 #include "ads/addynamic_download.h"
 #include "ads/adob_winphone.h"
 #include "ads/bdadmain.h"
@@ -18,11 +19,7 @@ namespace {
 enum Timer { kWebView = 0, kPoll = 3, kBanner = 4, kReload = 10, kLeave = 11 };
 constexpr int kStartDelay = 2, kFirstPoll = 5, kLeaveDelay = 5;  // frames
 constexpr double kPollPeriod = 0.5;                             // seconds
-constexpr const char* kAdMarker = "[VMN132";
-constexpr const char* kTallAdMarker = "[VMN132BIG";
 constexpr double kZoomPercent = 200;
-
-bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 }  // namespace
 
 bool WebViewAds::webview_used() const {
@@ -106,11 +103,12 @@ void WebViewAds::place_controls(bool tall) {
 
 void WebViewAds::poll_title() {
     page_title = platform().webview_title();
-    if (!contains(page_title, kAdMarker) || !platform().network_up()) {
+    const AdTitle title = read_ad_title(page_title);
+    if (!title.confirmed || !platform().network_up()) {
         set_timer(kPoll, engine::seconds_to_frames(kPollPeriod));
         return;
     }
-    const bool tall = contains(page_title, kTallAdMarker);
+    const bool tall = title.tall;
     place_controls(tall);
     st().bigblogad = tall ? 1 : 0;
     frame = webview_frame(display_of(app), tall, frame.factor);
