@@ -130,6 +130,12 @@ bool unquote(std::string_view quoted, std::string& out) {
     return true;
 }
 
+// The line break written after a line: the file's own, except that a line ending in a CR of
+// its own keeps it only before a CR LF, which the reader takes off whole.
+std::string_view line_break(bool crlf, std::string_view line) {
+    return crlf || (!line.empty() && line.back() == '\r') ? "\r\n" : "\n";
+}
+
 }  // namespace
 
 bool IniDocument::writable_section(std::string_view section) { return is_plain_section_name(section); }
@@ -190,9 +196,9 @@ void IniDocument::set(std::string_view section, std::string_view key, std::strin
         lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(first_header), std::move(added));
         return;
     }
-    if (!lines_.empty() && !lines_.back().text.empty()) {
+    if (!lines_.empty() && lines_.back().kind != Line::Kind::other) {
         Line gap;
-        gap.as_read = true;
+        gap.text = crlf_ ? "\r\n" : "\n";
         lines_.push_back(std::move(gap));
     }
     Line header;
@@ -254,7 +260,6 @@ IniDocument parse_ini(std::string_view text) {
         first = false;
 
         Line line;
-        line.text = std::string(raw);
         line.as_read = true;
         const std::string_view bare = trim_blanks(raw);
         std::string_view name;
@@ -285,7 +290,17 @@ IniDocument parse_ini(std::string_view text) {
                 line.value = std::move(stored);
             }
         }
-        doc.lines_.push_back(std::move(line));
+        if (line.kind != Line::Kind::other) {
+            line.text = std::string(raw);
+            doc.lines_.push_back(std::move(line));
+            continue;
+        }
+        // Lines that read as nothing are kept together, each with its line break, so a file of a
+        // million blank lines costs what its text does.
+        if (doc.lines_.empty() || doc.lines_.back().kind != Line::Kind::other) doc.lines_.push_back(std::move(line));
+        std::string& kept = doc.lines_.back().text;
+        kept += raw;
+        kept += line_break(doc.crlf_, raw);
     }
     return doc;
 }
@@ -295,6 +310,10 @@ std::string serialize_ini(const IniDocument& doc) {
     std::string out;
     if (doc.byte_order_mark_) out += kByteOrderMark;
     for (const Line& line : doc.lines_) {
+        if (line.kind == Line::Kind::other) {
+            out += line.text;  // with its line breaks
+            continue;
+        }
         if (line.as_read) {
             out += line.text;
         } else if (line.kind == Line::Kind::header) {
@@ -309,9 +328,7 @@ std::string serialize_ini(const IniDocument& doc) {
             else
                 append_quoted(out, line.value);
         }
-        // A line that ends in a CR of its own keeps it only before a CR LF break.
-        const bool own_cr = line.as_read && !line.text.empty() && line.text.back() == '\r';
-        out += doc.crlf_ || own_cr ? "\r\n" : "\n";
+        out += line_break(doc.crlf_, line.as_read ? std::string_view(line.text) : std::string_view());
     }
     return out;
 }

@@ -43,8 +43,10 @@ private:
         Kind kind = Kind::other;
         std::size_t section = 0;  // index into names_ (header and key lines)
         std::string key, value;
-        std::string text;         // the line as read, without its line break
-        bool as_read = false;     // `text` still reads as this line: it is written as it stood
+        // A header or key line as read, without its line break; the lines of an `other` run
+        // as read, each with its line break.
+        std::string text;
+        bool as_read = false;     // a header or key line's `text` still says what it holds
     };
     std::size_t section_index(std::string_view name) const;  // names_.size() when missing
     std::size_t add_section_name(std::string_view name);
