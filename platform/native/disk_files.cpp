@@ -18,12 +18,12 @@ namespace quillo::platform::native {
 namespace {
 
 // A write's temporary file is named after its target, ".tmp-", the writing process's id and a
-// random part: "Profile.ini.tmp-4242-k3x9q0". Builds before the process id was named made
-// "Profile.ini.tmp-" and six random letters or digits.
+// random part: "Profile.ini.tmp-4242-k3x9q0", so a later start can tell whose it is. (Names
+// without the id, as earlier builds made them, are left alone: in a folder the user chose as
+// storage, such a name may be another program's.)
 constexpr std::string_view kTempMark = ".tmp-";
 constexpr std::size_t kRandomChars = 6;
-constexpr int kMaxLinks = 40;                  // as the kernel allows in one path
-constexpr auto kOldTemporaryAge = std::chrono::minutes(1);  // a write takes milliseconds
+constexpr int kMaxLinks = 40;  // as the kernel allows in one path
 
 std::string folder_of(const std::string& path) {
     const auto slash = path.find_last_of('/');
@@ -100,29 +100,22 @@ bool all_of_chars(std::string_view s, bool (*pred)(char)) {
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_alnum(char c) { return is_digit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-// A temporary file that no write will rename any more: its process has ended (or, with no
-// process named, it is older than any write takes).
+// A temporary file that no write will rename any more: the process that made it has ended.
 bool is_stale_temporary(int dir_fd, const char* entry) {
     const std::string_view name = entry;
     const std::size_t mark = name.rfind(kTempMark);
     if (mark == std::string_view::npos || mark == 0) return false;
     const std::string_view rest = name.substr(mark + kTempMark.size());
+    const std::size_t dash = rest.find('-');
+    if (dash == std::string_view::npos) return false;
+    const std::string_view pid = rest.substr(0, dash), random = rest.substr(dash + 1);
+    if (pid.empty() || pid.size() > 9 || !all_of_chars(pid, is_digit) || random.size() != kRandomChars ||
+        !all_of_chars(random, is_alnum))
+        return false;
     struct stat st {};
     if (::fstatat(dir_fd, entry, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) return false;
-
-    const std::size_t dash = rest.find('-');
-    if (dash != std::string_view::npos) {
-        const std::string_view pid = rest.substr(0, dash), random = rest.substr(dash + 1);
-        if (pid.empty() || pid.size() > 9 || !all_of_chars(pid, is_digit) || random.size() != kRandomChars ||
-            !all_of_chars(random, is_alnum))
-            return false;
-        const auto id = static_cast<pid_t>(std::stol(std::string(pid)));
-        return id != ::getpid() && ::kill(id, 0) != 0 && errno == ESRCH;
-    }
-    if (rest.size() != kRandomChars || !all_of_chars(rest, is_alnum)) return false;
-    const auto modified = std::chrono::system_clock::time_point(
-        std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec));
-    return std::chrono::system_clock::now() - modified > kOldTemporaryAge;
+    const auto id = static_cast<pid_t>(std::stol(std::string(pid)));
+    return id != ::getpid() && ::kill(id, 0) != 0 && errno == ESRCH;
 }
 
 }  // namespace

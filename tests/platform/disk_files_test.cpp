@@ -116,17 +116,14 @@ TEST_F(DiskFiles, StaleTemporariesGoAtStartAndThoseOfRunningWritesStay) {
     if (ended == 0) ::_exit(0);
     ::waitpid(ended, nullptr, 0);
     const std::string dead = std::to_string(ended), alive = std::to_string(::getppid());
-    const std::vector<std::string> stale = {"Profile.ini.tmp-" + dead + "-k3x9q0", "EN.nat.tmp-" + dead + "-000000",
-                                            "Profile.ini.tmp-AbC123"};
+    const std::vector<std::string> stale = {"Profile.ini.tmp-" + dead + "-k3x9q0", "EN.nat.tmp-" + dead + "-000000"};
+    // Still being written, not a name of ours, or one that names no process (it may be another
+    // program's).
     const std::vector<std::string> kept = {"Profile.ini", "Profile.ini.tmp-" + alive + "-k3x9q0",
-                                           "Profile.ini.tmp-" + dead + "-short", "Profile.ini.tmp-Fresh1", "notes.tmp-later",
-                                           ".tmp-AbC123"};
+                                           "Profile.ini.tmp-" + dead + "-short", "Profile.ini.tmp-AbC123",
+                                           "notes.tmp-later", ".tmp-" + dead + "-k3x9q0"};
     for (const auto& name : stale) folder_.write(name, "[User]\ncalf");
     for (const auto& name : kept) folder_.write(name, "x");
-    // The old form names no process: only one older than any write is stale.
-    const auto long_ago = fs::file_time_type::clock::now() - std::chrono::hours(1);
-    fs::last_write_time(dir_ / "Profile.ini.tmp-AbC123", long_ago);
-    fs::last_write_time(dir_ / ".tmp-AbC123", long_ago);
     fs::create_directories(dir_ / ("folder.tmp-" + dead + "-k3x9q0"));
 
     testing_support::FlatMetrics metrics;
