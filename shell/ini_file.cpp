@@ -43,8 +43,10 @@ bool is_plain_section_name(std::string_view name) {
 }
 
 // The section name of a header line: `[name]`, blanks around either allowed, and a comment may
-// follow the closing bracket (`[User] ; note`). False for any other line.
+// follow the closing bracket (`[User] ; note`). A byte-order mark before it (two files joined)
+// is no part of it. False for any other line.
 bool read_header(std::string_view bare, std::string_view& name) {
+    if (bare.substr(0, kByteOrderMark.size()) == kByteOrderMark) bare = trim_blanks(bare.substr(kByteOrderMark.size()));
     if (bare.empty() || bare.front() != '[') return false;
     const std::size_t close = bare.find(']');
     if (close == std::string_view::npos) return false;

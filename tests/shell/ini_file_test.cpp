@@ -188,6 +188,7 @@ TEST(IniFile, DamagedHeadersKeepTheirKeysThroughAWrite) {
     const std::string body = "calfactor=500\ncalweight=250\nfirstrunhelp=shown\n";
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"byte-order mark", "\xEF\xBB\xBF[User]\n" + body + "[program]\nratedme=yes\n"},
+        {"byte-order mark of a joined file", "[User]\n" + body + "\xEF\xBB\xBF [program]\nratedme=yes\n"},
         {"comment after the header", "[User] ; note\n" + body + "[program]   # rated\nratedme=yes\n"},
         {"comment glued to the header", "[User];note\n" + body + "[program]#\nratedme=yes\n"},
         {"blanks and tabs", "  \t[ User ]\t \n" + body + " [program] \nratedme=yes\n"},
