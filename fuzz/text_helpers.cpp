@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fuzz/fuzz_check.h"
 #include "shell/helpers.h"
@@ -26,16 +27,14 @@ void check_trim(const std::string& text) {
 }
 
 void check_split(const std::string& text, char divider, int part) {
-    std::size_t dividers = 0;
-    for (char c : text) dividers += c == divider;
-    std::string joined;
-    for (std::size_t n = 1; n <= dividers + 1; ++n) {
-        if (n > 1) joined += divider;
-        joined += sh::string_split_get(text, divider, static_cast<int>(n));
+    std::vector<std::string> parts(1);
+    for (char c : text) {
+        if (c == divider) parts.emplace_back();
+        else parts.back() += c;
     }
-    FUZZ_CHECK(joined == text);
-    FUZZ_CHECK(sh::string_split_get(text, divider, 0) == sh::string_split_get(text, divider, 1));
-    if (part > static_cast<int>(dividers) + 1) FUZZ_CHECK(sh::string_split_get(text, divider, part).empty());
+    const auto n = static_cast<int>(parts.size());
+    const auto wanted = [&](int p) { return p < 1 ? parts[0] : p <= n ? parts[p - 1] : std::string(); };
+    for (int p : {part, 0, 1, n, n + 1}) FUZZ_CHECK(sh::string_split_get(text, divider, p) == wanted(p));
 }
 
 void check_symbols_and_encoding(const std::string& text) {
