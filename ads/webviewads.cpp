@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/ad_title.h"
 #include "ads/addynamic_download.h"
 #include "ads/adob_winphone.h"
 #include "ads/bdadmain.h"
@@ -18,12 +19,8 @@ namespace {
 enum Timer { kWebView = 0, kPoll = 3, kBanner = 4, kReload = 10, kLeave = 11 };
 constexpr int kStartDelay = 2, kFirstPoll = 5, kLeaveDelay = 5;  // frames
 constexpr double kPollPeriod = 0.5;                             // seconds
-constexpr const char* kAdMarker = "[VMN132";
-constexpr const char* kTallAdMarker = "[VMN132BIG";
 constexpr double kZoomPercent = 200;
 constexpr double kCountdownDy = 15, kCountdownGap = 8;  // px below the control, above the banner
-
-bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 }  // namespace
 
 bool WebViewAds::webview_used() const {
@@ -106,13 +103,13 @@ void WebViewAds::place_controls(bool tall) {
 }
 
 void WebViewAds::poll_title() {
-    const std::string reported = platform().webview_title();
-    page_title = platform::utf8_prefix(reported, platform::kMaxPageTitleBytes);
-    if (!contains(page_title, kAdMarker) || !platform().network_up()) {
+    page_title = platform::utf8_prefix(platform().webview_title(), platform::kMaxPageTitleBytes);
+    const AdTitle title = read_ad_title(page_title);
+    if (!title.confirmed || !platform().network_up()) {
         set_timer(kPoll, engine::seconds_to_frames(kPollPeriod));
         return;
     }
-    const bool tall = contains(page_title, kTallAdMarker);
+    const bool tall = title.tall;
     place_controls(tall);
     st().bigblogad = tall ? 1 : 0;
     frame = webview_frame(display_of(app), tall, frame.factor);

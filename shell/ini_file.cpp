@@ -1,10 +1,11 @@
 #include "shell/ini_file.h"
 
-#include <cstddef>
 #include <unordered_map>
 
 namespace quillo::shell {
 namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
@@ -20,10 +21,13 @@ std::string_view trim_blanks(std::string_view s) {
     return s.substr(b, e - b);
 }
 
-// A key that reads back as itself from `key="..."`: junk (control bytes), comment starts and
-// '=' would turn the line into something else.
+bool is_comment_start(char c) { return c == ';' || c == '#'; }
+
+// A key that reads back as itself from `key=...`: a comment or header start, '=', control bytes
+// or a byte-order mark at its front would turn the line into something else.
 bool is_plain_key(std::string_view key) {
-    if (key.empty() || key.front() == ';' || key.front() == '#') return false;
+    if (key.empty() || is_comment_start(key.front()) || key.front() == '[') return false;
+    if (key.substr(0, kByteOrderMark.size()) == kByteOrderMark) return false;
     if (trim_blanks(key).size() != key.size()) return false;
     for (char c : key)
         if (c == '=' || is_control(c)) return false;
@@ -33,7 +37,23 @@ bool is_plain_key(std::string_view key) {
 // A section name that reads back as itself from `[name]`.
 bool is_plain_section_name(std::string_view name) {
     if (trim_blanks(name).size() != name.size()) return false;
-    return name.find('\n') == std::string_view::npos;
+    for (char c : name)
+        if (c == ']' || is_control(c)) return false;
+    return true;
+}
+
+// The section name of a header line: `[name]`, blanks around either allowed, and a comment may
+// follow the closing bracket (`[User] ; note`). A byte-order mark before it (two files joined)
+// is no part of it. False for any other line.
+bool read_header(std::string_view bare, std::string_view& name) {
+    if (bare.substr(0, kByteOrderMark.size()) == kByteOrderMark) bare = trim_blanks(bare.substr(kByteOrderMark.size()));
+    if (bare.empty() || bare.front() != '[') return false;
+    const std::size_t close = bare.find(']');
+    if (close == std::string_view::npos) return false;
+    const std::string_view rest = trim_blanks(bare.substr(close + 1));
+    if (!rest.empty() && !is_comment_start(rest.front())) return false;
+    name = trim_blanks(bare.substr(1, close - 1));
+    return true;
 }
 
 int hex_digit(char c) {
@@ -112,133 +132,205 @@ bool unquote(std::string_view quoted, std::string& out) {
     return true;
 }
 
-std::vector<IniSection>::iterator find_section(std::vector<IniSection>& sections, std::string_view name) {
-    auto it = sections.begin();
-    while (it != sections.end() && it->name != name) ++it;
-    return it;
-}
-
-// The keys before any section header live in the unnamed section, which always comes first.
-IniSection& section_for_write(std::vector<IniSection>& sections, std::string_view name) {
-    auto it = find_section(sections, name);
-    if (it != sections.end()) return *it;
-    if (name.empty()) return *sections.insert(sections.begin(), IniSection{});
-    sections.push_back(IniSection{std::string(name), {}});
-    return sections.back();
+// The line break written after a line: the file's own, except that a line ending in a CR of
+// its own keeps it only before a CR LF, which the reader takes off whole.
+std::string_view line_break(bool crlf, std::string_view line) {
+    return crlf || (!line.empty() && line.back() == '\r') ? "\r\n" : "\n";
 }
 
 }  // namespace
 
-bool IniDocument::has_section(std::string_view section) const {
-    for (const auto& s : sections)
-        if (s.name == section) return true;
-    return false;
+bool IniDocument::writable_section(std::string_view section) { return is_plain_section_name(section); }
+bool IniDocument::writable_key(std::string_view key) { return is_plain_key(key); }
+
+std::size_t IniDocument::section_index(std::string_view name) const {
+    std::size_t i = 0;
+    while (i < names_.size() && names_[i] != name) ++i;
+    return i;
 }
 
+std::size_t IniDocument::add_section_name(std::string_view name) {
+    names_.emplace_back(name);
+    return names_.size() - 1;
+}
+
+bool IniDocument::has_section(std::string_view section) const { return section_index(section) < names_.size(); }
+
 const std::string* IniDocument::find(std::string_view section, std::string_view key) const {
-    for (const auto& s : sections) {
-        if (s.name != section) continue;
-        for (const auto& [k, v] : s.keys)
-            if (k == key) return &v;
-        return nullptr;
-    }
+    const std::size_t s = section_index(section);
+    if (s == names_.size()) return nullptr;
+    for (const Line& line : lines_)
+        if (line.kind == Line::Kind::key && line.section == s && line.key == key) return &line.value;
     return nullptr;
 }
 
 void IniDocument::set(std::string_view section, std::string_view key, std::string value) {
-    IniSection& s = section_for_write(sections, section);
-    for (auto& [k, v] : s.keys) {
-        if (k == key) {
-            v = std::move(value);
-            return;
+    if (!writable_section(section) || !writable_key(key)) return;
+    Line added;
+    added.kind = Line::Kind::key;
+    added.key = std::string(key);
+    added.value = std::move(value);
+
+    std::size_t s = section_index(section);
+    if (s < names_.size()) {
+        // In its place when the key is there, else after the section's last line of its own.
+        std::size_t after = 0;
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            Line& line = lines_[i];
+            if (line.kind == Line::Kind::other || line.section != s) continue;
+            if (line.kind == Line::Kind::key && line.key == key) {
+                line.value = std::move(added.value);
+                line.as_read = false;
+                return;
+            }
+            after = i + 1;
         }
+        added.section = s;
+        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(after), std::move(added));
+        return;
     }
-    s.keys.emplace_back(std::string(key), std::move(value));
+    s = add_section_name(section);
+    added.section = s;
+    if (section.empty()) {
+        // Keys without a section stand before the first header.
+        std::size_t first_header = 0;
+        while (first_header < lines_.size() && lines_[first_header].kind != Line::Kind::header) ++first_header;
+        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(first_header), std::move(added));
+        return;
+    }
+    if (!lines_.empty() && lines_.back().kind != Line::Kind::other) {
+        Line gap;
+        gap.text = crlf_ ? "\r\n" : "\n";
+        lines_.push_back(std::move(gap));
+    }
+    Line header;
+    header.kind = Line::Kind::header;
+    header.section = s;
+    lines_.push_back(std::move(header));
+    lines_.push_back(std::move(added));
+}
+
+std::vector<IniSection> IniDocument::sections() const {
+    std::vector<IniSection> out(names_.size());
+    for (std::size_t i = 0; i < names_.size(); ++i) out[i].name = names_[i];
+    for (const Line& line : lines_)
+        if (line.kind == Line::Kind::key) out[line.section].keys.emplace_back(line.key, line.value);
+    // Keys before the first header belong to the unnamed section; a later "[]" joins it.
+    const std::size_t unnamed = section_index("");
+    if (unnamed != 0 && unnamed < out.size()) {
+        IniSection moved = std::move(out[unnamed]);
+        out.erase(out.begin() + static_cast<std::ptrdiff_t>(unnamed));
+        out.insert(out.begin(), std::move(moved));
+    }
+    return out;
 }
 
 IniDocument parse_ini(std::string_view text) {
     IniDocument doc;
-    // Where each key of each section sits, so a damaged file with a great many keys still
-    // parses in linear time.
+    using Line = IniDocument::Line;
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        doc.byte_order_mark_ = true;
+        text.remove_prefix(kByteOrderMark.size());
+    }
+    // Where each section and each key of a section sits, so a damaged file with a great many
+    // keys still parses in linear time.
     std::unordered_map<std::string, std::size_t> section_index;
-    std::vector<std::unordered_map<std::string, std::size_t>> key_index;
-    std::size_t current = 0;
-    bool have_current = false;
-
+    std::vector<std::unordered_map<std::string, std::size_t>> key_line;
     auto open_section = [&](std::string_view name) {
-        auto [it, added] = section_index.try_emplace(std::string(name), doc.sections.size());
+        auto [it, added] = section_index.try_emplace(std::string(name), doc.names_.size());
         if (added) {
-            doc.sections.push_back(IniSection{std::string(name), {}});
-            key_index.emplace_back();
+            doc.add_section_name(name);
+            key_line.emplace_back();
         }
-        current = it->second;
-        have_current = true;
+        return it->second;
     };
+    bool in_section = false;
+    std::size_t current = 0;
 
     std::string unquoted;
     std::size_t pos = 0;
-    while (pos <= text.size()) {
+    bool first = true;
+    while (pos < text.size()) {
         std::size_t end = text.find('\n', pos);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(pos, end - pos);
+        const bool ended = end != std::string_view::npos;
+        if (!ended) end = text.size();
+        std::string_view raw = text.substr(pos, end - pos);
         pos = end + 1;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+        // A first line "x\r\r\n" keeps a CR of its own and cannot tell the file's line breaks.
+        if (first) doc.crlf_ = ended && end > 0 && text[end - 1] == '\r' && (raw.empty() || raw.back() != '\r');
+        first = false;
 
-        const std::string_view bare = trim_blanks(line);
-        if (bare.empty() || bare.front() == ';' || bare.front() == '#') continue;
-        if (bare.size() >= 2 && bare.front() == '[' && bare.back() == ']') {
-            open_section(trim_blanks(bare.substr(1, bare.size() - 2)));
+        Line line;
+        line.as_read = true;
+        const std::string_view bare = trim_blanks(raw);
+        std::string_view name;
+        if (read_header(bare, name)) {
+            line.kind = Line::Kind::header;
+            current = line.section = open_section(name);
+            in_section = true;
+        } else if (const std::size_t eq = raw.find('='); eq != std::string_view::npos) {
+            const std::string_view key = trim_blanks(raw.substr(0, eq));
+            if (is_plain_key(key)) {
+                const std::string_view value = raw.substr(eq + 1);
+                std::string stored = unquote(value, unquoted) ? unquoted : std::string(value);
+                if (!in_section) {
+                    current = open_section("");
+                    in_section = true;
+                }
+                auto [it, added] = key_line[current].try_emplace(std::string(key), doc.lines_.size());
+                if (!added) {
+                    // The last value wins, in the key's first place; the later line goes.
+                    Line& earlier = doc.lines_[it->second];
+                    earlier.value = std::move(stored);
+                    earlier.as_read = false;
+                    continue;
+                }
+                line.kind = Line::Kind::key;
+                line.section = current;
+                line.key = std::string(key);
+                line.value = std::move(stored);
+            }
+        }
+        if (line.kind != Line::Kind::other) {
+            line.text = std::string(raw);
+            doc.lines_.push_back(std::move(line));
             continue;
         }
-        const std::size_t eq = line.find('=');
-        if (eq == std::string_view::npos) continue;
-        const std::string_view key = trim_blanks(line.substr(0, eq));
-        if (!is_plain_key(key)) continue;
-        std::string_view value = line.substr(eq + 1);
-        std::string stored = unquote(value, unquoted) ? unquoted : std::string(value);
-
-        if (!have_current) open_section("");
-        auto& keys = doc.sections[current].keys;
-        auto [it, added] = key_index[current].try_emplace(std::string(key), keys.size());
-        if (added)
-            keys.emplace_back(std::string(key), std::move(stored));
-        else
-            keys[it->second].second = std::move(stored);
-    }
-
-    // Keys before the first header belong to the unnamed section; a later "[]" joins it.
-    auto unnamed = find_section(doc.sections, "");
-    if (unnamed != doc.sections.end() && unnamed != doc.sections.begin()) {
-        IniSection moved = std::move(*unnamed);
-        doc.sections.erase(unnamed);
-        doc.sections.insert(doc.sections.begin(), std::move(moved));
+        // Lines that read as nothing are kept together, each with its line break, so a file of a
+        // million blank lines costs what its text does.
+        if (doc.lines_.empty() || doc.lines_.back().kind != Line::Kind::other) doc.lines_.push_back(std::move(line));
+        std::string& kept = doc.lines_.back().text;
+        kept += raw;
+        kept += line_break(doc.crlf_, raw);
     }
     return doc;
 }
 
 std::string serialize_ini(const IniDocument& doc) {
+    using Line = IniDocument::Line;
     std::string out;
-    auto write_keys = [&out](const IniSection& s) {
-        for (const auto& [key, value] : s.keys) {
-            if (!is_plain_key(key)) continue;
-            out += key;
-            out += '=';
-            if (can_write_plain(value))
-                out += value;
-            else
-                append_quoted(out, value);
-            out += '\n';
+    if (doc.byte_order_mark_) out += kByteOrderMark;
+    for (const Line& line : doc.lines_) {
+        if (line.kind == Line::Kind::other) {
+            out += line.text;  // with its line breaks
+            continue;
         }
-    };
-    for (const auto& s : doc.sections)
-        if (s.name.empty()) write_keys(s);
-    for (const auto& s : doc.sections) {
-        if (s.name.empty() || !is_plain_section_name(s.name)) continue;
-        if (!out.empty()) out += '\n';
-        out += '[';
-        out += s.name;
-        out += "]\n";
-        write_keys(s);
+        if (line.as_read) {
+            out += line.text;
+        } else if (line.kind == Line::Kind::header) {
+            out += '[';
+            out += doc.names_[line.section];
+            out += ']';
+        } else {
+            out += line.key;
+            out += '=';
+            if (can_write_plain(line.value))
+                out += line.value;
+            else
+                append_quoted(out, line.value);
+        }
+        out += line_break(doc.crlf_, line.as_read ? std::string_view(line.text) : std::string_view());
     }
     return out;
 }

@@ -1,5 +1,6 @@
 #include "shell/loadob.h"
 
+#include "shell/boot_reply.h"
 #include "shell/helpers.h"
 #include "shell/languages.h"
 #include "shell/profile.h"
@@ -104,14 +105,10 @@ void loadob::handle_reply(const platform::AsyncResult& reply) {
         if (iniexists == 1) go_on_without_server();
         return;
     }
-    if (contains(reply.text, "Error")) {
-        s.usevideoads = 0;
-        s.usecookies = 0;
-        platform().show_message(reply.text);
-    } else {
-        s.usevideoads = contains(reply.text, "usevids") ? 1 : 0;
-        s.usecookies = contains(reply.text, "cookieson") ? 1 : 0;
-    }
+    const BootReply rules = read_boot_reply(reply.text);
+    s.usevideoads = rules.usevideoads;
+    s.usecookies = rules.usecookies;
+    if (rules.error) platform().show_message(reply.text);
     set_timer(0, kAfterReplyFrames);
 }
 

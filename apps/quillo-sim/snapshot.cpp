@@ -45,7 +45,7 @@ json ini_json(const platform::Platform& p) {
     json out = json::object();
     auto text = p.read_file(shell::kProfileFile);
     if (!text) return out;
-    for (const auto& section : shell::parse_ini(*text).sections) {
+    for (const auto& section : shell::parse_ini(*text).sections()) {
         json& keys = out[section.name];
         keys = json::object();
         for (const auto& [k, v] : section.keys) keys[k] = v;

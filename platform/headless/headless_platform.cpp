@@ -17,7 +17,10 @@ constexpr std::int64_t kMaxPixels = std::int64_t{8000} * 8000;
 }  // namespace
 
 HeadlessPlatform::HeadlessPlatform(std::string data_dir, const TextMetrics& metrics)
-    : data_dir_(std::move(data_dir)), metrics_(metrics) {}
+    : data_dir_(std::move(data_dir)), metrics_(metrics) {
+    // A run killed while it stored a file left its temporary file behind; nothing else removes it.
+    native::remove_stale_temporaries(data_dir_);
+}
 
 double HeadlessPlatform::now_ms() const {
     return static_cast<double>(frames_) * 1000.0 / kFrameRate;

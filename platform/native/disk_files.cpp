@@ -1,14 +1,29 @@
 #include "platform/native/disk_files.h"
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <csignal>
 #include <cstdio>
+#include <string>
+#include <string_view>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace quillo::platform::native {
 namespace {
+
+// A write's temporary file is named after its target, ".tmp-", the writing process's id and a
+// random part: "Profile.ini.tmp-4242-k3x9q0", so a later start can tell whose it is. (Names
+// without the id, as earlier builds made them, are left alone: in a folder the user chose as
+// storage, such a name may be another program's.)
+constexpr std::string_view kTempMark = ".tmp-";
+constexpr std::size_t kRandomChars = 6;
+constexpr int kMaxLinks = 40;  // as the kernel allows in one path
 
 std::string folder_of(const std::string& path) {
     const auto slash = path.find_last_of('/');
@@ -41,6 +56,68 @@ void sync_folder(const std::string& folder) {
     ::close(fd);
 }
 
+// The file a path finally names, every symbolic link followed (a relative target counts from the
+// link's folder); the last link may dangle, and the file is then created. nullopt for a loop.
+std::optional<std::string> follow_links(std::string path) {
+    for (int hops = 0; hops < kMaxLinks; ++hops) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+        char target[4096];
+        const ssize_t n = ::readlink(path.c_str(), target, sizeof target);
+        if (n <= 0 || static_cast<std::size_t>(n) == sizeof target) return std::nullopt;
+        const std::string link(target, static_cast<std::size_t>(n));
+        path = link.front() == '/' ? link : folder_of(path) + "/" + link;
+    }
+    return std::nullopt;
+}
+
+std::string random_part() {
+    static std::atomic<std::uint64_t> counter{0};
+    const auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    std::uint64_t bits = (now ^ (counter.fetch_add(1) * 0x9E3779B97F4A7C15ull)) * 0xBF58476D1CE4E5B9ull;
+    static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::string out;
+    for (std::size_t i = 0; i < kRandomChars; ++i, bits /= 36) out += kChars[bits % 36];
+    return out;
+}
+
+// A new temporary file beside `target`, created with the usual permission bits (0666 less the
+// umask), as the target itself would be; -1 when none can be made.
+int create_temporary(const std::string& target, std::string& name) {
+    for (int tries = 0; tries < 100; ++tries) {
+        name = target + std::string(kTempMark) + std::to_string(::getpid()) + "-" + random_part();
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+bool all_of_chars(std::string_view s, bool (*pred)(char)) {
+    for (char c : s)
+        if (!pred(c)) return false;
+    return true;
+}
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_alnum(char c) { return is_digit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// A temporary file that no write will rename any more: the process that made it has ended.
+bool is_stale_temporary(int dir_fd, const char* entry) {
+    const std::string_view name = entry;
+    const std::size_t mark = name.rfind(kTempMark);
+    if (mark == std::string_view::npos || mark == 0) return false;
+    const std::string_view rest = name.substr(mark + kTempMark.size());
+    const std::size_t dash = rest.find('-');
+    if (dash == std::string_view::npos) return false;
+    const std::string_view pid = rest.substr(0, dash), random = rest.substr(dash + 1);
+    if (pid.empty() || pid.size() > 9 || !all_of_chars(pid, is_digit) || random.size() != kRandomChars ||
+        !all_of_chars(random, is_alnum))
+        return false;
+    struct stat st {};
+    if (::fstatat(dir_fd, entry, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) return false;
+    const auto id = static_cast<pid_t>(std::stol(std::string(pid)));
+    return id != ::getpid() && ::kill(id, 0) != 0 && errno == ESRCH;
+}
+
 }  // namespace
 
 std::optional<std::string> read_whole_file(const std::string& path) {
@@ -70,20 +147,32 @@ std::optional<std::string> read_whole_file(const std::string& path) {
 
 bool write_file_atomically(const std::string& path, const std::string& content) {
     if (path.empty() || path.back() == '/') return false;
-    const std::string folder = folder_of(path);
-    std::string temp = path + ".tmp-XXXXXX";
-    const int fd = ::mkstemp(temp.data());
+    const std::optional<std::string> target = follow_links(path);
+    if (!target) return false;
+    const std::string folder = folder_of(*target);
+    std::string temp;
+    const int fd = create_temporary(*target, temp);
     if (fd < 0) return false;
-    bool ok = write_all(fd, content) && ::fsync(fd) == 0;
+    struct stat old {};
+    const bool replaces = ::stat(target->c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    bool ok = (!replaces || ::fchmod(fd, old.st_mode & 07777) == 0) && write_all(fd, content) && ::fsync(fd) == 0;
     // Linux frees the descriptor even when close fails, so it is never closed twice.
     ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
+    ok = ok && ::rename(temp.c_str(), target->c_str()) == 0;
     if (!ok) {
         ::unlink(temp.c_str());
         return false;
     }
     sync_folder(folder);
     return true;
+}
+
+void remove_stale_temporaries(const std::string& folder) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    while (const dirent* entry = ::readdir(dir))
+        if (is_stale_temporary(::dirfd(dir), entry->d_name)) ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    ::closedir(dir);
 }
 
 bool file_exists(const std::string& path) {

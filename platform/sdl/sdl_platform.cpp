@@ -24,7 +24,10 @@ SdlPlatform::SdlPlatform(SdlSetup setup, SDL_Window* window)
       tilt_(setup_.use_sensor),
       webview_(setup_.http),
       push_(setup_.push_payloads),
-      http_(setup_.http) {}
+      http_(setup_.http) {
+    // A run killed while it stored a file left its temporary file behind; nothing else removes it.
+    native::remove_stale_temporaries(setup_.data_dir);
+}
 
 void SdlPlatform::note_once(const char* service, const char* what) const {
     if (noted_.insert(service).second) std::fprintf(stderr, "quillo: %s on this desktop: %s\n", service, what);

@@ -9,13 +9,10 @@
 
 #include "platform/canvas.h"
 #include "platform/platform.h"
+#include "platform/sdl/html_title.h"
 #include "platform/sdl/http_worker.h"
 
 namespace quillo::platform::sdl {
-
-// The text of the first <title> element of an HTML page, entities decoded and blanks trimmed,
-// at most kMaxPageTitleBytes of it; empty when there is none.
-std::string html_title(std::string_view page);
 
 class WebViewStandIn {
 public:

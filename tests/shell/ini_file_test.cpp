@@ -13,14 +13,14 @@ using namespace std::string_literals;
 // Every key of a document as "section/key=value", in file order.
 std::vector<std::string> entries(const IniDocument& doc) {
     std::vector<std::string> out;
-    for (const auto& s : doc.sections)
+    for (const auto& s : doc.sections())
         for (const auto& [k, v] : s.keys) out.push_back(s.name + "/" + k + "=" + v);
     return out;
 }
 
 std::vector<std::string> section_names(const IniDocument& doc) {
     std::vector<std::string> out;
-    for (const auto& s : doc.sections) out.push_back(s.name);
+    for (const auto& s : doc.sections()) out.push_back(s.name);
     return out;
 }
 
@@ -179,7 +179,97 @@ TEST(IniFile, DamagedFileKeepsWhatCanBeReadAndTheNextWriteKeepsIt) {
     rewritten.set("User", "scaletype", "Fake");
     const IniDocument back = parse_ini(serialize_ini(rewritten));
     EXPECT_EQ(entries(back), entries(rewritten));
-    EXPECT_EQ(back.sections.size(), 2u);
+    EXPECT_EQ(back.sections().size(), 2u);
+}
+
+// Files saved by other editors, or edited by hand: each header must still read as its section,
+// and a write must keep every key in it.
+TEST(IniFile, DamagedHeadersKeepTheirKeysThroughAWrite) {
+    const std::string body = "calfactor=500\ncalweight=250\nfirstrunhelp=shown\n";
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"byte-order mark", "\xEF\xBB\xBF[User]\n" + body + "[program]\nratedme=yes\n"},
+        {"byte-order mark of a joined file", "[User]\n" + body + "\xEF\xBB\xBF [program]\nratedme=yes\n"},
+        {"comment after the header", "[User] ; note\n" + body + "[program]   # rated\nratedme=yes\n"},
+        {"comment glued to the header", "[User];note\n" + body + "[program]#\nratedme=yes\n"},
+        {"blanks and tabs", "  \t[ User ]\t \n" + body + " [program] \nratedme=yes\n"},
+        {"CR LF", "[User]\r\ncalfactor=500\r\ncalweight=250\r\nfirstrunhelp=shown\r\n[program]\r\nratedme=yes\r\n"},
+        {"all at once", "\xEF\xBB\xBF [ User ] ; saved by hand\r\ncalfactor=500\r\ncalweight=250\r\n"
+                        "firstrunhelp=shown\r\n[program] ; x\r\nratedme=yes"},
+    };
+    for (const auto& [what, text] : cases) {
+        IniDocument doc = parse_ini(text);
+        ASSERT_TRUE(doc.has_section("User")) << what;
+        doc.set("User", "scaletype", "Fake");
+        const std::string written = serialize_ini(doc);
+        const IniDocument back = parse_ini(written);
+        EXPECT_EQ(entries(back), (std::vector<std::string>{"User/calfactor=500", "User/calweight=250",
+                                                           "User/firstrunhelp=shown", "User/scaletype=Fake",
+                                                           "program/ratedme=yes"}))
+            << what << ", written as " << testing::PrintToString(written);
+        EXPECT_EQ(serialize_ini(back), written) << what << ": a second write changed the file";
+    }
+}
+
+TEST(IniFile, KeepsTheFilesOwnFormAndEveryLineItCannotRead) {
+    const std::string text =
+        "\xEF\xBB\xBF; Quillo settings\r\n"
+        "[User] ; edited by hand\r\n"
+        "  units  = Grams \r\n"
+        "junk without equals\r\n"
+        "[x=\"y]\"\r\n"
+        "=no key\r\n"
+        "calfactor=500\r\n"
+        "\r\n"
+        "# the rate-me answer\r\n"
+        "[program]\r\n"
+        "ratedme=yes\r\n";
+    IniDocument doc = parse_ini(text);
+    EXPECT_EQ(serialize_ini(doc), text) << "an unchanged file is written back byte for byte";
+    doc.set("User", "calfactor", "512.5");
+    doc.set("User", "scaletype", "Fake");
+    doc.set("Other", "a", "1");
+    EXPECT_EQ(serialize_ini(doc),
+              "\xEF\xBB\xBF; Quillo settings\r\n"
+              "[User] ; edited by hand\r\n"
+              "  units  = Grams \r\n"
+              "junk without equals\r\n"
+              "[x=\"y]\"\r\n"
+              "=no key\r\n"
+              "calfactor=512.5\r\n"
+              "scaletype=Fake\r\n"
+              "\r\n"
+              "# the rate-me answer\r\n"
+              "[program]\r\n"
+              "ratedme=yes\r\n"
+              "\r\n"
+              "[Other]\r\n"
+              "a=1\r\n");
+}
+
+// `[x="y]"` once read as the key "[x", was written back as `[x=y]` and read next time as a
+// header that took every later key out of section User.
+TEST(IniFile, NoLineIsEverWrittenInAFormThatChangesTheFilesSections) {
+    IniDocument doc = parse_ini("[User]\n[x=\"y]\"\ncalfactor=500\ncalweight=250\n");
+    EXPECT_EQ(doc.find("User", "[x"), nullptr) << "a line that would read back as a header is no key";
+    doc.set("User", "scaletype", "Fake");
+    for (const std::string key : {"[x", "[x]", ";x", "#x", " x", "x ", "a=b", "", "\xEF\xBB\xBFx", "a\nb", "a\rb"})
+        doc.set("User", key, "y]");
+    doc.set("a]b", "k", "v");
+    doc.set(" User", "k", "v");
+    doc.set("a\nb", "k", "v");
+    EXPECT_FALSE(doc.has_section("a]b"));
+
+    const IniDocument back = parse_ini(serialize_ini(doc));
+    EXPECT_EQ(entries(back), (std::vector<std::string>{"User/calfactor=500", "User/calweight=250", "User/scaletype=Fake"}))
+        << serialize_ini(doc);
+    EXPECT_EQ(section_names(back), std::vector<std::string>{"User"});
+}
+
+TEST(IniFile, NewKeysWithoutASectionStandBeforeTheFirstHeader) {
+    IniDocument doc = parse_ini("; top\n[User]\nunits=Grams\n");
+    doc.set("", "loose", "1");
+    EXPECT_EQ(serialize_ini(doc), "; top\nloose=1\n[User]\nunits=Grams\n");
+    EXPECT_EQ(section_names(parse_ini(serialize_ini(doc))), (std::vector<std::string>{"", "User"}));
 }
 
 TEST(IniFile, BinaryJunkNeverBreaksParsing) {

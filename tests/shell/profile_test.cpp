@@ -94,9 +94,9 @@ TEST_F(ProfileFile, WriteAfterDamageKeepsEveryReadableKeyInOrder) {
         ini.write_string("User", "scaletype", "Fake");
     }
     const IniDocument doc = parse_ini(on_disk());
-    ASSERT_EQ(doc.sections.size(), 2u) << on_disk().substr(0, 200);
-    EXPECT_EQ(doc.sections[0].keys, (std::vector<std::pair<std::string, std::string>>{{"fcm_id", "abc"}}));
-    EXPECT_EQ(doc.sections[1].keys, (std::vector<std::pair<std::string, std::string>>{
+    ASSERT_EQ(doc.sections().size(), 2u) << on_disk().substr(0, 200);
+    EXPECT_EQ(doc.sections()[0].keys, (std::vector<std::pair<std::string, std::string>>{{"fcm_id", "abc"}}));
+    EXPECT_EQ(doc.sections()[1].keys, (std::vector<std::pair<std::string, std::string>>{
                                          {"units", "Pounds"}, {"calweight", "250"}, {"scaletype", "Fake"}}));
 }
 
