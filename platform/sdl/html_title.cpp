@@ -58,9 +58,12 @@ std::string html_title(std::string_view page) {
     if (start == std::string_view::npos) return {};
     const std::size_t end = find_nocase(page, "</title", start);
     if (end == std::string_view::npos) return {};
-    // A page's title is kept to what a title can use: a huge one would cost every frame.
+    // A page's title is kept to what a title can use (a huge one would cost every frame), and the
+    // cut may not leave a blank at its end.
     const std::string_view raw = page.substr(start + 1, end - start - 1);
-    return std::string(platform::utf8_prefix(squeeze_blanks(decode_entities(raw)), platform::kMaxPageTitleBytes));
+    std::string title(platform::utf8_prefix(squeeze_blanks(decode_entities(raw)), platform::kMaxPageTitleBytes));
+    if (!title.empty() && title.back() == ' ') title.pop_back();
+    return title;
 }
 
 }  // namespace quillo::platform::sdl

@@ -34,6 +34,12 @@ TEST(HtmlTitle, KeepsABoundedPartOfAHugeTitle) {
     EXPECT_GE(title.size(), platform::kMaxPageTitleBytes - 1);
     EXPECT_EQ(title.rfind("[VMN132] \u00e9", 0), 0u);
     EXPECT_EQ(title.substr(title.size() - 2), "\u00e9") << "no letter is cut in two";
+    // Cut where a blank stands, the title does not end in one.
+    std::string words;
+    while (words.size() < (1 << 12)) words += "a ";
+    const std::string cut = html_title("<title>" + words + "</title>");
+    ASSERT_FALSE(cut.empty());
+    EXPECT_NE(cut.back(), ' ');
 }
 
 // The frame is drawn where the app put the web view: device pixels mapped onto the view.
