@@ -1,0 +1,52 @@
+// The browser's frame loop: the page calls tick() on every animation frame; real time becomes
+// whole frames of the app's 60-a-second clock (a 120 Hz screen runs a frame every other tick,
+// a stalled tab a few at most), and a tick that ran frames draws the last one with the page's
+// layers (an open dialog) over it.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/canvas.h"
+#include "platform/sdl/frame_clock.h"
+#include "platform/web/web_renderer.h"
+
+namespace quillo::engine { class Engine; }
+
+namespace quillo::platform::web {
+
+class WebPlatform;
+
+class WebFrameLoop {
+public:
+    WebFrameLoop(engine::Engine& engine, WebPlatform& platform);
+    ~WebFrameLoop();
+    WebFrameLoop(const WebFrameLoop&) = delete;
+    WebFrameLoop& operator=(const WebFrameLoop&) = delete;
+
+    // Asks the page for animation frames; each one comes back as tick().
+    void start();
+    void tick(double now_ms);
+
+    // The loop the page's ticks reach; nullptr when none runs.
+    static WebFrameLoop* active();
+
+    // What one app frame costs here (its update and its drawing), for the page's figures.
+    std::int64_t frames_run() const { return frames_run_; }
+    double frame_cost_ms() const { return frames_timed_ > 0 ? frame_ms_ / frames_timed_ : 0; }
+
+private:
+    void draw();
+
+    engine::Engine& engine_;
+    WebPlatform& platform_;
+    WebRenderer renderer_;
+    platform::sdl::FrameClock clock_;
+    platform::Canvas layers_;
+    double last_ms_ = -1;
+    std::int64_t frames_run_ = 0;
+    double frame_ms_ = 0;
+    std::int64_t frames_timed_ = 0;
+    bool stopped_ = false;
+};
+
+}  // namespace quillo::platform::web
