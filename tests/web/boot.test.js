@@ -11,14 +11,28 @@ test.before(async () => { env = await open(); });
 test.after(async () => { if (env) await env.close(); });
 
 test('a first visit shows the consent page, and a tap on Accept reaches its button', async () => {
-  const page = await phone(env);
+  // What the app asks of the browser is recorded (and nothing is really opened).
+  const page = await phone(env, {
+    init: () => {
+      window.__asked = { vibrate: [], open: [] };
+      navigator.vibrate = (ms) => { window.__asked.vibrate.push(ms); return true; };
+      window.open = (url, target) => { window.__asked.open.push([url, target]); return {}; };
+    }
+  });
   await waitForText(page, 'Ad Consent & Disclosure');
+  // The privacy policy opens in a new window; the page stays.
+  await tapView(page, 320, 700);
+  await page.waitForFunction(() => window.__asked.open.length === 1, null, { timeout: 5000 });
+  assert.deepStrictEqual(await page.evaluate(() => window.__asked.open),
+                         [['https://www.quillo-scales.example/privacy.html', '_blank']]);
+  await page.evaluate(() => { window.__asked.vibrate = []; });
   assert.strictEqual(iniValue(await profile(page), 'firstrunhelp'), null);
   // Accept, in the view's coordinates (the page stands at view x 640).
   await tapView(page, 470, 830);
   await page.waitForFunction(() => !Module.QW.drawnTexts.includes('Ad Consent & Disclosure'), null, { timeout: 5000 });
   assert.strictEqual(iniValue(await profile(page), 'firstrunhelp'), 'shown');
-  await page.screenshot({ path: process.env.QUILLO_SHOTS ? process.env.QUILLO_SHOTS + '/after-accept.png' : '/dev/null' }).catch(() => {});
+  // Accept's short vibration reached the phone.
+  assert.ok((await page.evaluate(() => window.__asked.vibrate)).includes(38));
   assert.deepStrictEqual(page.errors, []);
   await page.context().close();
 });
@@ -28,6 +42,8 @@ test('a returning visit boots to the main screen with its panel and buttons', as
   await waitForText(page, 'v16. Calibrated!');
   const lines = await texts(page);
   assert.ok(lines.includes('Cal Factor: 500'), lines.join(' | '));
+  await page.waitForTimeout(1000);  // the title grows in over the first frames
+  await page.screenshot({ path: (process.env.QUILLO_SHOTS || '/tmp') + '/web-main-screen.png' });
   // The canvas fills the phone's screen at its pixel ratio, the view letterboxed in it.
   const geo = await page.evaluate(() => ({ w: Module.QW.canvas.width, h: Module.QW.canvas.height, box: Module.QW.box }));
   assert.deepStrictEqual([geo.w, geo.h], [1170, 2532]);

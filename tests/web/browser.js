@@ -43,9 +43,9 @@ async function open() {
 }
 
 // A phone-sized page of the app. `profile` (INI text) is the settings file before the first
-// load. The maker's server answers the boot request with an empty body, as a reachable server
+// load; `init` runs in the page before its own scripts. The maker's server answers the boot request with an empty body, as a reachable server
 // with nothing to say does.
-async function phone(env, { profile = null, offline = false } = {}) {
+async function phone(env, { profile = null, offline = false, init = null } = {}) {
   const context = await env.browser.newContext({
     viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true
   });
@@ -64,6 +64,7 @@ async function phone(env, { profile = null, offline = false } = {}) {
       }
     }, [PROFILE_KEY, profile]);
   }
+  if (init) await page.addInitScript(init);
   await page.goto(env.url);
   return page;
 }

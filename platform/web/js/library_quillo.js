@@ -108,10 +108,9 @@ mergeInto(LibraryManager.library, {
 
   qw_http_get: function (id, url, len, image, maxBytes, timeoutMs) { QW.httpGet(id, QW.str(url, len), image, maxBytes, timeoutMs); },
 
-  qw_open_url: function (url, len, newWindow) {
-    var w = window.open(QW.str(url, len), '_blank', 'noopener');
-    if (!w && !newWindow) QW.note('quillo: browser in this browser: the page was not opened (pop-ups blocked)');
-  },
+  // Always a new tab: leaving the page would end the app. (With noopener the answer is always
+  // null, so a blocked pop-up cannot be told apart.)
+  qw_open_url: function (url, len, newWindow) { window.open(QW.str(url, len), '_blank', 'noopener'); },
   qw_clipboard_set: function (text, len) {
     var t = QW.str(text, len);
     QW.clipboardText = t;
