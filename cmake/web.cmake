@@ -25,7 +25,7 @@ target_link_options(quillo-web PRIVATE
   "-sEXPORTED_FUNCTIONS=_main,_malloc,_free")
 
 # The page's other files: copied as they are, the art packed into one file, the fonts the other
-# backends draw with.
+# backends draw with, the home-screen icons.
 find_program(QUILLO_NODE NAMES node nodejs REQUIRED)
 set(QUILLO_FONT_SOURCE_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "Where DejaVuSans.ttf is")
 file(GLOB WEB_PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
@@ -45,5 +45,9 @@ foreach(font DejaVuSans.ttf DejaVuSans-Bold.ttf)
                      COMMAND ${CMAKE_COMMAND} -E copy ${QUILLO_FONT_SOURCE_DIR}/${font} ${QUILLO_WEB_DIR}/fonts/${font}
                      DEPENDS ${QUILLO_FONT_SOURCE_DIR}/${font})
 endforeach()
+add_custom_command(OUTPUT ${QUILLO_WEB_DIR}/icon-192.png ${QUILLO_WEB_DIR}/icon-512.png
+                   COMMAND ${QUILLO_NODE} ${CMAKE_SOURCE_DIR}/platform/web/make_icons.js ${QUILLO_WEB_DIR} 192 512
+                   DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/make_icons.js)
+list(APPEND WEB_OUTPUTS ${QUILLO_WEB_DIR}/icon-192.png ${QUILLO_WEB_DIR}/icon-512.png)
 add_custom_target(quillo-web-page ALL DEPENDS ${WEB_OUTPUTS})
 add_dependencies(quillo-web quillo-web-page)
