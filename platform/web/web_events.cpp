@@ -50,9 +50,19 @@ EMSCRIPTEN_KEEPALIVE void quillo_web_tick(double now_ms) {
     if (WebFrameLoop* l = WebFrameLoop::active()) l->tick(now_ms);
 }
 
-EMSCRIPTEN_KEEPALIVE double quillo_web_frame_cost_ms() {
+// The average cost of one app frame's update, and of one frame's drawing, in ms.
+EMSCRIPTEN_KEEPALIVE double quillo_web_update_cost_ms() {
     WebFrameLoop* l = WebFrameLoop::active();
-    return l ? l->frame_cost_ms() : 0;
+    return l ? l->update_cost_ms() : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE double quillo_web_draw_cost_ms() {
+    WebFrameLoop* l = WebFrameLoop::active();
+    return l ? l->draw_cost_ms() : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void quillo_web_reset_costs() {
+    if (WebFrameLoop* l = WebFrameLoop::active()) l->reset_costs();
 }
 
 EMSCRIPTEN_KEEPALIVE double quillo_web_frames_run() {

@@ -40,6 +40,7 @@ void WebFrameLoop::tick(double now_ms) {
     for (; due > 0; --due) {
         engine_.frame();
         ++frames_run_;
+        ++updates_;
         if (platform_.exit_requested() && !engine_.ended()) engine_.end_app();
         if (engine_.ended()) {
             stopped_ = true;
@@ -48,11 +49,13 @@ void WebFrameLoop::tick(double now_ms) {
             return;
         }
     }
+    const double updated = qw_now_ms();
+    update_ms_ += updated - started;
     platform_.sync_text_input();
     if (!ran) return;
     draw();
-    frame_ms_ += qw_now_ms() - started;
-    ++frames_timed_;
+    draw_ms_ += qw_now_ms() - updated;
+    ++draws_;
 }
 
 void WebFrameLoop::draw() {

@@ -30,9 +30,12 @@ public:
     // The loop the page's ticks reach; nullptr when none runs.
     static WebFrameLoop* active();
 
-    // What one app frame costs here (its update and its drawing), for the page's figures.
+    // What one app frame costs here, its update and its drawing apart, for the page's figures.
     std::int64_t frames_run() const { return frames_run_; }
-    double frame_cost_ms() const { return frames_timed_ > 0 ? frame_ms_ / frames_timed_ : 0; }
+    double update_cost_ms() const { return updates_ > 0 ? update_ms_ / static_cast<double>(updates_) : 0; }
+    double draw_cost_ms() const { return draws_ > 0 ? draw_ms_ / static_cast<double>(draws_) : 0; }
+    // Starts the averages again (after the first frames, which rasterise the art).
+    void reset_costs() { update_ms_ = draw_ms_ = 0, updates_ = draws_ = 0; }
 
 private:
     void draw();
@@ -44,8 +47,8 @@ private:
     platform::Canvas layers_;
     double last_ms_ = -1;
     std::int64_t frames_run_ = 0;
-    double frame_ms_ = 0;
-    std::int64_t frames_timed_ = 0;
+    double update_ms_ = 0, draw_ms_ = 0;
+    std::int64_t updates_ = 0, draws_ = 0;
     bool stopped_ = false;
 };
 

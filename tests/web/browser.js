@@ -45,10 +45,8 @@ async function open() {
 // A phone-sized page of the app. `profile` (INI text) is the settings file before the first
 // load; `init` runs in the page before its own scripts. The maker's server answers the boot request with an empty body, as a reachable server
 // with nothing to say does.
-async function phone(env, { profile = null, offline = false, init = null } = {}) {
-  const context = await env.browser.newContext({
-    viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true
-  });
+async function phone(env, { profile = null, offline = false, init = null, viewport = { width: 390, height: 844 }, scale = 3 } = {}) {
+  const context = await env.browser.newContext({ viewport, deviceScaleFactor: scale, hasTouch: true, isMobile: true });
   const page = await context.newPage();
   page.errors = [];
   page.on('pageerror', (e) => page.errors.push(e.message));

@@ -31,6 +31,7 @@ var QW = {
   drawnTexts: [],             // the words of the last frame drawn, for the page's tests
   frameTexts: [],
   loopRunning: false,
+  rasteriseEachFrame: false,
   started: 0,
   firstFrameMs: 0,
   audio: null,
@@ -243,6 +244,8 @@ var QW = {
 
   endFrame: function () {
     QW.ctx.restore();
+    // For timing only: makes the canvas draw now rather than when the browser composites it.
+    if (QW.rasteriseEachFrame) QW.ctx.getImageData(0, 0, 1, 1);
     QW.drawnTexts = QW.frameTexts;
     if (!QW.firstFrameMs) {
       QW.firstFrameMs = performance.now();
