@@ -69,6 +69,15 @@ char* qw_clipboard_get();
 void qw_text_input(int on, int numeric, const char* text, std::size_t len);
 void qw_entry_set(const char* text, std::size_t len);
 
+// --- the embedded web view: one <iframe> over the canvas, placed in display pixels; its page's
+// title is fetched beside it (within the HTTP limits) since a frame from elsewhere hides it
+void qw_webview_create(const char* url, std::size_t len, double max_bytes, double timeout_ms);
+void qw_webview_place(int visible, double x, double y, double w, double h, double display_w, double display_h);
+void qw_webview_navigate(const char* url, std::size_t len, int reload);
+void qw_webview_scrolling(int on);
+char* qw_webview_title();
+void qw_webview_destroy();
+
 // --- the frame loop: calls quillo_web_tick(ms) on every animation frame
 void qw_start_loop();
 void qw_stop_loop(const char* message, std::size_t len);

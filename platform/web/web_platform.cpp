@@ -248,12 +248,56 @@ std::string WebPlatform::clipboard() const { return take_string(qw_clipboard_get
 // --- what a page cannot do
 
 void WebPlatform::webview_create(const std::string& url, double x, double y, double w, double h) {
-    note_once("web view", "pages are not embedded; the frame's state is kept as asked");
     webview_ = WebViewState{};
     webview_.exists = true;
     webview_.visible = true;
     webview_.url = url;
     webview_.x = x, webview_.y = y, webview_.w = w, webview_.h = h;
+    qw_webview_create(url.data(), url.size(), static_cast<double>(setup_.http_max_bytes), setup_.http_timeout_ms);
+    place_webview();
+}
+
+void WebPlatform::place_webview() const {
+    if (!webview_.exists) return;
+    qw_webview_place(webview_.visible, webview_.x, webview_.y - drawing_area_top(), webview_.w, webview_.h,
+                     display_width(), display_height());
+}
+
+void WebPlatform::webview_show(bool visible) {
+    webview_.visible = webview_.exists && visible;
+    place_webview();
+}
+
+void WebPlatform::webview_move(double x, double y) {
+    webview_.x = x, webview_.y = y;
+    place_webview();
+}
+
+void WebPlatform::webview_resize(double w, double h) {
+    webview_.w = w, webview_.h = h;
+    place_webview();
+}
+
+void WebPlatform::webview_set_scrolling(bool on) {
+    webview_.scrolling = on;
+    if (webview_.exists) qw_webview_scrolling(on);
+}
+
+void WebPlatform::webview_navigate(const std::string& url) {
+    webview_.url = url;
+    if (webview_.exists) qw_webview_navigate(url.data(), url.size(), 0);
+}
+
+void WebPlatform::webview_reload() {
+    ++webview_.reloads;
+    if (webview_.exists) qw_webview_navigate(webview_.url.data(), webview_.url.size(), 1);
+}
+
+std::string WebPlatform::webview_title() const { return webview_.exists ? take_string(qw_webview_title()) : ""; }
+
+void WebPlatform::webview_destroy() {
+    if (webview_.exists) qw_webview_destroy();
+    webview_ = WebViewState{};
 }
 
 void WebPlatform::request_camera_permission() {

@@ -100,20 +100,21 @@ public:
     void set_clipboard(const std::string& text) override;
     std::string clipboard() const override;
 
-    // The web view: state is kept as asked, the page itself is not embedded.
+    // The web view: an <iframe> over the canvas. Zoom, transparency and cookies are kept as
+    // asked; the browser decides them for a page from elsewhere.
     void webview_init() override {}
     void webview_create(const std::string& url, double x, double y, double w, double h) override;
-    void webview_show(bool visible) override { webview_.visible = webview_.exists && visible; }
-    void webview_move(double x, double y) override { webview_.x = x, webview_.y = y; }
-    void webview_resize(double w, double h) override { webview_.w = w, webview_.h = h; }
+    void webview_show(bool visible) override;
+    void webview_move(double x, double y) override;
+    void webview_resize(double w, double h) override;
     void webview_set_zoom(double zoom) override { webview_.zoom = zoom; }
     void webview_set_transparent(bool on) override { webview_.transparent = on; }
     void webview_set_cookies(bool on) override { webview_.cookies = on; }
-    void webview_set_scrolling(bool on) override { webview_.scrolling = on; }
-    void webview_navigate(const std::string& url) override { webview_.url = url; }
-    void webview_reload() override { ++webview_.reloads; }
-    std::string webview_title() const override { return {}; }
-    void webview_destroy() override { webview_ = WebViewState{}; }
+    void webview_set_scrolling(bool on) override;
+    void webview_navigate(const std::string& url) override;
+    void webview_reload() override;
+    std::string webview_title() const override;
+    void webview_destroy() override;
     const WebViewState& webview() const override { return webview_; }
 
     bool camera_permission() const override { return false; }
@@ -134,6 +135,7 @@ public:
 
 private:
     Handle next_handle() { return ++last_handle_; }
+    void place_webview() const;
     Handle open_dialog(platform::DialogKind kind, const std::string& text, std::string initial);
     void note_once(const char* service, const char* what) const;
 

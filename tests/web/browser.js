@@ -56,6 +56,7 @@ async function phone(env, { profile = null, offline = false, init = null, viewpo
   }
   if (profile !== null) {
     await page.addInitScript(([key, text]) => {
+      if (window !== window.top) return;  // an ad's frame
       if (!sessionStorage.getItem('quillo-test-seeded')) {
         localStorage.setItem(key, text);
         sessionStorage.setItem('quillo-test-seeded', '1');

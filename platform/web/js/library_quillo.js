@@ -125,6 +125,13 @@ mergeInto(LibraryManager.library, {
   qw_text_input: function (on, numeric, text, len) { QW.setTextInput(on, numeric, QW.str(text, len)); },
   qw_entry_set: function (text, len) { QW.entry.value = QW.str(text, len); },
 
+  qw_webview_create: function (url, len, maxBytes, timeoutMs) { QW.webviewCreate(QW.str(url, len), maxBytes, timeoutMs); },
+  qw_webview_place: function (visible, x, y, w, h, dw, dh) { QW.webviewPlace({ visible: visible, x: x, y: y, w: w, h: h, dw: dw, dh: dh }); },
+  qw_webview_navigate: function (url, len, reload) { QW.webviewNavigate(QW.str(url, len), reload); },
+  qw_webview_scrolling: function (on) { if (QW.webview) QW.webview.frame.setAttribute('scrolling', on ? 'auto' : 'no'); },
+  qw_webview_title: function () { return QW.newString(QW.webview ? QW.webview.title : ''); },
+  qw_webview_destroy: function () { QW.webviewDestroy(); },
+
   qw_start_loop: function () { QW.startLoop(); },
   qw_stop_loop: function (msg, len) { QW.stopLoop(QW.str(msg, len)); }
 });

@@ -221,7 +221,9 @@ var QW = {
   // --- a frame
   beginFrame: function (vx, vy, vw, vh, r, g, b, backdrop) {
     QW.resize();
+    var was = QW.box;
     QW.fit(vw, vh);
+    if (QW.webview && (was.x !== QW.box.x || was.y !== QW.box.y || was.w !== QW.box.w)) QW.webviewPlace(null);
     QW.view = { x: vx, y: vy, w: vw, h: vh };
     QW.frameTexts = [];
     var c = QW.ctx, box = QW.box;
@@ -571,6 +573,66 @@ var QW = {
       Module._quillo_web_http_done(id, 1, p, body.length);
       _free(p);
     }).catch(fail);
+  },
+
+  // --- the embedded web view: an <iframe> over the canvas
+  webview: null,  // { frame, place, title, maxBytes, timeoutMs, serial }
+
+  webviewCreate: function (url, maxBytes, timeoutMs) {
+    QW.webviewDestroy();
+    var f = document.createElement('iframe');
+    // Its page may run scripts and open windows, but never take the app's own page away.
+    f.setAttribute('sandbox', 'allow-scripts allow-same-origin allow-popups allow-popups-to-escape-sandbox allow-forms');
+    f.setAttribute('scrolling', 'no');
+    f.setAttribute('allowtransparency', 'true');
+    f.className = 'webview';
+    f.hidden = true;
+    document.body.appendChild(f);
+    QW.webview = { frame: f, place: null, title: '', maxBytes: maxBytes, timeoutMs: timeoutMs, serial: 0 };
+    QW.webviewNavigate(url, 0);
+  },
+
+  webviewNavigate: function (url, reload) {
+    var v = QW.webview;
+    if (!v) return;
+    if (reload) v.frame.src = 'about:blank';
+    v.frame.src = url;
+    // The title of a page from elsewhere is hidden from the app: it is read from a copy.
+    var serial = ++v.serial;
+    v.title = '';
+    var abort = new AbortController();
+    var timer = setTimeout(function () { abort.abort(); }, v.timeoutMs);
+    fetch(url, { signal: abort.signal, credentials: 'omit' }).then(function (res) {
+      if (!res.ok) throw new Error('status ' + res.status);
+      return res.text();
+    }).then(function (text) {
+      clearTimeout(timer);
+      if (serial !== v.serial || QW.webview !== v || text.length > v.maxBytes) return;
+      var t = new DOMParser().parseFromString(text, 'text/html').querySelector('title');
+      v.title = t ? t.textContent.trim() : '';
+    }).catch(function () { clearTimeout(timer); });
+  },
+
+  // Display pixels map onto the view's letterbox as the app assumes the view fills the display.
+  webviewPlace: function (place) {
+    var v = QW.webview;
+    if (!v) return;
+    if (place) v.place = place;
+    var p = v.place;
+    if (!p || p.dw <= 0 || p.dh <= 0) return;
+    var dpr = window.devicePixelRatio || 1, box = QW.box;
+    var s = v.frame.style;
+    s.left = (box.x + p.x * box.w / p.dw) / dpr + 'px';
+    s.top = (box.y + p.y * box.h / p.dh) / dpr + 'px';
+    s.width = (p.w * box.w / p.dw) / dpr + 'px';
+    s.height = (p.h * box.h / p.dh) / dpr + 'px';
+    v.frame.hidden = !p.visible;
+  },
+
+  webviewDestroy: function () {
+    if (!QW.webview) return;
+    QW.webview.frame.remove();
+    QW.webview = null;
   },
 
   // --- the frame loop on animation frames
