@@ -78,6 +78,11 @@ void qw_webview_scrolling(int on);
 char* qw_webview_title();
 void qw_webview_destroy();
 
+// --- the camera: the phone's own camera through a file input with `capture`; the photo is kept
+// by the page under `path` (load it with qw_picture_load), and the answer comes back through
+// quillo_web_camera_done
+void qw_camera_start(double id, const char* path, std::size_t len);
+
 // --- the frame loop: calls quillo_web_tick(ms) on every animation frame
 void qw_start_loop();
 void qw_stop_loop(const char* message, std::size_t len);

@@ -46,6 +46,10 @@ EMSCRIPTEN_KEEPALIVE void quillo_web_image_done(double id, int picture, int w, i
     if (WebPlatform* p = WebPlatform::active()) p->image_done(static_cast<quillo::platform::Handle>(id), picture, w, h);
 }
 
+EMSCRIPTEN_KEEPALIVE void quillo_web_camera_done(double id, int ok, int w, int h) {
+    if (WebPlatform* p = WebPlatform::active()) p->camera_done(static_cast<quillo::platform::Handle>(id), ok != 0, w, h);
+}
+
 EMSCRIPTEN_KEEPALIVE void quillo_web_tick(double now_ms) {
     if (WebFrameLoop* l = WebFrameLoop::active()) l->tick(now_ms);
 }

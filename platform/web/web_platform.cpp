@@ -300,17 +300,22 @@ void WebPlatform::webview_destroy() {
     webview_ = WebViewState{};
 }
 
-void WebPlatform::request_camera_permission() {
-    note_once("camera", "there is no camera here; permission stays refused");
+void WebPlatform::request_camera_permission() {}  // nothing to ask: camera_permission() holds
+
+Handle WebPlatform::start_camera(const std::string& folder, const std::string& file) {
+    const Handle id = next_handle();
+    const std::string path = resolve(folder + "/" + file);
+    qw_camera_start(static_cast<double>(id), path.data(), path.size());
+    return id;
 }
 
-Handle WebPlatform::start_camera(const std::string&, const std::string&) {
-    note_once("camera", "there is no camera here; every photo request fails");
-    const Handle id = next_handle();
+void WebPlatform::camera_done(Handle id, bool ok, int w, int h) {
     AsyncResult r{AsyncResult::Kind::camera};
     r.handle = id;
+    r.ok = ok;
+    r.width = w;
+    r.height = h;
     results_.push_back(std::move(r));
-    return id;
 }
 
 void WebPlatform::show_video_ad() {

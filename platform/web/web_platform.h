@@ -2,9 +2,10 @@
 // JavaScript layer (platform/web/js/): the settings file and other files in the page's
 // persistent storage, HTTP through fetch with the desktop's size and time limits, tilt from
 // devicemotion, sounds through Web Audio, vibration, clipboard and window.open where the
-// browser has them, dialogs drawn in the canvas (the phone's keyboard through a hidden input).
-// What a page cannot do (exit, push, video ads, an embedded web view, the camera) is a harmless
-// stand-in that says so once in the console.
+// browser has them, dialogs drawn in the canvas (the phone's keyboard through a hidden input),
+// the web view as an <iframe> over the canvas, the camera through the browser's photo picker.
+// What a page cannot do (exit, push, video ads) is a harmless stand-in that says so once in the
+// console.
 #pragma once
 
 #include <cstdint>
@@ -46,6 +47,7 @@ public:
     void set_entry(std::string_view utf8);
     void http_done(Handle id, bool ok, std::string body);
     void image_done(Handle id, int picture, int w, int h);
+    void camera_done(Handle id, bool ok, int w, int h);
 
     platform::sdl::DialogOverlay& dialogs() { return dialogs_; }
     bool exit_requested() const { return exit_requested_; }
@@ -117,7 +119,8 @@ public:
     void webview_destroy() override;
     const WebViewState& webview() const override { return webview_; }
 
-    bool camera_permission() const override { return false; }
+    // The phone's camera through the browser's photo picker, which needs no permission of its own.
+    bool camera_permission() const override { return true; }
     void request_camera_permission() override;
     Handle start_camera(const std::string& folder, const std::string& file) override;
 

@@ -57,9 +57,12 @@ mergeInto(LibraryManager.library, {
     }
   },
   qw_file_exists: function (path, len) {
-    try { return localStorage.getItem(QW.STORE_PREFIX + QW.str(path, len)) === null ? 0 : 1; } catch (e) { return 0; }
+    var p = QW.str(path, len);
+    if (QW.photos.has(p)) return 1;
+    try { return localStorage.getItem(QW.STORE_PREFIX + p) === null ? 0 : 1; } catch (e) { return 0; }
   },
   qw_file_delete: function (path, len) {
+    if (QW.photos.delete(QW.str(path, len))) return 1;
     try {
       var key = QW.STORE_PREFIX + QW.str(path, len);
       if (localStorage.getItem(key) === null) return 0;
@@ -68,7 +71,7 @@ mergeInto(LibraryManager.library, {
     } catch (e) { return 0; }
   },
 
-  qw_picture_load: function (path, len) { return 0; },  // no picture files are kept in the page
+  qw_picture_load: function (path, len) { return QW.photoPicture(QW.str(path, len)); },
   qw_picture_size: function (id, w, h) {
     var p = QW.pictures.get(id);
     if (!p) return 0;
@@ -131,6 +134,8 @@ mergeInto(LibraryManager.library, {
   qw_webview_scrolling: function (on) { if (QW.webview) QW.webview.frame.setAttribute('scrolling', on ? 'auto' : 'no'); },
   qw_webview_title: function () { return QW.newString(QW.webview ? QW.webview.title : ''); },
   qw_webview_destroy: function () { QW.webviewDestroy(); },
+
+  qw_camera_start: function (id, path, len) { QW.cameraStart(id, QW.str(path, len)); },
 
   qw_start_loop: function () { QW.startLoop(); },
   qw_stop_loop: function (msg, len) { QW.stopLoop(QW.str(msg, len)); }
