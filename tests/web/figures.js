@@ -1,12 +1,17 @@
 // Prints the browser build's figures: what a first visit downloads (as served, and gzip- and
 // brotli-compressed), the time from navigation to the first drawn frame in headless Chromium,
-// and the cost of the main screen's frames in the page. Not a test: numbers for the notes.
+// and the cost of the main screen's frames in the page against the native renderer's
+// BM_MainScreenFrame640 (from build/bench/quillo_bench when it is there), in the same run.
+// Not a test: numbers for the notes.
 // Usage: node tests/web/figures.js   (after the web build; Debian's chromium on PATH)
 'use strict';
 const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
+const { execFileSync } = require('child_process');
 const { open, phone, waitForText, WEB_DIR } = require('./browser.js');
+
+const NATIVE_BENCH = path.join(__dirname, '..', '..', 'build', 'bench', 'quillo_bench');
 
 const FIRST_VISIT = ['index.html', 'quillo.js', 'quillo.wasm', 'art.json', 'fonts/DejaVuSans.ttf',
                      'fonts/DejaVuSans-Bold.ttf', 'manifest.webmanifest', 'sw.js', 'icon-192.png', 'icon-512.png'];
@@ -23,6 +28,17 @@ function sizes() {
     console.log(f.padEnd(26), kb(body.length), kb(g), kb(b));
   }
   console.log('first visit'.padEnd(26), kb(raw), kb(gz), kb(br));
+}
+
+const drawCosts = {};
+
+// The native window's software rendering of the same main screen, 640 pixels wide.
+function nativeFrameMs() {
+  if (!fs.existsSync(NATIVE_BENCH)) return null;
+  const out = execFileSync(NATIVE_BENCH, ['--benchmark_filter=BM_MainScreenFrame640$', '--benchmark_format=json'],
+                           { stdio: ['ignore', 'pipe', 'ignore'] });
+  const b = JSON.parse(out).benchmarks[0];
+  return b.time_unit === 'ms' ? b.real_time : b.real_time / (b.time_unit === 'us' ? 1000 : 1e6);
 }
 
 async function timing(env, viewport, scale, label) {
@@ -44,6 +60,7 @@ async function timing(env, viewport, scale, label) {
       }));
       console.log(`${label}: ${cost.frames} frames in 3 s; a frame's update ${cost.update.toFixed(3)} ms, ` +
                   `its drawing (rasterised at once) ${cost.draw.toFixed(3)} ms`);
+      drawCosts[label] = cost.draw;
     }
     await page.context().close();
   }
@@ -59,5 +76,10 @@ async function timing(env, viewport, scale, label) {
     await timing(env, { width: 640, height: 1137 }, 1, 'view 640x1137 @1');
   } finally {
     await env.close();
+  }
+  const native = nativeFrameMs();
+  if (native !== null) {
+    const web = drawCosts['view 640x1137 @1'];
+    console.log(`native BM_MainScreenFrame640: ${native.toFixed(3)} ms; browser / native at 640 wide: ${(web / native).toFixed(2)}`);
   }
 })();
