@@ -52,3 +52,23 @@ test('a returning visit boots to the main screen with its panel and buttons', as
   assert.deepStrictEqual(page.errors, []);
   await page.context().close();
 });
+
+test('text is measured with the faces the other backends use, to their figures', async () => {
+  const page = await phone(env, { profile: '[User]\nfirstrunhelp=shown\ndisableads=1\n' });
+  await waitForText(page, 'Please calibrate first!');
+  // [bold, size, text, line height, width] as the desktop's font library measures them.
+  const table = [
+    [0, 18, 'Please calibrate first!', 21, 191],
+    [0, 24, 'Units: Grams - Sensitivity: 1200 (MG shift)', 28, 507],
+    [1, 52, 'Ad Consent & Disclosure', 61, 721],
+    [1, 72, '6.00', 84, 177],
+    [1, 40, 'Please calibrate first!', 47, 487]
+  ];
+  const got = await page.evaluate((rows) => rows.map(([b, z, t]) => [Module.QW.lineHeight(b, z), Module.QW.textWidth(b, z, t)]), table);
+  table.forEach(([b, z, t, lh, w], i) => {
+    assert.strictEqual(got[i][0], lh, `line height of ${b ? 'bold ' : ''}${z}`);
+    // Hinted and unhinted advances differ by a pixel or two over a line.
+    assert.ok(Math.abs(got[i][1] - w) <= 3, `"${t}" at ${z}: ${got[i][1]} against ${w}`);
+  });
+  await page.context().close();
+});

@@ -346,16 +346,22 @@ var QW = {
     c.globalAlpha = 1;
   },
 
-  ascent: function (bold, size) {
-    var key = (bold ? 'b' : 'r') + size;
-    var a = QW.ascents.get(key);
-    if (a === undefined) {
-      QW.measure.font = QW.font(bold, size);
-      a = Math.ceil(QW.measure.measureText('Hg').fontBoundingBoxAscent);
-      QW.ascents.set(key, a);
+  // The face's ascent and descent per pixel of size, measured once at a large size: the
+  // browser rounds its figures to whole pixels at the size asked.
+  faceShape: function (bold) {
+    var key = bold ? 'b' : 'r';
+    var f = QW.ascents.get(key);
+    if (f === undefined) {
+      QW.measure.font = QW.font(bold, 1000);
+      var m = QW.measure.measureText('Hg');
+      f = { ascent: m.fontBoundingBoxAscent / 1000, descent: m.fontBoundingBoxDescent / 1000 };
+      QW.ascents.set(key, f);
     }
-    return a;
+    return f;
   },
+
+  // Whole pixels rounded up, as the other backends' font library gives them.
+  ascent: function (bold, size) { return Math.ceil(size * QW.faceShape(bold).ascent - 1e-6); },
 
   drawTextLine: function (text, bold, size, x, y, left, top, xs, ys, angle, r, g, b, alpha) {
     QW.frameTexts.push(text);
@@ -375,9 +381,8 @@ var QW = {
   },
 
   lineHeight: function (bold, size) {
-    QW.measure.font = QW.font(bold, size);
-    var m = QW.measure.measureText('Hg');
-    return Math.ceil(m.fontBoundingBoxAscent + m.fontBoundingBoxDescent);
+    var f = QW.faceShape(bold);
+    return Math.ceil(size * (f.ascent + f.descent) - 1e-6);
   },
 
   // --- pictures and surfaces
