@@ -1,0 +1,711 @@
+// The page's half of the browser backend (placed before the compiled app by --pre-js): loads
+// the fonts and the art before the app starts, draws the frames the app records onto one
+// letterboxed canvas, turns pointer, key, history and motion events into the app's input, and
+// serves storage, fetch, sound, vibration, clipboard and the phone's keyboard.
+// The functions the C++ side calls are thin wrappers in library_quillo.js.
+/* global Module, addRunDependency, removeRunDependency, UTF8ToString, _malloc, HEAPU8, HEAP32 */
+
+var QW = {
+  FONT: 'QuilloSans',
+  STORE_PREFIX: 'quillo:',
+  G: 9.80665,
+  canvas: null,
+  ctx: null,
+  measure: null,              // a small canvas's context for measuring text
+  box: { x: 0, y: 0, w: 0, h: 0, scale: 1 },  // the view's rectangle in canvas pixels
+  view: { x: 0, y: 0, w: 640, h: 1137 },
+  sprites: [null],            // id -> { name, w, h, frames, svg, texts, strips }
+  spriteByName: new Map(),
+  art: {},                    // name -> SVG source
+  pictures: new Map(),        // id -> { image, w, h }
+  nextPicture: 1,
+  surfaces: new Map(),        // id -> canvas
+  nextSurface: 1,
+  ascents: new Map(),
+  tilt: 0,
+  sensorSeen: false,
+  pointer: null,              // the one pointer that counts (the first finger)
+  textInput: false,
+  clipboardText: '',
+  noted: new Set(),
+  drawnTexts: [],             // the words of the last frame drawn, for the page's tests
+  frameTexts: [],
+  loopRunning: false,
+  rasteriseEachFrame: false,
+  started: 0,
+  firstFrameMs: 0,
+  audio: null,
+  motionAsked: false,
+
+  // --- start-up: fonts and art first, then the app
+  boot: function () {
+    QW.started = performance.now();
+    addRunDependency('quillo-assets');
+    var fonts = [
+      new FontFace(QW.FONT, 'url(fonts/DejaVuSans.ttf)', { weight: 'normal' }),
+      new FontFace(QW.FONT, 'url(fonts/DejaVuSans-Bold.ttf)', { weight: 'bold' })
+    ];
+    var loadFonts = Promise.all(fonts.map(function (f) {
+      return f.load().then(function (face) { document.fonts.add(face); });
+    }));
+    var loadArt = fetch('art.json').then(function (r) {
+      if (!r.ok) throw new Error('art.json: ' + r.status);
+      return r.json();
+    }).then(function (art) { QW.art = art; });
+    Promise.all([loadFonts, loadArt]).then(function () {
+      QW.setUp();
+      removeRunDependency('quillo-assets');
+    }, function (err) {
+      QW.fail('The app could not load its pictures and fonts (' + err.message + ').');
+    });
+  },
+
+  fail: function (text) {
+    var p = document.getElementById('status');
+    if (p) { p.textContent = text; p.hidden = false; }
+    console.error('quillo: ' + text);
+  },
+
+  setUp: function () {
+    QW.canvas = document.getElementById('screen');
+    QW.ctx = QW.canvas.getContext('2d', { alpha: false });
+    QW.measure = document.createElement('canvas').getContext('2d');
+    QW.entry = document.getElementById('entry');
+    QW.setUpInput();
+    QW.resize();
+    window.addEventListener('resize', QW.resize);
+  },
+
+  resize: function () {
+    var dpr = window.devicePixelRatio || 1;
+    var w = Math.max(1, Math.round(window.innerWidth * dpr));
+    var h = Math.max(1, Math.round(window.innerHeight * dpr));
+    if (QW.canvas.width !== w || QW.canvas.height !== h) {
+      QW.canvas.width = w;
+      QW.canvas.height = h;
+      QW.canvas.style.width = window.innerWidth + 'px';
+      QW.canvas.style.height = window.innerHeight + 'px';
+    }
+  },
+
+  // The largest rectangle of the view's shape that fits the canvas, centred.
+  fit: function (vw, vh) {
+    var cw = QW.canvas.width, ch = QW.canvas.height;
+    var scale = Math.min(cw / vw, ch / vh);
+    var w = Math.round(vw * scale), h = Math.round(vh * scale);
+    QW.box = { x: Math.floor((cw - w) / 2), y: Math.floor((ch - h) / 2), w: w, h: h, scale: w / vw };
+  },
+
+  // --- strings across the boundary
+  str: function (ptr, len) { return len ? UTF8ToString(ptr, len) : ''; },
+  bytes: function (ptr, len) { return HEAPU8.slice(ptr, ptr + len); },
+  newString: function (s) {
+    if (s === null || s === undefined) return 0;
+    var n = lengthBytesUTF8(s) + 1;
+    var p = _malloc(n);
+    stringToUTF8(s, p, n);
+    return p;
+  },
+  newBytes: function (u8) {
+    var p = _malloc(Math.max(1, u8.length));
+    HEAPU8.set(u8, p);
+    return p;
+  },
+  note: function (text) {
+    if (QW.noted.has(text)) return;
+    QW.noted.add(text);
+    console.info(text);
+  },
+
+  rgba: function (r, g, b, a) { return 'rgba(' + r + ',' + g + ',' + b + ',' + a + ')'; },
+  font: function (bold, px) { return (bold ? 'bold ' : '') + px + 'px ' + QW.FONT; },
+
+  // --- art: each sprite's SVG, its words taken out and drawn with the app's own faces
+  spriteId: function (name, w, h, frames) {
+    var id = QW.spriteByName.get(name);
+    if (id) return id;
+    var s = { name: name, w: w, h: h, frames: Math.max(1, frames), image: null, texts: [], strips: new Map() };
+    var src = QW.art[name];
+    if (src) QW.readSvg(s, src);
+    id = QW.sprites.length;
+    QW.sprites.push(s);
+    QW.spriteByName.set(name, id);
+    return id;
+  },
+
+  readSvg: function (s, src) {
+    var doc = new DOMParser().parseFromString(src, 'image/svg+xml');
+    var root = doc.documentElement;
+    if (!root || root.nodeName !== 'svg') return;
+    var texts = Array.prototype.slice.call(root.getElementsByTagName('text'));
+    texts.forEach(function (t) {
+      var size = parseFloat(t.getAttribute('font-size') || '16');
+      var op = t.getAttribute('fill-opacity');
+      s.texts.push({
+        x: parseFloat(t.getAttribute('x') || '0'),
+        y: parseFloat(t.getAttribute('y') || '0'),
+        size: isFinite(size) ? size : 16,
+        bold: t.getAttribute('font-weight') === 'bold',
+        fill: t.getAttribute('fill') || '#000000',
+        opacity: op === null ? 1 : parseFloat(op),
+        anchor: t.getAttribute('text-anchor') || 'start',
+        words: t.textContent
+      });
+      t.parentNode.removeChild(t);
+    });
+    var img = new Image();
+    s.pending = true;
+    img.onload = function () { s.image = img; s.pending = false; s.strips.clear(); };
+    img.onerror = function () { s.pending = false; };
+    img.src = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(new XMLSerializer().serializeToString(root));
+  },
+
+  // The whole strip of frames rasterised at pw x ph pixels a frame (cached by size and tint).
+  strip: function (s, pw, ph, tint) {
+    pw = Math.max(1, Math.round(pw));
+    ph = Math.max(1, Math.round(ph));
+    var key = pw + 'x' + ph + (tint ? '/' + tint : '');
+    var c = s.strips.get(key);
+    if (c) return c;
+    if (tint) {
+      var plain = QW.strip(s, pw, ph, null);
+      c = document.createElement('canvas');
+      c.width = plain.width; c.height = plain.height;
+      var t = c.getContext('2d');
+      t.drawImage(plain, 0, 0);
+      t.globalCompositeOperation = 'multiply';
+      t.fillStyle = tint;
+      t.fillRect(0, 0, c.width, c.height);
+      t.globalCompositeOperation = 'destination-in';
+      t.drawImage(plain, 0, 0);
+    } else {
+      c = document.createElement('canvas');
+      c.width = pw * s.frames;
+      c.height = ph;
+      var g = c.getContext('2d');
+      var k = ph / s.h;
+      if (s.image) {
+        g.drawImage(s.image, 0, 0, c.width, c.height);
+        s.texts.forEach(function (t) {
+          g.font = QW.font(t.bold, t.size * k);
+          g.textAlign = t.anchor === 'middle' ? 'center' : t.anchor === 'end' ? 'right' : 'left';
+          g.textBaseline = 'alphabetic';
+          g.globalAlpha = t.opacity;
+          g.fillStyle = t.fill;
+          g.fillText(t.words, t.x * k, t.y * k);
+        });
+      } else {
+        // A picture without its SVG shows as a dark box with its name: visible, never blank.
+        for (var f = 0; f < s.frames; ++f) {
+          g.fillStyle = 'rgba(14,26,42,0.9)';
+          g.fillRect(f * pw, 0, pw, ph);
+          g.fillStyle = '#ffffff';
+          g.font = QW.font(false, Math.max(8, Math.round(12 * k)));
+          g.textAlign = 'center';
+          g.textBaseline = 'middle';
+          g.fillText(s.name, f * pw + pw / 2, ph / 2, pw);
+        }
+      }
+      if (s.pending) return c;  // not cached: drawn again once the picture has decoded
+    }
+    s.strips.set(key, c);
+    return c;
+  },
+
+  // Sprites scaled up on purpose are rasterised larger, in whole steps (as the window does).
+  detail: function (xs, ys) {
+    var m = Math.max(Math.abs(xs), Math.abs(ys));
+    return m <= 1.1 ? 1 : Math.ceil(m);
+  },
+
+  // --- a frame
+  beginFrame: function (vx, vy, vw, vh, r, g, b, backdrop) {
+    QW.resize();
+    var was = QW.box;
+    QW.fit(vw, vh);
+    if (QW.webview && (was.x !== QW.box.x || was.y !== QW.box.y || was.w !== QW.box.w)) QW.webviewPlace(null);
+    QW.view = { x: vx, y: vy, w: vw, h: vh };
+    QW.frameTexts = [];
+    var c = QW.ctx, box = QW.box;
+    c.setTransform(1, 0, 0, 1, 0, 0);
+    c.globalAlpha = 1;
+    c.fillStyle = '#000000';
+    c.fillRect(0, 0, QW.canvas.width, QW.canvas.height);
+    c.save();
+    c.beginPath();
+    c.rect(box.x, box.y, box.w, box.h);
+    c.clip();
+    c.fillStyle = QW.rgba(r, g, b, 1);
+    c.fillRect(box.x, box.y, box.w, box.h);
+    if (backdrop) {
+      var s = QW.sprites[backdrop];
+      c.drawImage(QW.strip(s, box.w, box.h, null), 0, 0, box.w, box.h, box.x, box.y, box.w, box.h);
+    }
+    c.setTransform(box.scale, 0, 0, box.scale, box.x - vx * box.scale, box.y - vy * box.scale);
+  },
+
+  endFrame: function () {
+    QW.ctx.restore();
+    // For timing only: makes the canvas draw now rather than when the browser composites it.
+    if (QW.rasteriseEachFrame) QW.ctx.getImageData(0, 0, 1, 1);
+    QW.drawnTexts = QW.frameTexts;
+    if (!QW.firstFrameMs) {
+      QW.firstFrameMs = performance.now();
+      var p = document.getElementById('status');
+      if (p) p.hidden = true;
+    }
+  },
+
+  place: function (x, y, xs, ys, angle, alpha) {
+    var c = QW.ctx;
+    c.save();
+    c.translate(x, y);
+    if (angle) c.rotate(-angle * Math.PI / 180);
+    c.scale(xs, ys);
+    c.globalAlpha = Math.max(0, Math.min(1, alpha));
+  },
+
+  drawSprite: function (id, frame, x, y, ox, oy, xs, ys, angle, r, g, b, alpha) {
+    var s = QW.sprites[id];
+    if (!s || xs === 0 || ys === 0 || alpha <= 0) return;
+    var px = QW.box.scale * QW.detail(xs, ys);
+    var tint = r === 255 && g === 255 && b === 255 ? null : QW.rgba(r, g, b, 1);
+    var strip = QW.strip(s, s.w * px, s.h * px, tint);
+    var fw = strip.width / s.frames;
+    frame = ((frame % s.frames) + s.frames) % s.frames;
+    QW.place(x, y, xs, ys, angle, alpha);
+    QW.ctx.drawImage(strip, frame * fw, 0, fw, strip.height, -ox, -oy, s.w, s.h);
+    QW.ctx.restore();
+  },
+
+  drawPicture: function (id, x, y, xs, ys, angle, alpha) {
+    var p = QW.pictures.get(id);
+    if (!p || xs === 0 || ys === 0 || alpha <= 0) return;
+    QW.place(x, y, xs, ys, angle, alpha);
+    QW.ctx.drawImage(p.image, 0, 0, p.w, p.h);
+    QW.ctx.restore();
+  },
+
+  // Lines and edges are at least one canvas pixel wide.
+  onePixel: function () { return Math.max(1, 1 / QW.box.scale); },
+
+  drawRect: function (l, t, r, b, cr, cg, cb, alpha, outline) {
+    var c = QW.ctx;
+    var x0 = Math.min(l, r), x1 = Math.max(l, r), y0 = Math.min(t, b), y1 = Math.max(t, b);
+    c.globalAlpha = Math.max(0, Math.min(1, alpha));
+    c.fillStyle = QW.rgba(cr, cg, cb, 1);
+    if (!outline) {
+      c.fillRect(x0, y0, x1 - x0, y1 - y0);
+    } else {
+      var k = Math.min(QW.onePixel(), (x1 - x0) / 2, (y1 - y0) / 2);
+      if (k > 0) {
+        c.fillRect(x0, y0, x1 - x0, k);
+        c.fillRect(x0, y1 - k, x1 - x0, k);
+        c.fillRect(x0, y0 + k, k, y1 - y0 - 2 * k);
+        c.fillRect(x1 - k, y0 + k, k, y1 - y0 - 2 * k);
+      }
+    }
+    c.globalAlpha = 1;
+  },
+
+  drawLine: function (x1, y1, x2, y2, r, g, b, alpha, width) {
+    var c = QW.ctx;
+    var w = Math.max(QW.onePixel(), width);
+    c.globalAlpha = Math.max(0, Math.min(1, alpha));
+    if (x1 === x2 && y1 === y2) {
+      c.fillStyle = QW.rgba(r, g, b, 1);
+      c.fillRect(x1 - w / 2, y1 - w / 2, w, w);
+    } else {
+      c.strokeStyle = QW.rgba(r, g, b, 1);
+      c.lineWidth = w;
+      c.lineCap = 'butt';
+      c.beginPath();
+      c.moveTo(x1, y1);
+      c.lineTo(x2, y2);
+      c.stroke();
+    }
+    c.globalAlpha = 1;
+  },
+
+  drawCircle: function (x, y, radius, r, g, b, alpha, outline) {
+    if (radius <= 0) return;
+    var c = QW.ctx;
+    c.globalAlpha = Math.max(0, Math.min(1, alpha));
+    c.beginPath();
+    if (outline) {
+      var k = Math.min(radius, QW.onePixel());
+      c.strokeStyle = QW.rgba(r, g, b, 1);
+      c.lineWidth = k;
+      c.arc(x, y, radius - k / 2, 0, 2 * Math.PI);
+      c.stroke();
+    } else {
+      c.fillStyle = QW.rgba(r, g, b, 1);
+      c.arc(x, y, radius, 0, 2 * Math.PI);
+      c.fill();
+    }
+    c.globalAlpha = 1;
+  },
+
+  // The face's ascent and descent per pixel of size, measured once at a large size: the
+  // browser rounds its figures to whole pixels at the size asked.
+  faceShape: function (bold) {
+    var key = bold ? 'b' : 'r';
+    var f = QW.ascents.get(key);
+    if (f === undefined) {
+      QW.measure.font = QW.font(bold, 1000);
+      var m = QW.measure.measureText('Hg');
+      f = { ascent: m.fontBoundingBoxAscent / 1000, descent: m.fontBoundingBoxDescent / 1000 };
+      QW.ascents.set(key, f);
+    }
+    return f;
+  },
+
+  // Whole pixels rounded up, as the other backends' font library gives them.
+  ascent: function (bold, size) { return Math.ceil(size * QW.faceShape(bold).ascent - 1e-6); },
+
+  drawTextLine: function (text, bold, size, x, y, left, top, xs, ys, angle, r, g, b, alpha) {
+    QW.frameTexts.push(text);
+    QW.place(x, y, xs, ys, angle, alpha);
+    var c = QW.ctx;
+    c.font = QW.font(bold, size);
+    c.textAlign = 'left';
+    c.textBaseline = 'alphabetic';
+    c.fillStyle = QW.rgba(r, g, b, 1);
+    c.fillText(text, left, top + QW.ascent(bold, size));
+    c.restore();
+  },
+
+  textWidth: function (bold, size, text) {
+    QW.measure.font = QW.font(bold, size);
+    return Math.round(QW.measure.measureText(text).width);
+  },
+
+  lineHeight: function (bold, size) {
+    var f = QW.faceShape(bold);
+    return Math.ceil(size * (f.ascent + f.descent) - 1e-6);
+  },
+
+  // --- pictures and surfaces
+  addPicture: function (image, w, h) {
+    var id = QW.nextPicture++;
+    QW.pictures.set(id, { image: image, w: w, h: h });
+    return id;
+  },
+
+  canvasOf: function (w, h) {
+    var c = document.createElement('canvas');
+    c.width = Math.max(1, w);
+    c.height = Math.max(1, h);
+    return c;
+  },
+
+  spritePicture: function (id) {
+    var s = QW.sprites[id];
+    if (!s) return 0;
+    var c = QW.canvasOf(s.w, s.h);
+    c.getContext('2d').drawImage(QW.strip(s, s.w, s.h, null), 0, 0, s.w, s.h, 0, 0, s.w, s.h);
+    return QW.addPicture(c, s.w, s.h);
+  },
+
+  // --- input
+  toView: function (e) {
+    var rect = QW.canvas.getBoundingClientRect();
+    var k = QW.canvas.width / Math.max(1, rect.width);
+    var px = (e.clientX - rect.left) * k, py = (e.clientY - rect.top) * k;
+    return [(px - QW.box.x) / QW.box.scale, (py - QW.box.y) / QW.box.scale];
+  },
+
+  setUpInput: function () {
+    var c = QW.canvas;
+    c.addEventListener('pointerdown', function (e) {
+      QW.userGesture();
+      if (QW.pointer !== null || (e.pointerType === 'mouse' && e.button !== 0)) return;
+      QW.pointer = e.pointerId;
+      try { c.setPointerCapture(e.pointerId); } catch (err) { /* a finished pointer */ }
+      var v = QW.toView(e);
+      Module._quillo_web_pointer(0, v[0], v[1]);
+      e.preventDefault();
+    });
+    c.addEventListener('pointermove', function (e) {
+      if (e.pointerId !== QW.pointer) return;
+      var v = QW.toView(e);
+      Module._quillo_web_pointer(1, v[0], v[1]);
+    });
+    var up = function (e) {
+      if (e.pointerId !== QW.pointer) return;
+      QW.pointer = null;
+      var v = QW.toView(e);
+      Module._quillo_web_pointer(2, v[0], v[1]);
+      // The phone shows its keyboard only for a focus given in a user's gesture.
+      if (QW.textInput) QW.entry.focus();
+    };
+    c.addEventListener('pointerup', up);
+    c.addEventListener('pointercancel', up);
+    c.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+
+    window.addEventListener('keydown', function (e) {
+      var k = -1;
+      if (e.key === 'Escape') k = 1;
+      else if (e.key === 'Enter' && QW.textInput) k = 2;
+      else if (e.key === 'ArrowUp' || e.key === 'ArrowDown') {
+        // Without a motion sensor the arrows tilt, as on the desktop.
+        if (!QW.sensorSeen) {
+          var step = (e.shiftKey ? 0.1 : 0.01) * (e.key === 'ArrowUp' ? 1 : -1);
+          QW.tilt = Math.max(-1, Math.min(1, Math.round((QW.tilt + step) * 100) / 100));
+        }
+        e.preventDefault();
+        return;
+      }
+      if (k >= 0) {
+        Module._quillo_web_key(k);
+        e.preventDefault();
+      }
+    });
+
+    // The phone's keyboard types into a hidden field that mirrors the dialog's entry.
+    QW.entry.addEventListener('input', function () {
+      var p = QW.newString(QW.entry.value);
+      Module._quillo_web_entry(p);
+      _free(p);
+    });
+
+    // The back key: one extra history entry, and its popstate is the back key.
+    history.replaceState({ quillo: 'base' }, '');
+    history.pushState({ quillo: 'app' }, '');
+    window.addEventListener('popstate', function () {
+      history.pushState({ quillo: 'app' }, '');
+      Module._quillo_web_key(0);
+    });
+
+    window.addEventListener('devicemotion', QW.motion);
+    document.addEventListener('copy', function () {
+      var t = String(window.getSelection() || '');
+      if (t) QW.clipboardText = t;
+    });
+    document.addEventListener('paste', function (e) {
+      var t = e.clipboardData && e.clipboardData.getData('text');
+      if (t) QW.clipboardText = t;
+    });
+  },
+
+  // Tilt: the y axis of the device's acceleration, in g. iOS reports it the other way round.
+  motion: function (e) {
+    var a = e.accelerationIncludingGravity;
+    if (!a || a.y === null || a.y === undefined || !isFinite(a.y)) return;
+    QW.sensorSeen = true;
+    var sign = QW.isIos() ? -1 : 1;
+    QW.tilt = Math.max(-1, Math.min(1, sign * a.y / QW.G));
+  },
+
+  isIos: function () {
+    return /iPhone|iPad|iPod/.test(navigator.userAgent) ||
+      (navigator.platform === 'MacIntel' && navigator.maxTouchPoints > 1);
+  },
+
+  // Things a browser allows only in a user's gesture: motion permission (iOS), sound.
+  userGesture: function () {
+    if (!QW.motionAsked && typeof DeviceMotionEvent !== 'undefined' &&
+        typeof DeviceMotionEvent.requestPermission === 'function') {
+      QW.motionAsked = true;
+      DeviceMotionEvent.requestPermission().then(function (state) {
+        if (state !== 'granted') QW.note('quillo: motion in this browser: permission refused; the scale reads level');
+      }, function () {});
+    }
+    if (QW.audio && QW.audio.state === 'suspended') QW.audio.resume();
+  },
+
+  // The hidden field the phone's keyboard types into, while a text or number entry is open.
+  setTextInput: function (on, numeric, text) {
+    QW.textInput = !!on;
+    QW.entry.value = text;
+    QW.entry.inputMode = numeric ? 'decimal' : 'text';
+    if (on) QW.entry.focus();
+    else QW.entry.blur();
+  },
+
+  // --- sound: the same two short tones as the desktop, made with Web Audio
+  playSound: function (name) {
+    var tone = name === 'click' ? { hz: 1900, ms: 18, vol: 0.35 } : name === 'beep' ? { hz: 880, ms: 140, vol: 0.3 } : null;
+    if (!tone) return;
+    var Ctx = window.AudioContext || window.webkitAudioContext;
+    if (!Ctx) { QW.note('quillo: sound in this browser: no Web Audio; the app is silent'); return; }
+    if (!QW.audio) QW.audio = new Ctx();
+    var a = QW.audio, t = a.currentTime;
+    var osc = a.createOscillator(), gain = a.createGain();
+    osc.frequency.value = tone.hz;
+    gain.gain.setValueAtTime(0, t);
+    gain.gain.linearRampToValueAtTime(tone.vol, t + 0.002);
+    gain.gain.exponentialRampToValueAtTime(0.001, t + tone.ms / 1000);
+    osc.connect(gain).connect(a.destination);
+    osc.start(t);
+    osc.stop(t + tone.ms / 1000 + 0.01);
+  },
+
+  // --- HTTP: fetch with a size and a time limit; the answer goes back into the app
+  httpGet: function (id, url, image, maxBytes, timeoutMs) {
+    var abort = new AbortController();
+    var timer = setTimeout(function () { abort.abort(); }, timeoutMs);
+    var fail = function () {
+      clearTimeout(timer);
+      if (image) Module._quillo_web_image_done(id, 0, 0, 0);
+      else Module._quillo_web_http_done(id, 0, 0, 0);
+    };
+    fetch(url, { signal: abort.signal, credentials: 'omit' }).then(function (res) {
+      if (!res.ok || !res.body) return Promise.reject(new Error('status ' + res.status));
+      var reader = res.body.getReader(), parts = [], total = 0;
+      var pump = function () {
+        return reader.read().then(function (step) {
+          if (step.done) return;
+          total += step.value.length;
+          if (total > maxBytes) { abort.abort(); throw new Error('too large'); }
+          parts.push(step.value);
+          return pump();
+        });
+      };
+      return pump().then(function () {
+        var body = new Uint8Array(total), at = 0;
+        parts.forEach(function (p) { body.set(p, at); at += p.length; });
+        return body;
+      });
+    }).then(function (body) {
+      clearTimeout(timer);
+      if (image) {
+        return createImageBitmap(new Blob([body])).then(function (bmp) {
+          Module._quillo_web_image_done(id, QW.addPicture(bmp, bmp.width, bmp.height), bmp.width, bmp.height);
+        }, fail);
+      }
+      var p = QW.newBytes(body);
+      Module._quillo_web_http_done(id, 1, p, body.length);
+      _free(p);
+    }).catch(fail);
+  },
+
+  // --- the camera: the browser's photo picker, which on a phone opens the camera
+  photos: new Map(),  // path -> ImageBitmap, for this visit (photos are too large for local storage)
+
+  cameraStart: function (id, path) {
+    var done = function (ok, w, h) { Module._quillo_web_camera_done(id, ok, w, h); };
+    // A picker opens only in a user's gesture (a tap moments ago); otherwise it never would.
+    if (navigator.userActivation && !navigator.userActivation.isActive) {
+      QW.note('quillo: camera in this browser: the photo picker opens only right after a tap');
+      done(0, 0, 0);
+      return;
+    }
+    var input = document.createElement('input');
+    input.type = 'file';
+    input.accept = 'image/*';
+    input.setAttribute('capture', 'environment');
+    input.hidden = true;
+    var answered = false;
+    var answer = function (ok, w, h) {
+      if (answered) return;
+      answered = true;
+      input.remove();
+      done(ok, w, h);
+    };
+    input.addEventListener('cancel', function () { answer(0, 0, 0); });
+    input.addEventListener('change', function () {
+      var file = input.files && input.files[0];
+      if (!file) { answer(0, 0, 0); return; }
+      createImageBitmap(file).then(function (bmp) {
+        QW.photos.set(path, bmp);
+        answer(1, bmp.width, bmp.height);
+      }, function () { answer(0, 0, 0); });
+    });
+    document.body.appendChild(input);
+    input.click();
+  },
+
+  photoPicture: function (path) {
+    var bmp = QW.photos.get(path);
+    if (!bmp) return 0;
+    var c = QW.canvasOf(bmp.width, bmp.height);
+    c.getContext('2d').drawImage(bmp, 0, 0);
+    return QW.addPicture(c, bmp.width, bmp.height);
+  },
+
+  // --- the embedded web view: an <iframe> over the canvas
+  webview: null,  // { frame, place, title, maxBytes, timeoutMs, serial }
+
+  webviewCreate: function (url, maxBytes, timeoutMs) {
+    QW.webviewDestroy();
+    var f = document.createElement('iframe');
+    // Its page may run scripts and open windows, but never take the app's own page away.
+    f.setAttribute('sandbox', 'allow-scripts allow-same-origin allow-popups allow-popups-to-escape-sandbox allow-forms');
+    f.setAttribute('scrolling', 'no');
+    f.setAttribute('allowtransparency', 'true');
+    f.className = 'webview';
+    f.hidden = true;
+    document.body.appendChild(f);
+    QW.webview = { frame: f, place: null, title: '', maxBytes: maxBytes, timeoutMs: timeoutMs, serial: 0 };
+    QW.webviewNavigate(url, 0);
+  },
+
+  webviewNavigate: function (url, reload) {
+    var v = QW.webview;
+    if (!v) return;
+    if (reload) v.frame.src = 'about:blank';
+    v.frame.src = url;
+    // The title of a page from elsewhere is hidden from the app: it is read from a copy.
+    var serial = ++v.serial;
+    v.title = '';
+    var abort = new AbortController();
+    var timer = setTimeout(function () { abort.abort(); }, v.timeoutMs);
+    fetch(url, { signal: abort.signal, credentials: 'omit' }).then(function (res) {
+      if (!res.ok) throw new Error('status ' + res.status);
+      return res.text();
+    }).then(function (text) {
+      clearTimeout(timer);
+      if (serial !== v.serial || QW.webview !== v || text.length > v.maxBytes) return;
+      var t = new DOMParser().parseFromString(text, 'text/html').querySelector('title');
+      v.title = t ? t.textContent.trim() : '';
+    }).catch(function () { clearTimeout(timer); });
+  },
+
+  // Display pixels map onto the view's letterbox as the app assumes the view fills the display.
+  webviewPlace: function (place) {
+    var v = QW.webview;
+    if (!v) return;
+    if (place) v.place = place;
+    var p = v.place;
+    if (!p || p.dw <= 0 || p.dh <= 0) return;
+    var dpr = window.devicePixelRatio || 1, box = QW.box;
+    var s = v.frame.style;
+    s.left = (box.x + p.x * box.w / p.dw) / dpr + 'px';
+    s.top = (box.y + p.y * box.h / p.dh) / dpr + 'px';
+    s.width = (p.w * box.w / p.dw) / dpr + 'px';
+    s.height = (p.h * box.h / p.dh) / dpr + 'px';
+    v.frame.hidden = !p.visible;
+  },
+
+  webviewDestroy: function () {
+    if (!QW.webview) return;
+    QW.webview.frame.remove();
+    QW.webview = null;
+  },
+
+  // --- the frame loop on animation frames
+  startLoop: function () {
+    if (QW.loopRunning) return;
+    QW.loopRunning = true;
+    var step = function (t) {
+      if (!QW.loopRunning) return;
+      Module._quillo_web_tick(t);
+      requestAnimationFrame(step);
+    };
+    requestAnimationFrame(step);
+  },
+
+  stopLoop: function (message) {
+    QW.loopRunning = false;
+    var c = QW.ctx;
+    c.setTransform(1, 0, 0, 1, 0, 0);
+    c.fillStyle = '#000000';
+    c.fillRect(0, 0, QW.canvas.width, QW.canvas.height);
+    var p = document.getElementById('status');
+    if (p) { p.textContent = message; p.hidden = false; }
+  }
+};
+
+Module['preRun'] = (Module['preRun'] || []).concat([QW.boot]);
+Module['QW'] = QW;

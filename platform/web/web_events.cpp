@@ -1,0 +1,77 @@
+// The entry points the page calls: its events (pointer, keys, typed text), the answers of
+// fetch, and the animation frames. Each reaches the one running platform or loop, if any.
+#include <emscripten/emscripten.h>
+
+#include <string>
+
+#include "platform/web/web_frame_loop.h"
+#include "platform/web/web_platform.h"
+
+using quillo::platform::web::WebFrameLoop;
+using quillo::platform::web::WebPlatform;
+
+extern "C" {
+
+// kind: 0 press, 1 move, 2 release; view coordinates.
+EMSCRIPTEN_KEEPALIVE void quillo_web_pointer(int kind, double x, double y) {
+    WebPlatform* p = WebPlatform::active();
+    if (!p) return;
+    if (kind == 0) p->pointer_press(x, y);
+    else if (kind == 1) p->pointer_move(x, y);
+    else p->pointer_release(x, y);
+}
+
+// key: 0 back, 1 escape, 2 enter, 3 backspace.
+EMSCRIPTEN_KEEPALIVE void quillo_web_key(int key) {
+    WebPlatform* p = WebPlatform::active();
+    if (!p || key < 0 || key > 3) return;
+    p->key(static_cast<WebPlatform::Key>(key));
+}
+
+EMSCRIPTEN_KEEPALIVE void quillo_web_type(const char* utf8) {
+    if (WebPlatform* p = WebPlatform::active(); p && utf8) p->type(utf8);
+}
+
+EMSCRIPTEN_KEEPALIVE void quillo_web_entry(const char* utf8) {
+    if (WebPlatform* p = WebPlatform::active(); p && utf8) p->set_entry(utf8);
+}
+
+EMSCRIPTEN_KEEPALIVE void quillo_web_http_done(double id, int ok, const char* body, int len) {
+    if (WebPlatform* p = WebPlatform::active())
+        p->http_done(static_cast<quillo::platform::Handle>(id), ok != 0,
+                     body && len > 0 ? std::string(body, static_cast<std::size_t>(len)) : std::string());
+}
+
+EMSCRIPTEN_KEEPALIVE void quillo_web_image_done(double id, int picture, int w, int h) {
+    if (WebPlatform* p = WebPlatform::active()) p->image_done(static_cast<quillo::platform::Handle>(id), picture, w, h);
+}
+
+EMSCRIPTEN_KEEPALIVE void quillo_web_camera_done(double id, int ok, int w, int h) {
+    if (WebPlatform* p = WebPlatform::active()) p->camera_done(static_cast<quillo::platform::Handle>(id), ok != 0, w, h);
+}
+
+EMSCRIPTEN_KEEPALIVE void quillo_web_tick(double now_ms) {
+    if (WebFrameLoop* l = WebFrameLoop::active()) l->tick(now_ms);
+}
+
+// The average cost of one app frame's update, and of one frame's drawing, in ms.
+EMSCRIPTEN_KEEPALIVE double quillo_web_update_cost_ms() {
+    WebFrameLoop* l = WebFrameLoop::active();
+    return l ? l->update_cost_ms() : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE double quillo_web_draw_cost_ms() {
+    WebFrameLoop* l = WebFrameLoop::active();
+    return l ? l->draw_cost_ms() : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void quillo_web_reset_costs() {
+    if (WebFrameLoop* l = WebFrameLoop::active()) l->reset_costs();
+}
+
+EMSCRIPTEN_KEEPALIVE double quillo_web_frames_run() {
+    WebFrameLoop* l = WebFrameLoop::active();
+    return l ? static_cast<double>(l->frames_run()) : 0;
+}
+
+}  // extern "C"

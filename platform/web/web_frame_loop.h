@@ -1,0 +1,68 @@
+// The browser's frame loop: the page calls tick() on every animation frame; real time becomes
+// whole frames of the app's 60-a-second clock (a 120 Hz screen runs a frame every other tick,
+// a stalled tab a few at most), and a tick that ran frames draws the last one with the page's
+// layers (an open dialog) over it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/sdl/frame_clock.h"
+#include "platform/web/web_renderer.h"
+
+namespace quillo::platform::web {
+
+class WebPlatform;
+
+// The app as the page's loop runs it.
+class WebApp {
+public:
+    virtual ~WebApp() = default;
+    virtual void frame() = 0;
+    virtual bool ended() const = 0;
+    // The end of the app as the system would end it (end-of-run handlers run).
+    virtual void end() = 0;
+    // What the last frame drew: its view and ground, its operations, how many frames have run.
+    virtual WebScene scene() const = 0;
+    virtual const std::vector<platform::DrawOp>& ops() const = 0;
+    virtual std::int64_t frame_count() const = 0;
+};
+
+class WebFrameLoop {
+public:
+    WebFrameLoop(WebApp& app, WebPlatform& platform);
+    ~WebFrameLoop();
+    WebFrameLoop(const WebFrameLoop&) = delete;
+    WebFrameLoop& operator=(const WebFrameLoop&) = delete;
+
+    // Asks the page for animation frames; each one comes back as tick().
+    void start();
+    void tick(double now_ms);
+
+    // The loop the page's ticks reach; nullptr when none runs.
+    static WebFrameLoop* active();
+
+    // What one app frame costs here, its update and its drawing apart, for the page's figures.
+    std::int64_t frames_run() const { return frames_run_; }
+    double update_cost_ms() const { return updates_ > 0 ? update_ms_ / static_cast<double>(updates_) : 0; }
+    double draw_cost_ms() const { return draws_ > 0 ? draw_ms_ / static_cast<double>(draws_) : 0; }
+    // Starts the averages again (after the first frames, which rasterise the art).
+    void reset_costs() { update_ms_ = draw_ms_ = 0, updates_ = draws_ = 0; }
+
+private:
+    void draw();
+
+    WebApp& app_;
+    WebPlatform& platform_;
+    WebRenderer renderer_;
+    platform::sdl::FrameClock clock_;
+    platform::Canvas layers_;
+    double last_ms_ = -1;
+    std::int64_t frames_run_ = 0;
+    double update_ms_ = 0, draw_ms_ = 0;
+    std::int64_t updates_ = 0, draws_ = 0;
+    bool stopped_ = false;
+};
+
+}  // namespace quillo::platform::web

@@ -1,0 +1,352 @@
+#include "platform/web/web_platform.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "platform/view.h"
+#include "platform/native/disk_files.h"
+#include "platform/web/web_bridge.h"
+
+namespace quillo::platform::web {
+
+using platform::AsyncResult;
+using platform::DialogKind;
+using platform::InputEvent;
+
+namespace {
+
+WebPlatform* g_active = nullptr;
+
+// A string the page handed over (malloc'd), taken into a std::string.
+std::string take_string(char* p) {
+    std::string s = p ? p : "";
+    std::free(p);
+    return s;
+}
+
+}  // namespace
+
+WebPlatform::WebPlatform(WebSetup setup)
+    : setup_(setup), dialogs_(metrics_, kViewWidth, kViewHeight) {
+    g_active = this;
+}
+
+WebPlatform::~WebPlatform() {
+    if (g_active == this) g_active = nullptr;
+}
+
+WebPlatform* WebPlatform::active() { return g_active; }
+
+void WebPlatform::note_once(const char* service, const char* what) const {
+    if (!noted_.insert(service).second) return;
+    const std::string line = std::string("quillo: ") + service + " in this browser: " + what;
+    qw_note(line.data(), line.size());
+}
+
+void WebPlatform::report_fault(const std::string& what) {
+    if (!faults_.insert(what).second) return;
+    const std::string line = "quillo: fault: " + what;
+    qw_note(line.data(), line.size());
+}
+
+std::string WebPlatform::resolve(const std::string& path) const { return native::in_storage(data_dir(), path); }
+
+// --- input: a press that starts on an open dialog belongs to it until released
+
+void WebPlatform::pointer_press(double x, double y) {
+    down_ = true;
+    down_in_dialog_ = dialogs_.active();
+    if (down_in_dialog_) dialogs_.press(x, y);
+    else input_.push_back(InputEvent{InputEvent::Kind::press, x, y});
+}
+
+void WebPlatform::pointer_move(double x, double y) {
+    if (down_ && !down_in_dialog_) input_.push_back(InputEvent{InputEvent::Kind::move, x, y});
+}
+
+void WebPlatform::pointer_release(double x, double y) {
+    if (!down_) return;
+    down_ = false;
+    if (down_in_dialog_) dialogs_.release(x, y);
+    else input_.push_back(InputEvent{InputEvent::Kind::release, x, y});
+}
+
+void WebPlatform::key(Key k) {
+    using DK = platform::sdl::DialogOverlay::Key;
+    if (dialogs_.active()) {
+        switch (k) {
+            case Key::back: dialogs_.key(DK::back); break;
+            case Key::escape: dialogs_.key(DK::escape); break;
+            case Key::enter: dialogs_.key(DK::enter); break;
+            case Key::backspace: dialogs_.key(DK::backspace); break;
+        }
+        return;
+    }
+    switch (k) {
+        case Key::back: input_.push_back(InputEvent{InputEvent::Kind::key_back}); break;
+        case Key::escape: input_.push_back(InputEvent{InputEvent::Kind::key_escape}); break;
+        default: break;
+    }
+}
+
+void WebPlatform::type(std::string_view utf8) {
+    if (dialogs_.wants_text()) dialogs_.type(utf8);
+}
+
+void WebPlatform::set_entry(std::string_view utf8) {
+    if (!dialogs_.wants_text()) return;
+    while (!dialogs_.entry().empty()) dialogs_.key(platform::sdl::DialogOverlay::Key::backspace);
+    dialogs_.type(utf8);
+    // What the entry kept (a number keeps only what a number holds) goes back to the field.
+    const std::string& kept = dialogs_.entry();
+    if (kept != utf8) qw_entry_set(kept.data(), kept.size());
+}
+
+void WebPlatform::sync_text_input() {
+    const bool want = dialogs_.wants_text();
+    if (want == text_input_on_) return;
+    text_input_on_ = want;
+    // A number entry asks for the phone's number pad.
+    const bool numeric = want && !open_kinds_.empty() && open_kinds_.front() == DialogKind::number;
+    const std::string& entry = dialogs_.entry();
+    qw_text_input(want, numeric, entry.data(), entry.size());
+}
+
+void WebPlatform::draw_overlays(platform::Canvas& canvas, double view_x, double view_y, std::int64_t frame) const {
+    dialogs_.draw(canvas, view_x, view_y, frame);
+}
+
+// --- device
+
+std::string WebPlatform::device_name() const { return take_string(qw_device_name()); }
+std::string WebPlatform::android_release() const { return setup_.os == platform::Os::android ? "13" : ""; }
+std::string WebPlatform::android_version() const { return setup_.os == platform::Os::android ? "33" : ""; }
+bool WebPlatform::network_up() const { return qw_online() != 0; }
+int WebPlatform::display_width() const { return qw_display_width(); }
+int WebPlatform::display_height() const { return qw_display_height(); }
+double WebPlatform::now_ms() const { return qw_now_ms(); }
+
+int WebPlatform::year() const {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_year + 1900;
+}
+
+std::uint64_t WebPlatform::clock_seed() const {
+    return static_cast<std::uint64_t>(qw_wall_ms()) ^ (static_cast<std::uint64_t>(qw_now_ms() * 1000) << 20);
+}
+
+double WebPlatform::tilt_y() const { return qw_tilt_y(); }
+void WebPlatform::vibrate(int ms) { qw_vibrate(ms); }
+void WebPlatform::play_sound(const std::string& name) { qw_play_sound(name.data(), name.size()); }
+
+// --- storage
+
+std::optional<std::string> WebPlatform::read_file(const std::string& path) const {
+    const std::string key = resolve(path);
+    int found = 0;
+    char* data = qw_file_read(key.data(), key.size(), &found);
+    std::string content = take_string(data);
+    if (!found) return std::nullopt;
+    return content;
+}
+
+bool WebPlatform::write_file(const std::string& path, const std::string& content) {
+    const std::string key = resolve(path);
+    return qw_file_write(key.data(), key.size(), content.data(), content.size()) != 0;
+}
+
+bool WebPlatform::file_exists(const std::string& path) const {
+    const std::string key = resolve(path);
+    return qw_file_exists(key.data(), key.size()) != 0;
+}
+
+bool WebPlatform::delete_file(const std::string& path) {
+    const std::string key = resolve(path);
+    return qw_file_delete(key.data(), key.size()) != 0;
+}
+
+int WebPlatform::load_picture(const std::string& path) {
+    const std::string key = resolve(path);
+    return qw_picture_load(key.data(), key.size());
+}
+
+bool WebPlatform::picture_size(int picture, int& w, int& h) const { return qw_picture_size(picture, &w, &h) != 0; }
+void WebPlatform::free_picture(int picture) { qw_picture_free(picture); }
+
+int WebPlatform::picture_from_sprite(const Sprite* s) {
+    if (!s) return 0;
+    return qw_sprite_picture(qw_sprite_id(s->name.data(), s->name.size(), s->width, s->height, s->frames));
+}
+
+int WebPlatform::surface_create(int w, int h) { return qw_surface_create(w, h); }
+void WebPlatform::surface_draw_picture(int surface, int picture, double x, double y, double angle) {
+    qw_surface_draw(surface, picture, x, y, angle);
+}
+int WebPlatform::surface_to_picture(int surface) { return qw_surface_to_picture(surface); }
+void WebPlatform::surface_free(int surface) { qw_surface_free(surface); }
+
+// --- network
+
+Handle WebPlatform::http_get(const std::string& url) {
+    const Handle id = next_handle();
+    qw_http_get(static_cast<double>(id), url.data(), url.size(), 0, static_cast<double>(setup_.http_max_bytes),
+                setup_.http_timeout_ms);
+    return id;
+}
+
+Handle WebPlatform::download_picture(const std::string& url) {
+    const Handle id = next_handle();
+    qw_http_get(static_cast<double>(id), url.data(), url.size(), 1, static_cast<double>(setup_.http_max_bytes),
+                setup_.http_timeout_ms);
+    return id;
+}
+
+void WebPlatform::http_done(Handle id, bool ok, std::string body) {
+    AsyncResult r{AsyncResult::Kind::http};
+    r.handle = id;
+    r.ok = ok;
+    r.text = std::move(body);
+    results_.push_back(std::move(r));
+}
+
+void WebPlatform::image_done(Handle id, int picture, int w, int h) {
+    AsyncResult r{AsyncResult::Kind::image};
+    r.handle = id;
+    r.ok = picture != 0;
+    r.picture = picture;
+    r.width = w;
+    r.height = h;
+    results_.push_back(std::move(r));
+}
+
+// --- dialogs
+
+Handle WebPlatform::open_dialog(DialogKind kind, const std::string& text, std::string initial) {
+    const Handle id = next_handle();
+    dialogs_.open(id, kind, text, std::move(initial));
+    open_kinds_.push_back(kind);
+    return id;
+}
+
+Handle WebPlatform::show_message(const std::string& text) { return open_dialog(DialogKind::message, text, ""); }
+Handle WebPlatform::show_question(const std::string& text) { return open_dialog(DialogKind::question, text, ""); }
+Handle WebPlatform::get_string(const std::string& prompt, const std::string& initial) {
+    return open_dialog(DialogKind::text, prompt, initial);
+}
+Handle WebPlatform::get_number(const std::string& prompt, double initial) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", initial);
+    return open_dialog(DialogKind::number, prompt, buf);
+}
+
+// --- outside pages, clipboard
+
+void WebPlatform::open_url(const std::string& url, bool new_window) { qw_open_url(url.data(), url.size(), new_window); }
+void WebPlatform::set_clipboard(const std::string& text) { qw_clipboard_set(text.data(), text.size()); }
+std::string WebPlatform::clipboard() const { return take_string(qw_clipboard_get()); }
+
+// --- what a page cannot do
+
+void WebPlatform::webview_create(const std::string& url, double x, double y, double w, double h) {
+    webview_ = WebViewState{};
+    webview_.exists = true;
+    webview_.visible = true;
+    webview_.url = url;
+    webview_.x = x, webview_.y = y, webview_.w = w, webview_.h = h;
+    qw_webview_create(url.data(), url.size(), static_cast<double>(setup_.http_max_bytes), setup_.http_timeout_ms);
+    place_webview();
+}
+
+void WebPlatform::place_webview() const {
+    if (!webview_.exists) return;
+    qw_webview_place(webview_.visible, webview_.x, webview_.y - drawing_area_top(), webview_.w, webview_.h,
+                     display_width(), display_height());
+}
+
+void WebPlatform::webview_show(bool visible) {
+    webview_.visible = webview_.exists && visible;
+    place_webview();
+}
+
+void WebPlatform::webview_move(double x, double y) {
+    webview_.x = x, webview_.y = y;
+    place_webview();
+}
+
+void WebPlatform::webview_resize(double w, double h) {
+    webview_.w = w, webview_.h = h;
+    place_webview();
+}
+
+void WebPlatform::webview_set_scrolling(bool on) {
+    webview_.scrolling = on;
+    if (webview_.exists) qw_webview_scrolling(on);
+}
+
+void WebPlatform::webview_navigate(const std::string& url) {
+    webview_.url = url;
+    if (webview_.exists) qw_webview_navigate(url.data(), url.size(), 0);
+}
+
+void WebPlatform::webview_reload() {
+    ++webview_.reloads;
+    if (webview_.exists) qw_webview_navigate(webview_.url.data(), webview_.url.size(), 1);
+}
+
+std::string WebPlatform::webview_title() const { return webview_.exists ? take_string(qw_webview_title()) : ""; }
+
+void WebPlatform::webview_destroy() {
+    if (webview_.exists) qw_webview_destroy();
+    webview_ = WebViewState{};
+}
+
+void WebPlatform::request_camera_permission() {}  // nothing to ask: camera_permission() holds
+
+Handle WebPlatform::start_camera(const std::string& folder, const std::string& file) {
+    const Handle id = next_handle();
+    const std::string path = resolve(folder + "/" + file);
+    qw_camera_start(static_cast<double>(id), path.data(), path.size());
+    return id;
+}
+
+void WebPlatform::camera_done(Handle id, bool ok, int w, int h) {
+    AsyncResult r{AsyncResult::Kind::camera};
+    r.handle = id;
+    r.ok = ok;
+    r.width = w;
+    r.height = h;
+    results_.push_back(std::move(r));
+}
+
+void WebPlatform::show_video_ad() {
+    note_once("video ads", "there are no video ads; each one reports hidden at once");
+    AsyncResult r{AsyncResult::Kind::video_ad};
+    r.text = "hidden";
+    results_.push_back(std::move(r));
+}
+
+void WebPlatform::exit_app() {
+    note_once("exit", "a page cannot close itself; the app stops and the page stays");
+    exit_requested_ = true;
+}
+
+// --- the frame loop's inputs
+
+void WebPlatform::take_input(std::vector<InputEvent>& out) {
+    out.insert(out.end(), input_.begin(), input_.end());
+    input_.clear();
+}
+
+void WebPlatform::take_async(std::vector<AsyncResult>& out) {
+    for (auto& r : results_) out.push_back(std::move(r));
+    results_.clear();
+    const std::size_t before = out.size();
+    dialogs_.take_answers(out);
+    for (std::size_t i = before; i < out.size() && !open_kinds_.empty(); ++i) open_kinds_.pop_front();
+}
+
+}  // namespace quillo::platform::web

@@ -1,0 +1,162 @@
+// The browser's platform: every service the app asks for, served by the page through the
+// JavaScript layer (platform/web/js/): the settings file and other files in the page's
+// persistent storage, HTTP through fetch with the desktop's size and time limits, tilt from
+// devicemotion, sounds through Web Audio, vibration, clipboard and window.open where the
+// browser has them, dialogs drawn in the canvas (the phone's keyboard through a hidden input),
+// the web view as an <iframe> over the canvas, the camera through the browser's photo picker.
+// What a page cannot do (exit, push, video ads) is a harmless stand-in that says so once in the
+// console.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/sdl/dialog_overlay.h"
+#include "platform/web/web_text_metrics.h"
+
+namespace quillo::platform::web {
+
+struct WebSetup {
+    platform::Os os = platform::Os::android;
+    std::size_t http_max_bytes = 1 << 20;  // the desktop's limits
+    double http_timeout_ms = 30'000;
+};
+
+class WebPlatform final : public platform::Platform {
+public:
+    explicit WebPlatform(WebSetup setup);
+    ~WebPlatform() override;
+    WebPlatform(const WebPlatform&) = delete;
+    WebPlatform& operator=(const WebPlatform&) = delete;
+
+    // The one platform the page's events reach (see web_events.cpp); nullptr before and after.
+    static WebPlatform* active();
+
+    // --- fed by the page's events, in view coordinates
+    void pointer_press(double x, double y);
+    void pointer_move(double x, double y);
+    void pointer_release(double x, double y);
+    enum class Key { back, escape, enter, backspace };
+    void key(Key k);
+    void type(std::string_view utf8);
+    // The open entry's whole text, as the phone's keyboard left the hidden field.
+    void set_entry(std::string_view utf8);
+    void http_done(Handle id, bool ok, std::string body);
+    void image_done(Handle id, int picture, int w, int h);
+    void camera_done(Handle id, bool ok, int w, int h);
+
+    platform::sdl::DialogOverlay& dialogs() { return dialogs_; }
+    bool exit_requested() const { return exit_requested_; }
+    // Tells the page whether the phone's keyboard is wanted (an open text or number entry).
+    void sync_text_input();
+    // The page's own layers over the app: an open dialog.
+    void draw_overlays(platform::Canvas& canvas, double view_x, double view_y, std::int64_t frame) const;
+
+    // --- Platform
+    platform::Os os() const override { return setup_.os; }
+    std::string device_name() const override;
+    bool is_tablet() const override { return false; }
+    std::string android_release() const override;
+    std::string android_version() const override;
+    std::string external_storage_path() const override { return data_dir() + "/storage"; }
+    bool network_up() const override;
+    int display_width() const override;
+    int display_height() const override;
+    int drawing_area_top() const override { return 0; }
+
+    double now_ms() const override;
+    int year() const override;
+    std::uint64_t clock_seed() const override;
+
+    double tilt_y() const override;
+    void vibrate(int ms) override;
+    void play_sound(const std::string& name) override;
+
+    std::string data_dir() const override { return "/quillo"; }
+    std::optional<std::string> read_file(const std::string& path) const override;
+    bool write_file(const std::string& path, const std::string& content) override;
+    bool file_exists(const std::string& path) const override;
+    bool delete_file(const std::string& path) override;
+    int load_picture(const std::string& path) override;
+    bool picture_size(int picture, int& w, int& h) const override;
+    void free_picture(int picture) override;
+    int picture_from_sprite(const Sprite* sprite) override;
+    int surface_create(int w, int h) override;
+    void surface_draw_picture(int surface, int picture, double x, double y, double angle) override;
+    int surface_to_picture(int surface) override;
+    void surface_free(int surface) override;
+
+    Handle http_get(const std::string& url) override;
+    Handle download_picture(const std::string& url) override;
+
+    Handle show_message(const std::string& text) override;
+    Handle show_question(const std::string& text) override;
+    Handle get_string(const std::string& prompt, const std::string& initial) override;
+    Handle get_number(const std::string& prompt, double initial) override;
+
+    void open_url(const std::string& url, bool new_window) override;
+    void set_clipboard(const std::string& text) override;
+    std::string clipboard() const override;
+
+    // The web view: an <iframe> over the canvas. Zoom, transparency and cookies are kept as
+    // asked; the browser decides them for a page from elsewhere.
+    void webview_init() override {}
+    void webview_create(const std::string& url, double x, double y, double w, double h) override;
+    void webview_show(bool visible) override;
+    void webview_move(double x, double y) override;
+    void webview_resize(double w, double h) override;
+    void webview_set_zoom(double zoom) override { webview_.zoom = zoom; }
+    void webview_set_transparent(bool on) override { webview_.transparent = on; }
+    void webview_set_cookies(bool on) override { webview_.cookies = on; }
+    void webview_set_scrolling(bool on) override;
+    void webview_navigate(const std::string& url) override;
+    void webview_reload() override;
+    std::string webview_title() const override;
+    void webview_destroy() override;
+    const WebViewState& webview() const override { return webview_; }
+
+    // The phone's camera through the browser's photo picker, which needs no permission of its own.
+    bool camera_permission() const override { return true; }
+    void request_camera_permission() override;
+    Handle start_camera(const std::string& folder, const std::string& file) override;
+
+    void show_video_ad() override;
+    void system_ad_banner(bool, double) override {}  // a page has no system ad banner
+
+    void exit_app() override;
+    // A mistake the app reports, said once in the console; the page goes on.
+    void report_fault(const std::string& what) override;
+
+    void take_input(std::vector<platform::InputEvent>& out) override;
+    void take_async(std::vector<platform::AsyncResult>& out) override;
+    const platform::TextMetrics& text_metrics() const override { return metrics_; }
+
+    // Paths the app names, relative to the data folder unless absolute: the storage keys.
+    std::string resolve(const std::string& path) const;
+
+private:
+    Handle next_handle() { return ++last_handle_; }
+    void place_webview() const;
+    Handle open_dialog(platform::DialogKind kind, const std::string& text, std::string initial);
+    void note_once(const char* service, const char* what) const;
+
+    WebSetup setup_;
+    WebTextMetrics metrics_;
+    platform::sdl::DialogOverlay dialogs_;
+    Handle last_handle_ = 0;
+    std::vector<platform::InputEvent> input_;
+    std::vector<platform::AsyncResult> results_;
+    std::deque<platform::DialogKind> open_kinds_;  // of the dialogs not answered yet, oldest first
+    WebViewState webview_;
+    bool down_ = false, down_in_dialog_ = false;
+    bool text_input_on_ = false;
+    bool exit_requested_ = false;
+    mutable std::set<std::string> noted_;
+    std::set<std::string> faults_;
+};
+
+}  // namespace quillo::platform::web

@@ -1,0 +1,61 @@
+#include "platform/web/web_renderer.h"
+
+#include "platform/web/web_bridge.h"
+
+namespace quillo::platform::web {
+
+int WebRenderer::sprite_id(const platform::Sprite& s) {
+    auto [it, fresh] = sprite_ids_.try_emplace(&s, 0);
+    if (fresh) it->second = qw_sprite_id(s.name.data(), s.name.size(), s.width, s.height, s.frames);
+    return it->second;
+}
+
+void WebRenderer::begin(const WebScene& scene) {
+    qw_begin_frame(scene.view_x, scene.view_y, scene.view_w > 0 ? scene.view_w : kViewWidth,
+                   scene.view_h > 0 ? scene.view_h : kViewHeight, scene.background.r, scene.background.g,
+                   scene.background.b, scene.backdrop ? sprite_id(*scene.backdrop) : 0);
+}
+
+void WebRenderer::end() { qw_end_frame(); }
+
+void WebRenderer::draw(const std::vector<platform::DrawOp>& ops) {
+    using K = platform::DrawOp::Kind;
+    for (const auto& op : ops) {
+        const platform::Color c = op.color;
+        switch (op.kind) {
+            case K::sprite:
+                if (op.sprite)
+                    qw_draw_sprite(sprite_id(*op.sprite), op.frame, op.x, op.y, op.sprite->origin_x,
+                                   op.sprite->origin_y, op.xscale, op.yscale, op.angle, c.r, c.g, c.b, op.alpha);
+                break;
+            case K::picture:
+                qw_draw_picture(op.picture, op.x, op.y, op.xscale, op.yscale, op.angle, c.r, c.g, c.b, op.alpha);
+                break;
+            case K::rect: qw_draw_rect(op.x, op.y, op.x2, op.y2, c.r, c.g, c.b, op.alpha, op.outline); break;
+            case K::line: qw_draw_line(op.x, op.y, op.x2, op.y2, c.r, c.g, c.b, op.alpha, op.width); break;
+            case K::circle: qw_draw_circle(op.x, op.y, op.x2, c.r, c.g, c.b, op.alpha, op.outline); break;
+            case K::text: draw_text(op); break;
+        }
+    }
+}
+
+// The same line breaking, alignment and line steps as the window's renderer.
+void WebRenderer::draw_text(const platform::DrawOp& op) {
+    const platform::TextStyle& st = op.style;
+    if (op.text.empty() || st.alpha <= 0) return;
+    const auto lines = platform::layout_lines(metrics_, st.font, op.text, st.wrap_width);
+    const double step = st.line_sep > 0 ? st.line_sep : metrics_.line_height(st.font);
+    const double total = step * static_cast<double>(lines.size());
+    double top = st.valign == platform::VAlign::top ? 0 : st.valign == platform::VAlign::middle ? -total / 2 : -total;
+    const int bold = platform::font_bold(st.font), size = platform::font_size(st.font);
+    for (const auto& line : lines) {
+        const double w = metrics_.line_width(st.font, line);
+        const double left = st.halign == platform::HAlign::left ? 0 : st.halign == platform::HAlign::center ? -w / 2 : -w;
+        if (!line.empty())
+            qw_draw_text_line(line.data(), line.size(), bold, size, op.x, op.y, left, top, st.xscale, st.yscale,
+                              st.angle, st.color.r, st.color.g, st.color.b, st.alpha);
+        top += step;
+    }
+}
+
+}  // namespace quillo::platform::web

@@ -1,0 +1,40 @@
+// Plays a frame's recorded drawing (platform::DrawOp) onto the page's canvas: the view is
+// mapped onto the letterboxed canvas by the page, the ops go across one call each, in room
+// coordinates. Art sprites are named to the page once and drawn by id after that.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/picture_catalogue.h"
+#include "platform/view.h"
+
+namespace quillo::platform::web {
+
+struct WebScene {
+    double view_x = 0, view_y = 0, view_w = kViewWidth, view_h = kViewHeight;
+    const platform::Sprite* backdrop = nullptr;  // none when null
+    platform::Color background = platform::colors::black;
+};
+
+class WebRenderer {
+public:
+    explicit WebRenderer(const platform::TextMetrics& metrics) : metrics_(metrics) {}
+
+    void begin(const WebScene& scene);
+    void draw(const std::vector<platform::DrawOp>& ops);
+    void end();
+
+    // The page's id of an art sprite (registered on first use).
+    int sprite_id(const platform::Sprite& s);
+
+private:
+    void draw_text(const platform::DrawOp& op);
+
+    const platform::TextMetrics& metrics_;
+    std::map<const platform::Sprite*, int> sprite_ids_;
+};
+
+}  // namespace quillo::platform::web

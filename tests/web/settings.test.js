@@ -1,0 +1,48 @@
+// Settings through the page: a text field's dialog is drawn in the canvas and typed into with
+// the keyboard (the hidden field the phone's keyboard uses); the browser's back (history back)
+// leaves the settings page, which stores its keys then and not before; a reload keeps them.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert');
+const { open, phone, texts, waitForText, tapView, profile, iniValue } = require('./browser.js');
+
+let env;
+test.before(async () => { env = await open(); });
+test.after(async () => { if (env) await env.close(); });
+
+const SETTINGS = [80, 1070], CALWEIGHT_FIELD = [320, 266];
+
+test('history back leaves the settings page and stores its keys', { timeout: 60000 }, async () => {
+  const page = await phone(env, { profile: '[User]\nfirstrunhelp=shown\ndisableads=1\n' });
+  await waitForText(page, 'Please calibrate first!');
+  await tapView(page, ...SETTINGS);
+  await page.waitForFunction(() => Module.QW.view.x === 640, null, { timeout: 5000 });
+
+  // The calibration weight's dialog: typed with the keyboard, confirmed with Enter.
+  await tapView(page, ...CALWEIGHT_FIELD);
+  await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'entry', null, { timeout: 5000 });
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type('7000');
+  await waitForText(page, '7000');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.activeElement.id !== 'entry', null, { timeout: 5000 });
+  // Changes reach the file only when the page is left.
+  assert.strictEqual(iniValue(await profile(page), 'calweight'), null);
+
+  await page.goBack();
+  await page.waitForFunction(() => Module.QW.view.x === 0, null, { timeout: 5000 });
+  const ini = await profile(page);
+  assert.strictEqual(iniValue(ini, 'calweight'), '7000');
+  assert.strictEqual(iniValue(ini, 'units'), 'Grams');
+  assert.strictEqual(iniValue(ini, 'sensitivity'), '20');
+  assert.strictEqual(iniValue(ini, 'disableads'), '1');
+  // The app is still there: the back key is armed again for the next press.
+  assert.ok((await texts(page)).includes('Please calibrate first!'));
+  assert.strictEqual(await page.evaluate(() => history.state && history.state.quillo), 'app');
+
+  await page.reload();
+  await waitForText(page, 'Please calibrate first!');
+  assert.strictEqual(iniValue(await profile(page), 'calweight'), '7000');
+  assert.deepStrictEqual(page.errors, []);
+  await page.context().close();
+});
