@@ -47,6 +47,15 @@ struct TextStyle {
     double angle = 0;        // degrees, counter-clockwise
 };
 
+// The style most labels use: the font and colour, centred on its x, from its y downwards.
+inline TextStyle centred_style(Font font, Color color = colors::white) {
+    TextStyle s;
+    s.font = font;
+    s.halign = HAlign::center;
+    s.color = color;
+    return s;
+}
+
 // Measures text exactly as the renderer will draw it. "#" is a line break.
 class TextMetrics {
 public:

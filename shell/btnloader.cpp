@@ -18,15 +18,6 @@ namespace {
 
 constexpr double kTitleFull = 0.5;
 
-platform::TextStyle panel_style(platform::Font font = platform::Font::normal) {
-    platform::TextStyle s;
-    s.font = font;
-    s.halign = platform::HAlign::center;
-    s.valign = platform::VAlign::top;
-    s.color = platform::colors::white;
-    return s;
-}
-
 }  // namespace
 
 std::string calibrated_panel_text(const AppState& s, bool android) {
@@ -151,19 +142,19 @@ void btnloader::draw_panel(platform::Canvas& canvas) const {
         canvas.text(mid, 470,
                     s.status == 1 ? "Leave phone in neutral position"
                                   : "Place Calibration Weight (" + s.calweight + "MG)",
-                    panel_style());
-        canvas.text(view.x + 160, 520, "Please Wait", panel_style());
-        canvas.text(view.x + 480, 520, "Seconds....", panel_style());
+                    platform::centred_style(platform::Font::normal));
+        canvas.text(view.x + 160, 520, "Please Wait", platform::centred_style(platform::Font::normal));
+        canvas.text(view.x + 480, 520, "Seconds....", platform::centred_style(platform::Font::normal));
         const CalibrationClock* clock = app.engine.find<CalibrationClock>();
         const double started = clock ? clock->phase_started_ms() : app.platform.now_ms();
         const double passed = (app.platform.now_ms() - started) / 1000;
         const double left = std::round(s.caltimeleft - passed) + 0.0;  // never "-0"
-        canvas.text(mid, 515, number_text(left), panel_style(platform::Font::large));
-        canvas.text(mid, 570, s.calibration_message, panel_style(platform::Font::small));
+        canvas.text(mid, 515, number_text(left), platform::centred_style(platform::Font::large));
+        canvas.text(mid, 570, s.calibration_message, platform::centred_style(platform::Font::small));
     } else if (s.calibrated == 0) {
-        canvas.text(mid, 490, "Please calibrate first!", panel_style(platform::Font::large));
+        canvas.text(mid, 490, "Please calibrate first!", platform::centred_style(platform::Font::large));
     } else {
-        canvas.text(mid, 475, calibrated_panel_text(s, app.android()), panel_style());
+        canvas.text(mid, 475, calibrated_panel_text(s, app.android()), platform::centred_style(platform::Font::normal));
     }
 }
 

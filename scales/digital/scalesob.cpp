@@ -23,14 +23,6 @@ constexpr double kReadingY = 350;
 constexpr double kSmallReadingDrop = 5;
 constexpr double kLargeReadingMaxWidth = 320;
 
-TextStyle centred(Font font, platform::Color color) {
-    TextStyle s;
-    s.font = font;
-    s.halign = HAlign::center;
-    s.color = color;
-    return s;
-}
-
 }  // namespace
 
 scalesob::scalesob(shell::App& a) : Obj(a, "scalesob") { depth = 10; }
@@ -84,28 +76,28 @@ void scalesob::draw_panel(platform::Canvas& canvas) const {
     canvas.rect(kPanelLeft, kPanelTop, kPanelRight, kPanelBottom, white, 1, true);
     const shell::AppState& s = app.state;
     if (s.status == 1) {
-        canvas.text(kMiddle, kReadingY, "TARING", centred(Font::readout, white));
-        canvas.text(kMiddle, 460, "Please Wait..", centred(Font::small, silver));
+        canvas.text(kMiddle, kReadingY, "TARING", platform::centred_style(Font::readout, white));
+        canvas.text(kMiddle, 460, "Please Wait..", platform::centred_style(Font::small, silver));
         return;
     }
     const std::string text = reading_format(s.weight, s.units, s.decimals);
     if (canvas.text_width(Font::readout, text) <= kLargeReadingMaxWidth)
-        canvas.text(kMiddle, kReadingY, text, centred(Font::readout, white));
+        canvas.text(kMiddle, kReadingY, text, platform::centred_style(Font::readout, white));
     else
-        canvas.text(kMiddle, kReadingY + kSmallReadingDrop, text, centred(Font::readout_small, white));
-    canvas.text(kMiddle, 460, shift_line(), centred(Font::small, silver));
+        canvas.text(kMiddle, kReadingY + kSmallReadingDrop, text, platform::centred_style(Font::readout_small, white));
+    canvas.text(kMiddle, 460, shift_line(), platform::centred_style(Font::small, silver));
     if (s.stabilized == 1)
-        canvas.text(kMiddle, 505, "[Stabilized Weight]", centred(Font::normal, white));
+        canvas.text(kMiddle, 505, "[Stabilized Weight]", platform::centred_style(Font::normal, white));
     else if (s.stabilize_on == 0)
-        canvas.text(kMiddle, 505, "(Stabilization Off!)", centred(Font::normal, white));
-    canvas.text(kMiddle, 580, "Quillo Digital Scales", centred(Font::small, silver));
+        canvas.text(kMiddle, 505, "(Stabilization Off!)", platform::centred_style(Font::normal, white));
+    canvas.text(kMiddle, 580, "Quillo Digital Scales", platform::centred_style(Font::small, silver));
 }
 
 void scalesob::draw_fullscreen_page(platform::Canvas& canvas) const {
     const shell::AppState& s = app.state;
     canvas.rect(kPage, 0, 2 * kPage, engine().room_height(), platform::colors::white);
     // A quarter turn counter-clockwise: read along the long side, the unit stands beneath.
-    TextStyle turned = centred(Font::fullscreen, platform::colors::black);
+    TextStyle turned = platform::centred_style(Font::fullscreen, platform::colors::black);
     turned.valign = VAlign::middle;
     turned.angle = 90;
     const double y = engine().room_height() / 2;

@@ -25,14 +25,6 @@ constexpr double kSmallReadingDrop = 5;
 constexpr double kUnitDy = kBoxDy + 35;
 constexpr double kLargeReadingMaxWidth = 300;
 
-TextStyle centred(Font font, platform::Color color) {
-    TextStyle s;
-    s.font = font;
-    s.halign = HAlign::center;
-    s.color = color;
-    return s;
-}
-
 }  // namespace
 
 fakescalesob::fakescalesob(shell::App& a) : Obj(a, "fakescalesob") {
@@ -130,16 +122,16 @@ void fakescalesob::draw_reading(platform::Canvas& canvas) const {
     using platform::colors::white;
     const shell::AppState& s = app.state;
     if (s.status == 1) {
-        canvas.text(x, y + kReadingDy, "TARING", centred(Font::readout, white));
-        canvas.text(x, y + kUnitDy, "Please Wait", centred(Font::small, silver));
+        canvas.text(x, y + kReadingDy, "TARING", platform::centred_style(Font::readout, white));
+        canvas.text(x, y + kUnitDy, "Please Wait", platform::centred_style(Font::small, silver));
         return;
     }
     const std::string text = digital::reading_format(s.weight, s.units, s.decimals);
     if (canvas.text_width(Font::readout, text) <= kLargeReadingMaxWidth)
-        canvas.text(x, y + kReadingDy, text, centred(Font::readout, white));
+        canvas.text(x, y + kReadingDy, text, platform::centred_style(Font::readout, white));
     else
-        canvas.text(x, y + kReadingDy + kSmallReadingDrop, text, centred(Font::readout_small, white));
-    canvas.text(x, y + kUnitDy, std::string(shell::display_unit(s.units)), centred(Font::small, silver));
+        canvas.text(x, y + kReadingDy + kSmallReadingDrop, text, platform::centred_style(Font::readout_small, white));
+    canvas.text(x, y + kUnitDy, std::string(shell::display_unit(s.units)), platform::centred_style(Font::small, silver));
 }
 
 void fakescalesob::on_draw(platform::Canvas& canvas) {

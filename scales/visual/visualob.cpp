@@ -37,14 +37,6 @@ constexpr platform::Color kTopColour{0, 255, 0};
 constexpr platform::Color kLineColour = platform::colors::yellow;
 constexpr double kCircleRadius = 10, kCircleSpread = 50, kLineWidth = 3;
 
-TextStyle centred(Font font, platform::Color color) {
-    TextStyle s;
-    s.font = font;
-    s.halign = HAlign::center;
-    s.color = color;
-    return s;
-}
-
 // Takes the answer when it is the dialog kept in `pending`, forgetting the handle.
 bool answers(const platform::AsyncResult& r, platform::Handle& pending) {
     if (r.kind != platform::AsyncResult::Kind::dialog || pending == platform::kNoHandle || r.handle != pending)
@@ -257,8 +249,8 @@ void visualob::draw_panel(platform::Canvas& canvas) const {
         default: break;
     }
     const Font big = s.status == 3 ? Font::readout : Font::large;
-    if (!first.empty()) canvas.text(mid, kFirstLineY, first, centred(big, white));
-    if (!second.empty()) canvas.text(mid, kSecondLineY, second, centred(Font::normal, silver));
+    if (!first.empty()) canvas.text(mid, kFirstLineY, first, platform::centred_style(big, white));
+    if (!second.empty()) canvas.text(mid, kSecondLineY, second, platform::centred_style(Font::normal, silver));
 }
 
 void visualob::draw_marks(platform::Canvas& canvas) {
