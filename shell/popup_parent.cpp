@@ -20,6 +20,9 @@ void popup_parent::on_create() {
     opened_in_frame_ = engine().frame_count();
 }
 
+// However it goes (closed, or taken with its screen), the screen is no longer held.
+void popup_parent::on_destroy() { st().status = 0; }
+
 void popup_parent::on_step() {
     scale_milli_ += scale_direction;
     if (scale_milli_ >= kLargest) scale_direction = -1;

@@ -17,6 +17,7 @@ public:
 
     void on_create() override;
     void on_step() override;
+    void on_destroy() override;
     void on_draw(platform::Canvas& canvas) override;
     void describe(engine::FieldSink& fields) const override;
 

@@ -23,7 +23,15 @@ protected:
     test_popup* popup = nullptr;
 };
 
-TEST_F(PopupRules, OpeningSetsThePopupStatus) { EXPECT_EQ(state.status, popup_parent::kPopupStatus); }
+TEST_F(PopupRules, OpeningSetsThePopupStatusAndItsEndGivesItBack) {
+    EXPECT_EQ(state.status, popup_parent::kPopupStatus);
+    // Taken with its screen, as when the screen changes in the frame it opened.
+    engine.register_room("next", [](engine::Engine&) {});
+    engine.goto_room("next");
+    frame();
+    EXPECT_EQ(engine.find<test_popup>(), nullptr);
+    EXPECT_EQ(state.status, 0) << "no pop-up is open any more";
+}
 
 TEST_F(PopupRules, ThePulseTurnsAtItsEnds) {
     double lowest = 2, highest = 0;

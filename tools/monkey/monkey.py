@@ -391,8 +391,9 @@ class Monkey:
             self.send("push " + rnd.choice(["register tok-%d" % rnd.randint(0, 99), "fail SERVICE_NOT_AVAILABLE",
                                              "payload " + rnd.choice(PUSH_PAYLOADS)]))
         elif r < 0.935:
+            # One photo answers the camera, however often it was started meanwhile.
             if snap["camera"]["started"] > self.photos:
-                self.photos += 1
+                self.photos = snap["camera"]["started"]
                 self.send("photo %d %d" % rnd.choice([(640, 480), (4000, 3000), (1, 1)]))
             else:
                 self.frames(1)
