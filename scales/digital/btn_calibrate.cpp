@@ -63,6 +63,12 @@ void btn_calibrate::on_step() {
         end_weight_phase();
 }
 
+// A calibration still running when the main screen goes (the way out can take it in the two
+// frames the banner needs to come down) is abandoned: the next screen starts idle.
+void btn_calibrate::on_destroy() {
+    if (st().status == 1 || st().status == 2) st().status = 0;
+}
+
 void btn_calibrate::end_neutral_phase() {
     centre = platform().tilt_y();
     starttime = platform().now_ms();

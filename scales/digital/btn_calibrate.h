@@ -20,6 +20,7 @@ public:
     void on_press() override;
     void on_async(const platform::AsyncResult& result) override;
     void on_step() override;
+    void on_destroy() override;
     void on_timer(int n) override;
     void on_draw(platform::Canvas& canvas) override;
     void describe(engine::FieldSink& fields) const override;
