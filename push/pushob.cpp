@@ -25,7 +25,8 @@ void pushob::on_async(const AsyncResult& result) {
 
 void pushob::take_report(const AsyncResult& report) {
     if (!report.ok) {
-        platform().show_message("error=" + report.text2);
+        // A service that keeps failing shows its error once, not a pile of boxes.
+        if (failure == platform::kNoHandle) failure = platform().show_message("error=" + report.text2);
         return;
     }
     if (report.text == "register") {
@@ -48,6 +49,10 @@ void pushob::take_report(const AsyncResult& report) {
 }
 
 void pushob::take_answer(const AsyncResult& answer) {
+    if (failure != platform::kNoHandle && answer.handle == failure) {
+        failure = platform::kNoHandle;
+        return;
+    }
     if (question == platform::kNoHandle || answer.handle != question) return;
     question = platform::kNoHandle;
     const std::string link = std::move(address);
@@ -63,6 +68,8 @@ void pushob::open(const std::string& link) {
 void pushob::describe(engine::FieldSink& fields) const {
     if (question == platform::kNoHandle) fields.null("question");
     else fields.set("question", question);
+    if (failure == platform::kNoHandle) fields.null("failure");
+    else fields.set("failure", failure);
     fields.set("address", address);
 }
 

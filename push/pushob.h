@@ -19,6 +19,7 @@ public:
     void describe(engine::FieldSink& fields) const override;
 
     platform::Handle question = platform::kNoHandle;  // the pending link question, or none
+    platform::Handle failure = platform::kNoHandle;   // the failure message on show, or none
     std::string address;                              // the link that question would open
 
 private:

@@ -20,7 +20,7 @@ using platform::AsyncResult;
 using platform::DialogKind;
 using platform::headless::OpenDialog;
 
-enum class Do { registration, failure, failed_registration, payload, non_text, yes, no };
+enum class Do { registration, failure, failed_registration, payload, non_text, yes, no, close_message };
 struct Step {
     Do what;
     std::string text;  // the report's id, error text or payload
@@ -52,6 +52,14 @@ public:
                 r = report("payload", true, step.text);
                 r.payload_is_text = false;
                 break;
+            case Do::close_message: {
+                const OpenDialog m = of_kind(DialogKind::message).at(0);
+                store.platform.close_dialog(m.id);
+                r = AsyncResult{AsyncResult::Kind::dialog};
+                r.handle = m.id;
+                r.ok = true;
+                break;
+            }
             case Do::yes:
             case Do::no: {
                 const OpenDialog q = questions().at(static_cast<std::size_t>(step.question));
@@ -113,6 +121,9 @@ TEST(PushHandlerCases, EachRunOfReportsAndAnswersEndsAsItShould) {
         {"a failure shows its error text and changes nothing",
          {{Do::registration, "tok-1"}, {Do::failure, "SERVICE_NOT_AVAILABLE"}}, "tok-1", "tok-1",
          {"error=SERVICE_NOT_AVAILABLE"}, {}, {}, 0},
+        {"failures while one is on show do not pile up; once it is closed the next shows",
+         {{Do::failure, "A"}, {Do::failure, "B"}, {Do::close_message, ""}, {Do::failure, "C"}}, "", std::nullopt,
+         {"error=A", "error=C"}, {}, {}, 0},
         {"a registration marked as failed is a failure",
          {{Do::failed_registration, "AUTHENTICATION_FAILED"}}, "", std::nullopt, {"error=AUTHENTICATION_FAILED"}, {}, {}, 0},
         {"a bare address opens without a question",
