@@ -2,6 +2,7 @@
 
 #include "converter/menu_from.h"
 #include "converter/value_text.h"
+#include "shell/helpers.h"
 
 namespace quillo::converter {
 namespace {
@@ -31,7 +32,7 @@ void txt_from::store(const std::string& text) {
     st().converted_value.clear();
 }
 
-std::string txt_from::shown() const { return shown_value(value()); }
+std::string txt_from::shown() const { return shell::shortened_value(value()); }
 
 double txt_from::text_limit_dx() const { return kQuickValuesDx - kQuickValuesGap; }
 

@@ -10,12 +10,7 @@
 namespace quillo::converter {
 namespace {
 
-constexpr std::size_t kLongestShown = 15, kShortenedTo = 14;
-
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-// A UTF-8 continuation byte: not the start of a character.
-bool continues_character(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 }  // namespace
 
@@ -53,16 +48,5 @@ std::optional<double> read_value(std::string_view text) {
     return value;
 }
 
-std::string shown_value(std::string_view value) {
-    // Characters, not bytes: a cut must not split a letter typed with an accent.
-    std::size_t characters = 0, cut = value.size();
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        if (continues_character(value[i])) continue;
-        if (characters == kShortenedTo) cut = i;
-        ++characters;
-    }
-    if (characters <= kLongestShown) return std::string(value);
-    return std::string(value.substr(0, cut)) + "..";
-}
 
 }  // namespace quillo::converter

@@ -1,5 +1,5 @@
-// The converter's value text: which typed answers the value field takes, how its text reads as
-// a number when a conversion runs, and how a long value is shortened on the field.
+// The converter's value text: which typed answers the value field takes, and how its text reads
+// as a number when a conversion runs.
 #pragma once
 
 #include <optional>
@@ -23,8 +23,5 @@ widgets::Verdict check_value_answer(std::string_view answer);
 // groups digits, so a comma can only be a decimal mark). Letters, inner blanks, two marks or
 // no digit at all are not a number. A number beyond the range of reals reads as infinity.
 std::optional<double> read_value(std::string_view text);
-
-// A value of more than 15 characters is shown as its first 14 and "..".
-std::string shown_value(std::string_view value);
 
 }  // namespace quillo::converter

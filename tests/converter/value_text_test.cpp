@@ -1,5 +1,4 @@
-// The value field's text: which answers it takes, how its text reads as a number, and how a
-// long value is shortened on the field.
+// The value field's text: which answers it takes, and how its text reads as a number.
 #include "converter/value_text.h"
 
 #include <gtest/gtest.h>
@@ -49,17 +48,6 @@ TEST(ReadValue, ANumberBeyondTheRangeOfRealsReadsAsInfinityOrZero) {
     EXPECT_EQ(*tiny, 0);
 }
 
-TEST(ShownValue, CutsAfterFourteenCharactersBeyondFifteen) {
-    EXPECT_EQ(shown_value("123456789012345"), "123456789012345");
-    EXPECT_EQ(shown_value("1234567890123456"), "12345678901234..");
-    EXPECT_EQ(shown_value("12345678901234567890"), "12345678901234..");
-    EXPECT_EQ(shown_value(""), "");
-    // Characters, not bytes: "é" is two bytes in UTF-8.
-    std::string accents;
-    for (int i = 0; i < 16; ++i) accents += "\xC3\xA9";
-    EXPECT_EQ(shown_value(accents), accents.substr(0, 28) + "..");
-    EXPECT_EQ(shown_value(accents.substr(0, 30)), accents.substr(0, 30));
-}
 
 }  // namespace
 }  // namespace quillo::converter

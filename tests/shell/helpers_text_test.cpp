@@ -103,5 +103,17 @@ TEST(HelpersText, ShortenedValue) {
     for (const auto& [in, want] : cases) EXPECT_EQ(shortened_value(in), want) << "text \"" << in << "\"";
 }
 
+TEST(ShortenedValue, CutsAfterFourteenCharactersBeyondFifteen) {
+    EXPECT_EQ(shortened_value("123456789012345"), "123456789012345");
+    EXPECT_EQ(shortened_value("1234567890123456"), "12345678901234..");
+    EXPECT_EQ(shortened_value("12345678901234567890"), "12345678901234..");
+    EXPECT_EQ(shortened_value(""), "");
+    // Characters, not bytes: "é" is two bytes in UTF-8.
+    std::string accents;
+    for (int i = 0; i < 16; ++i) accents += "\xC3\xA9";
+    EXPECT_EQ(shortened_value(accents), accents.substr(0, 28) + "..");
+    EXPECT_EQ(shortened_value(accents.substr(0, 30)), accents.substr(0, 30));
+}
+
 }  // namespace
 }  // namespace quillo::shell
