@@ -4,7 +4,6 @@
 
 namespace quillo::ads {
 namespace {
-constexpr int kVibrationMs = 38;
 constexpr double kCaptionBelow = 150;
 }  // namespace
 
@@ -12,8 +11,7 @@ QRCODEOB::QRCODEOB(shell::App& a) : Obj(a, "QRCODEOB") { set_sprite("spr_qrcode"
 
 void QRCODEOB::on_press() {
     if (!visible) return;
-    shell::immersion_play_effect(app, kVibrationMs);
-    platform().play_sound("click");
+    shell::short_button_feedback(app);
     platform().open_url(app.config.link(app.config.app_page), true);
 }
 

@@ -1,7 +1,7 @@
 #include "converter/btn_convertnow.h"
 
 #include "converter/convert_weight.h"
-#include "converter/page_buttons.h"
+#include "shell/helpers.h"
 
 namespace quillo::converter {
 
@@ -11,7 +11,7 @@ btn_convertnow::btn_convertnow(shell::App& app) : btnparent(app, "btn_convertnow
 
 void btn_convertnow::on_press() {
     if (!visible) return;
-    page_button_feedback(app);
+    shell::short_button_feedback(app);
     convert_weight(app);
 }
 

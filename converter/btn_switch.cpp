@@ -1,9 +1,9 @@
 #include "converter/btn_switch.h"
 
-#include "converter/page_buttons.h"
 #include "converter/page_fields.h"
 #include "converter/txt_from.h"
 #include "converter/txt_units.h"
+#include "shell/helpers.h"
 
 namespace quillo::converter {
 
@@ -13,7 +13,7 @@ void btn_switch::on_press() {
     if (!visible || st().converted_value.empty()) return;
     const PageFields fields = find_page_fields(engine());
     if (!fields.complete()) return;
-    page_button_feedback(app);
+    shell::short_button_feedback(app);
     std::string old_value = fields.value->value();
     fields.value->set_value(st().converted_value);
     const std::string from = fields.from->value();

@@ -11,8 +11,7 @@ btn_policy_accept::btn_policy_accept(shell::App& app)
 
 void btn_policy_accept::on_press() {
     if (!visible) return;
-    shell::immersion_play_effect(app, 38);
-    platform().play_sound("click");
+    shell::short_button_feedback(app);
     // Only the file changes: the main screen reads the answer back each time it opens.
     {
         shell::Profile ini(platform());

@@ -38,6 +38,9 @@ void vibrate(App& app);
 void immersion_play_effect(App& app, int ms);
 // The feedback every button gives: the short vibration, then the click sound.
 void button_feedback(App& app);
+// The shorter buzz some buttons give (immersion_play_effect's 38 ms on Android), then the click.
+inline constexpr int kShortVibrationMs = 38;
+void short_button_feedback(App& app);
 // Fits the view to the display (on Android and iOS: 640 x 1137 filling the whole display).
 void adjust_view(App& app);
 // The theme's backdrop for the current screen (and the plain promotion strip's picture).

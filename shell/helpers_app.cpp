@@ -21,6 +21,11 @@ void button_feedback(App& app) {
     app.platform.play_sound("click");
 }
 
+void short_button_feedback(App& app) {
+    immersion_play_effect(app, kShortVibrationMs);
+    app.platform.play_sound("click");
+}
+
 void adjust_view(App& app) {
     const auto os = app.os();
     if (os == platform::Os::android || os == platform::Os::ios) {

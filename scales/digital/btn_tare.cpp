@@ -12,8 +12,7 @@ btn_tare::btn_tare(shell::App& a) : Obj(a, "btn_tare") { set_sprite("spr_btn_tar
 
 void btn_tare::on_press() {
     if (!visible) return;
-    shell::immersion_play_effect(app, kScaleButtonVibrationMs);
-    platform().play_sound("click");
+    shell::short_button_feedback(app);
     if (shell::ScreenTare* own = engine().find<shell::ScreenTare>()) {
         own->tare();
         return;

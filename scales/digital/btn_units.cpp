@@ -16,8 +16,7 @@ void btn_units::on_create() {
 
 void btn_units::on_press() {
     if (!visible) return;
-    shell::immersion_play_effect(app, kScaleButtonVibrationMs);
-    platform().play_sound("click");
+    shell::short_button_feedback(app);
     st().units = std::string(shell::next_unit(st().units));
 }
 

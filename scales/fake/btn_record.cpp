@@ -23,8 +23,7 @@ void btn_record::on_step() {
 
 void btn_record::on_press() {
     if (!visible || st().weight == 0) return;
-    shell::immersion_play_effect(app, digital::kScaleButtonVibrationMs);
-    platform().play_sound("click");
+    shell::short_button_feedback(app);
     record_weight(st(), st().weight);
     const shell::AppState& s = app.state;
     shell::Profile ini(platform());

@@ -26,8 +26,7 @@ void btn_showparent::on_create() {
 
 void btn_showparent::on_press() {
     if (!visible) return;
-    shell::immersion_play_effect(app, digital::kScaleButtonVibrationMs);
-    platform().play_sound("click");
+    shell::short_button_feedback(app);
     const std::string& value = stored_slot(app.state, slot());
     st().weight_fake = value;
     st().weight = stored_amount(value);

@@ -51,8 +51,7 @@ void fakescalesob::corner_touched(int slot) {
         st().weight_fake = added_target(st().weight_fake, value);
         return;
     }
-    shell::immersion_play_effect(app, digital::kScaleButtonVibrationMs);
-    platform().play_sound("click");
+    shell::short_button_feedback(app);
     st().status = 1;
     set_timer(kTareTimer, engine::seconds_to_frames(kTareSeconds));
     st().weight_fake = value;
@@ -70,7 +69,7 @@ void fakescalesob::on_press() {
 void fakescalesob::touch_prank() {
     if (taring()) return;
     if (!loaded()) {
-        shell::immersion_play_effect(app, digital::kScaleButtonVibrationMs);
+        shell::immersion_play_effect(app, shell::kShortVibrationMs);
         st().weight = rise_start(target());
         set_timer(kRiseTimer, short_pause(app.random));
         set_timer(kFallTimer, 0);

@@ -12,8 +12,7 @@ btn_rotate::btn_rotate(shell::App& a) : Obj(a, "btn_rotate") { set_sprite("spr_b
 
 void btn_rotate::on_press() {
     if (!visible) return;
-    shell::immersion_play_effect(app, digital::kScaleButtonVibrationMs);
-    platform().play_sound("click");
+    shell::short_button_feedback(app);
     st().visual_angle += 90;
     if (st().visual_angle >= 360) st().visual_angle = 0;
     shell::Profile(platform()).write(shell::settings::visual_angle, st().visual_angle);

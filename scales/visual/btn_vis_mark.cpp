@@ -29,8 +29,7 @@ btn_vis_mark::btn_vis_mark(shell::App& a, Mark m) : Obj(a, variation(m).name), m
 
 void btn_vis_mark::on_press() {
     if (!visible) return;
-    shell::immersion_play_effect(app, digital::kScaleButtonVibrationMs);
-    platform().play_sound("click");
+    shell::short_button_feedback(app);
     if (visualob* controller = engine().find<visualob>()) controller->select(mark);
 }
 
