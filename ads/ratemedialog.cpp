@@ -28,9 +28,8 @@ void ratemedialog::on_global_press() {
 
 void ratemedialog::close() {
     if (destroyed()) return;
-    engine().destroy(*this);
-    shell::AppState& s = st();
-    s.status = 0;
+    engine().destroy(*this);  // gives `status` back
+    const shell::AppState& s = st();
     if (s.showuninstallreason != 0)
         engine().goto_room(shell::rooms::uninstallroom);
     else if (s.disableads != 0)

@@ -42,8 +42,7 @@ void exitpopupob::on_global_press() {
 
 void exitpopupob::close() {
     if (destroyed()) return;
-    engine().destroy(*this);
-    st().status = 0;
+    engine().destroy(*this);  // gives `status` back
     if (st().exitfromadscreen != 0)
         engine().goto_room(shell::rooms::bigbannerroom);
     else

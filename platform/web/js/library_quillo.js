@@ -103,9 +103,7 @@ mergeInto(LibraryManager.library, {
   qw_surface_to_picture: function (surface) {
     var c = QW.surfaces.get(surface);
     if (!c) return 0;
-    var copy = QW.canvasOf(c.width, c.height);
-    copy.getContext('2d').drawImage(c, 0, 0);
-    return QW.addPicture(copy, c.width, c.height);
+    return QW.copyAsPicture(c, c.width, c.height);
   },
   qw_surface_free: function (surface) { QW.surfaces.delete(surface); },
 

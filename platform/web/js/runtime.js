@@ -399,6 +399,13 @@ var QW = {
     return c;
   },
 
+  // A new picture holding a copy of an image (a canvas or a bitmap) at its own size.
+  copyAsPicture: function (image, w, h) {
+    var c = QW.canvasOf(w, h);
+    c.getContext('2d').drawImage(image, 0, 0);
+    return QW.addPicture(c, w, h);
+  },
+
   spritePicture: function (id) {
     var s = QW.sprites[id];
     if (!s) return 0;
@@ -619,9 +626,7 @@ var QW = {
   photoPicture: function (path) {
     var bmp = QW.photos.get(path);
     if (!bmp) return 0;
-    var c = QW.canvasOf(bmp.width, bmp.height);
-    c.getContext('2d').drawImage(bmp, 0, 0);
-    return QW.addPicture(c, bmp.width, bmp.height);
+    return QW.copyAsPicture(bmp, bmp.width, bmp.height);
   },
 
   // --- the embedded web view: an <iframe> over the canvas
