@@ -7,8 +7,8 @@
 namespace quillo::ads {
 
 namespace {
-constexpr double kWidth = 640;
-constexpr double kSlideStep = 10;
+constexpr double kStripWidth = 640;
+constexpr double kStripSlideStep = 10;
 }  // namespace
 
 double bdadmain::rest_y() const { return engine().room_height() - kHeight; }
@@ -34,19 +34,19 @@ void bdadmain::choose() {
 }
 
 void bdadmain::on_step() {
-    y = std::max(rest_y(), y - kSlideStep);
+    y = std::max(rest_y(), y - kStripSlideStep);
     if (platform().now_ms() - rotation_start >= rotation_period) choose();
 }
 
 void bdadmain::on_draw(platform::Canvas& canvas) {
     if (current < 1) return;
     if (current < kDownloaded) {
-        canvas.sprite(sprite, current - 1, x, y, kWidth / sprite->width, kHeight / sprite->height);
+        canvas.sprite(sprite, current - 1, x, y, kStripWidth / sprite->width, kHeight / sprite->height);
         return;
     }
     int w = 0, h = 0;
     if (platform().picture_size(st().spr_addynamic, w, h) && w > 0 && h > 0)
-        canvas.picture(st().spr_addynamic, x, y, kWidth / w, kHeight / h);
+        canvas.picture(st().spr_addynamic, x, y, kStripWidth / w, kHeight / h);
 }
 
 void bdadmain::on_press() {

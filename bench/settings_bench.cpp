@@ -6,18 +6,15 @@
 #include <random>
 #include <string>
 
+#include "bench/flat_metrics.h"
 #include "platform/headless/headless_platform.h"
 #include "shell/profile.h"
 
 namespace {
 
-using quillo::shell::Profile;
+using quillo::bench::FlatMetrics;
 
-class FlatMetrics final : public quillo::platform::TextMetrics {
-public:
-    double line_width(quillo::platform::Font, std::string_view line) const override { return 10.0 * line.size(); }
-    double line_height(quillo::platform::Font) const override { return 20; }
-};
+using quillo::shell::Profile;
 
 void write_every_user_key(Profile& ini) {
     ini.write_real("User", "disableads", 0);

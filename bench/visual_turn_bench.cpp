@@ -7,12 +7,15 @@
 #include <cstring>
 
 #include "assembly/host.h"
+#include "bench/flat_metrics.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/turn_pixels.h"
 #include "scales/visual/visual_back.h"
 #include "shell/app.h"
 
 namespace {
+
+using quillo::bench::FlatMetrics;
 
 using quillo::platform::Pixels;
 
@@ -56,12 +59,6 @@ void BM_TurnedCopies12Mp(benchmark::State& state) {
                             4);
 }
 BENCHMARK(BM_TurnedCopies12Mp)->Unit(benchmark::kMillisecond);
-
-class FlatMetrics final : public quillo::platform::TextMetrics {
-public:
-    double line_width(quillo::platform::Font, std::string_view line) const override { return 10.0 * line.size(); }
-    double line_height(quillo::platform::Font) const override { return 20; }
-};
 
 // The holder's path: a new photo's copies made, the previous photo's three pictures released.
 void BM_PhotoHolder12Mp(benchmark::State& state) {

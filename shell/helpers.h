@@ -9,6 +9,8 @@ namespace quillo::shell {
 
 struct App;
 
+// A space or a tab: the blanks that numbers and settings lines may carry around them.
+bool is_blank(char c);
 // Removes leading and trailing spaces (only the space character counts).
 std::string trim(std::string_view text);
 // Part `part` (from 1; 0 counts as 1) of a text divided by `divider`; empty past the last part.

@@ -12,7 +12,6 @@ namespace quillo::shell {
 namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
 // Length of the decimal number at the start of `s` ([sign] digits [. digits] [exponent]), 0
 // when there is none. Hexadecimal, "inf" and "nan" are not numbers here.
@@ -57,6 +56,8 @@ std::string format(const char* fmt, double value) {
 }
 
 }  // namespace
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
 std::string trim(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');

@@ -2,12 +2,12 @@
 
 #include <unordered_map>
 
+#include "shell/helpers.h"
+
 namespace quillo::shell {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
 bool is_control(char c) {
     const auto u = static_cast<unsigned char>(c);

@@ -32,7 +32,7 @@ protected:
     }
 };
 
-struct Case {
+struct ClosingCase {
     const char* name;
     Kind kind;
     std::string initial;
@@ -43,32 +43,32 @@ struct Case {
 };
 
 TEST_F(DialogOverlayTest, EachWayOfClosingGivesItsAnswer) {
-    const Case cases[] = {
-        {"message OK", Kind::message, "", Case::button0, true, "", 0},
-        {"message Enter", Kind::message, "", Case::enter, true, "", 0},
-        {"message Escape", Kind::message, "", Case::escape, false, "", 0},
-        {"message back", Kind::message, "", Case::back, false, "", 0},
-        {"question No", Kind::question, "", Case::button0, false, "", 0},
-        {"question Yes", Kind::question, "", Case::button1, true, "", 0},
-        {"question Escape", Kind::question, "", Case::escape, false, "", 0},
-        {"text OK", Kind::text, "Ann", Case::button1, true, "Ann", 0},
-        {"text Enter", Kind::text, "Ann", Case::enter, true, "Ann", 0},
-        {"text Cancel", Kind::text, "Ann", Case::button0, false, "", 0},
-        {"text Escape", Kind::text, "Ann", Case::escape, false, "", 0},
-        {"number OK", Kind::number, "2.5", Case::button1, true, "2.5", 2.5},
-        {"number comma", Kind::number, "3,25", Case::enter, true, "3,25", 3.25},
-        {"number back", Kind::number, "7", Case::back, false, "", 0},
+    const ClosingCase cases[] = {
+        {"message OK", Kind::message, "", ClosingCase::button0, true, "", 0},
+        {"message Enter", Kind::message, "", ClosingCase::enter, true, "", 0},
+        {"message Escape", Kind::message, "", ClosingCase::escape, false, "", 0},
+        {"message back", Kind::message, "", ClosingCase::back, false, "", 0},
+        {"question No", Kind::question, "", ClosingCase::button0, false, "", 0},
+        {"question Yes", Kind::question, "", ClosingCase::button1, true, "", 0},
+        {"question Escape", Kind::question, "", ClosingCase::escape, false, "", 0},
+        {"text OK", Kind::text, "Ann", ClosingCase::button1, true, "Ann", 0},
+        {"text Enter", Kind::text, "Ann", ClosingCase::enter, true, "Ann", 0},
+        {"text Cancel", Kind::text, "Ann", ClosingCase::button0, false, "", 0},
+        {"text Escape", Kind::text, "Ann", ClosingCase::escape, false, "", 0},
+        {"number OK", Kind::number, "2.5", ClosingCase::button1, true, "2.5", 2.5},
+        {"number comma", Kind::number, "3,25", ClosingCase::enter, true, "3,25", 3.25},
+        {"number back", Kind::number, "7", ClosingCase::back, false, "", 0},
     };
     platform::Handle handle = 100;
-    for (const Case& c : cases) {
+    for (const ClosingCase& c : cases) {
         SCOPED_TRACE(c.name);
         overlay.open(++handle, c.kind, "Prompt", c.initial);
         switch (c.action) {
-            case Case::button0: tap_button(0); break;
-            case Case::button1: tap_button(1); break;
-            case Case::enter: overlay.key(Key::enter); break;
-            case Case::escape: overlay.key(Key::escape); break;
-            case Case::back: overlay.key(Key::back); break;
+            case ClosingCase::button0: tap_button(0); break;
+            case ClosingCase::button1: tap_button(1); break;
+            case ClosingCase::enter: overlay.key(Key::enter); break;
+            case ClosingCase::escape: overlay.key(Key::escape); break;
+            case ClosingCase::back: overlay.key(Key::back); break;
         }
         const auto got = answers();
         ASSERT_EQ(got.size(), 1u) << "expected one answer";

@@ -3,7 +3,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { open, phone } = require('./browser.js');
+const { open, phone, shotPath } = require('./browser.js');
 
 let env;
 test.before(async () => { env = await open(); });
@@ -29,7 +29,7 @@ test('the ad frame is an iframe over the canvas, shown for a marked page', { tim
             JSON.stringify({ frame, canvas }));
   // The sandbox keeps the app's page its own.
   assert.ok(!(await page.getAttribute('iframe.webview', 'sandbox')).includes('allow-top-navigation'));
-  await page.screenshot({ path: (process.env.QUILLO_SHOTS || '/tmp') + '/web-interstitial-ad.png' });
+  await page.screenshot({ path: shotPath('web-interstitial-ad.png') });
   assert.deepStrictEqual(page.errors, []);
   await page.context().close();
 });

@@ -4,7 +4,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { open, phone, texts, waitForText, tapView, profile, iniValue } = require('./browser.js');
+const { open, phone, texts, waitForText, tapView, profile, iniValue, shotPath } = require('./browser.js');
 
 let env;
 test.before(async () => { env = await open(); });
@@ -43,7 +43,7 @@ test('a returning visit boots to the main screen with its panel and buttons', as
   const lines = await texts(page);
   assert.ok(lines.includes('Cal Factor: 500'), lines.join(' | '));
   await page.waitForTimeout(1000);  // the title grows in over the first frames
-  await page.screenshot({ path: (process.env.QUILLO_SHOTS || '/tmp') + '/web-main-screen.png' });
+  await page.screenshot({ path: shotPath('web-main-screen.png') });
   // The canvas fills the phone's screen at its pixel ratio, the view letterboxed in it.
   const geo = await page.evaluate(() => ({ w: Module.QW.canvas.width, h: Module.QW.canvas.height, box: Module.QW.box }));
   assert.deepStrictEqual([geo.w, geo.h], [1170, 2532]);

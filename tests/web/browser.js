@@ -101,6 +101,14 @@ function motion(page, y) {
   }, [y, G]);
 }
 
+// Where a test's screenshot goes: QUILLO_SHOTS, else a folder beside the web build (the build
+// tree is the tests' own; nothing is written anywhere else).
+function shotPath(name) {
+  const dir = process.env.QUILLO_SHOTS || path.join(WEB_DIR, '..', 'shots');
+  fs.mkdirSync(dir, { recursive: true });
+  return path.join(dir, name);
+}
+
 function profile(page) { return page.evaluate((k) => localStorage.getItem(k), PROFILE_KEY); }
 
 // One value of the settings file's [User] section, or null.
@@ -109,4 +117,4 @@ function iniValue(ini, key) {
   return m ? m[1].trim() : null;
 }
 
-module.exports = { open, phone, texts, waitForText, tapView, motion, profile, iniValue, WEB_DIR, PROFILE_KEY };
+module.exports = { open, phone, texts, waitForText, tapView, motion, profile, iniValue, shotPath, WEB_DIR, PROFILE_KEY };

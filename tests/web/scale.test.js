@@ -5,7 +5,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { open, phone, texts, waitForText, tapView, profile, iniValue } = require('./browser.js');
+const { open, phone, texts, waitForText, tapView, profile, iniValue, shotPath } = require('./browser.js');
 
 let env;
 test.before(async () => { env = await open(); });
@@ -54,7 +54,7 @@ test('a calibration by tilt, the scale reading by tilt, and both after a reload'
   await holdTilt(page, 0.31);
   await waitForText(page, '3.00', 5000);
   assert.ok(!(await texts(page)).includes('6.00'));
-  await page.screenshot({ path: (process.env.QUILLO_SHOTS || '/tmp') + '/web-digital-scale.png' });
+  await page.screenshot({ path: shotPath('web-digital-scale.png') });
 
   // A reload starts the app again from the stored settings: calibrated.
   await page.evaluate(() => clearInterval(window.__tiltTimer));
