@@ -45,6 +45,7 @@ void Engine::destroy(Instance& inst) {
     if (inst.destroyed_) return;
     inst.destroyed_ = true;
     any_destroyed_ = true;
+    close_popup(inst);
     inst.on_destroy();
 }
 
@@ -52,6 +53,18 @@ Instance* Engine::find_named(std::string_view name) const {
     for (const auto& p : instances_)
         if (!p->destroyed() && p->name() == name) return p.get();
     return nullptr;
+}
+
+void Engine::open_popup(Instance& popup) {
+    close_popup(popup);
+    popups_.push_back(&popup);
+}
+
+void Engine::close_popup(const Instance& popup) { std::erase(popups_, &popup); }
+
+bool Engine::touches_reach(const Instance& inst) const {
+    const Instance* top = open_popup_instance();
+    return !top || &inst == top || inst.part_of == top;
 }
 
 void Engine::suspend_others(const Instance* keep) {
@@ -181,33 +194,46 @@ void Engine::deliver_waiting_async() {
 void Engine::deliver_input(const platform::InputEvent& ev) {
     using K = platform::InputEvent::Kind;
     const double rx = ev.x + view.x, ry = ev.y + view.y;
+    // Who a touch reaches is decided when it comes: a pop-up that it opens takes the next one.
+    std::vector<Instance*>& held = touch_layer_;
+    held.clear();
+    for (auto& p : instances_)
+        if (!touches_reach(*p)) held.push_back(p.get());
+    const auto touchable = [&held](const Instance& i) {
+        return std::find(held.begin(), held.end(), &i) == held.end();
+    };
+    const auto each_touchable = [&](auto&& f) {
+        each_active(instances_, [&](Instance& i) {
+            if (touchable(i)) f(i);
+        });
+    };
     switch (ev.kind) {
         case K::press:
             touch_x_ = rx, touch_y_ = ry, touch_down_ = true;
-            each_active(instances_, [&](Instance& i) {
+            each_touchable([&](Instance& i) {
                 if (i.bbox().contains(rx, ry)) {
                     i.touch_inside_ = true;
                     i.on_press();
                 }
             });
-            each_active(instances_, [](Instance& i) { i.on_global_press(); });
+            each_touchable([](Instance& i) { i.on_global_press(); });
             break;
         case K::move:
             touch_x_ = rx, touch_y_ = ry;
             break;
         case K::release:
             touch_x_ = rx, touch_y_ = ry, touch_down_ = false;
-            each_active(instances_, [&](Instance& i) {
+            each_touchable([&](Instance& i) {
                 if (i.bbox().contains(rx, ry)) i.on_release();
             });
-            each_active(instances_, [](Instance& i) { i.on_global_release(); });
+            each_touchable([](Instance& i) { i.on_global_release(); });
             break;
         case K::right_press:
             touch_x_ = rx, touch_y_ = ry;
-            each_active(instances_, [&](Instance& i) {
+            each_touchable([&](Instance& i) {
                 if (i.bbox().contains(rx, ry)) i.on_right_press();
             });
-            each_active(instances_, [](Instance& i) { i.on_global_right_press(); });
+            each_touchable([](Instance& i) { i.on_global_right_press(); });
             break;
         case K::key_back:
             each_active(instances_, [](Instance& i) { i.on_back_key(); });
@@ -217,7 +243,7 @@ void Engine::deliver_input(const platform::InputEvent& ev) {
             return;
     }
     // Leave: the touch point is no longer over an instance it was over.
-    each_active(instances_, [&](Instance& i) {
+    each_touchable([&](Instance& i) {
         if (!i.touch_inside_) {
             i.touch_inside_ = i.bbox().contains(touch_x_, touch_y_);
             return;

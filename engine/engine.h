@@ -9,7 +9,9 @@
 //      (a timer set by a handler in this phase starts counting in the next frame)
 //   3. input, in arrival order: a press or release goes first to each active instance whose
 //      bounding box holds the point, then screen-wide to every active instance; then leave
-//      events for instances the touch point has left; keys go to every active instance
+//      events for instances the touch point has left; keys go to every active instance.
+//      While a pop-up is open (open_popup), touches (press, release, right press, leave) reach
+//      only the newest open pop-up and its parts; keys still reach every active instance
 //   4. step, then image animation (image_index += image_speed)
 //   5. draw: visible active instances, larger depth first, ties in update order
 //   6. pending destroys, then a pending screen change (which creates the new screen's
@@ -112,6 +114,15 @@ public:
     void suspend_others(const Instance* keep);
     void resume_all();
 
+    // --- pop-ups: the newest open one owns the touches until it closes or goes away. One
+    // opened by a touch hears that touch's screen-wide event too, like everything else did.
+    void open_popup(Instance& popup);
+    void close_popup(const Instance& popup);
+    // The pop-up that owns the touches now, or nullptr.
+    const Instance* open_popup_instance() const { return popups_.empty() ? nullptr : popups_.back(); }
+    // Whether touches reach the instance now: no pop-up is open, or it is the pop-up or its part.
+    bool touches_reach(const Instance& inst) const;
+
     // --- the touch point, in room coordinates
     double touch_x() const { return touch_x_; }
     double touch_y() const { return touch_y_; }
@@ -154,6 +165,8 @@ private:
         std::shared_ptr<const platform::AsyncResult> result;
     };
     std::vector<WaitingResult> waiting_;
+    std::vector<Instance*> popups_;  // open pop-ups, oldest first
+    std::vector<Instance*> touch_layer_;  // behind the open pop-up while a touch is delivered
     std::vector<Instance*> draw_order_;
     std::vector<std::pair<Instance*, int>> fired_;
     double touch_x_ = 0, touch_y_ = 0;

@@ -12,6 +12,8 @@ popup_parent::popup_parent(App& a, std::string_view name, std::string_view pictu
 
 void popup_parent::on_create() {
     st().status = kPopupStatus;
+    // It owns the touches while open: nothing behind it hears them.
+    engine().open_popup(*this);
     depth = -900000;  // in front of every screen object
     image_index = 0;
     scale_milli_ = kSmallest;
