@@ -59,7 +59,6 @@ public:
     // --- events, in the order the frame delivers them (see engine.h)
     virtual void on_create() {}
     virtual void on_room_start() {}
-    virtual void on_async(const platform::AsyncResult&) {}
     virtual void on_timer(int) {}
     virtual void on_press() {}            // a touch went down inside the bounding box
     virtual void on_release() {}          // a touch came up inside the bounding box

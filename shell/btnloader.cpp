@@ -33,7 +33,7 @@ btnloader::btnloader(App& a) : MainController(a, "btnloader") { set_sprite("spr_
 // The opening, in order; room0 is built afresh each time it is entered.
 void btnloader::on_create() {
     AppState& s = st();
-    msg = platform::kNoHandle;
+    msg.forget();
     xscale = 0.1;
     s.caltimeleft = 0;
     s.calfactor = 0;
@@ -115,15 +115,10 @@ void btnloader::on_escape_key() {
         close_all_lists(app);
         return;
     }
-    msg = platform().show_question("Disconnect and close the app?");
-}
-
-void btnloader::on_async(const platform::AsyncResult& result) {
-    if (result.kind != platform::AsyncResult::Kind::dialog || msg == platform::kNoHandle || result.handle != msg)
-        return;
-    msg = platform::kNoHandle;
-    ads_show(app);
-    if (result.ok) end_application(app);
+    engine().ask_question(*this, msg, "Disconnect and close the app?", [this](const engine::DialogAnswer& answer) {
+        ads_show(app);
+        if (answer.ok) end_application(app);
+    });
 }
 
 void btnloader::on_draw(platform::Canvas& canvas) {
@@ -164,8 +159,7 @@ void btnloader::on_app_end() {
 }
 
 void btnloader::describe(engine::FieldSink& fields) const {
-    if (msg == platform::kNoHandle) fields.null("msg");
-    else fields.set("msg", msg);
+    fields.request("msg", msg);
     fields.set("title_scale", xscale);
 }
 

@@ -16,7 +16,6 @@ public:
     explicit loadob(App& app);
 
     void on_room_start() override;
-    void on_async(const platform::AsyncResult& result) override;
     void on_step() override;
     void on_global_press() override;
     void on_timer(int n) override;
@@ -27,7 +26,7 @@ public:
     std::string text = "Loading Please Wait..";
     double phptimeout = 13000;
     double phptimestart = 0;
-    platform::Handle usevids = platform::kNoHandle;
+    engine::Request usevids;
     std::string phpfile = "quillo.php";
     int iniexists = 0;
 
@@ -36,7 +35,7 @@ private:
     void read_device();
     void read_settings();
     void ask_server();
-    void handle_reply(const platform::AsyncResult& reply);
+    void handle_reply(const engine::HttpReply& reply);
     // What a tap on the issue text does: go on without the server's answer.
     void go_on_without_server();
 

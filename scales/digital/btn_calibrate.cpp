@@ -32,7 +32,8 @@ void btn_calibrate::on_press() {
     const shell::ScaleKind* kind = shell::find_scale_kind(st().scaletype);
     if (kind && kind->calibration == shell::ScaleKind::Calibration::on_main_page) {
         if (st().calfactor == 0)
-            msg = platform().show_question("Do you want to watch the video demonstration first? (Recommended!)");
+            engine().ask_question(*this, msg, "Do you want to watch the video demonstration first? (Recommended!)",
+                                  [this](const engine::DialogAnswer& answer) { take_video_answer(answer.ok); });
         else
             calibration_digital(app, *this);
     } else if (kind && kind->calibration == shell::ScaleKind::Calibration::on_own_screen) {
@@ -42,11 +43,8 @@ void btn_calibrate::on_press() {
     // The fake scale has nothing to calibrate.
 }
 
-void btn_calibrate::on_async(const platform::AsyncResult& result) {
-    if (result.kind != platform::AsyncResult::Kind::dialog || msg == platform::kNoHandle || result.handle != msg)
-        return;
-    msg = platform::kNoHandle;
-    if (result.ok)
+void btn_calibrate::take_video_answer(bool watch) {
+    if (watch)
         platform().open_url(ads::demo_video_page(app.config, kDigitalScaleVideo), true);
     else
         calibration_digital(app, *this);
@@ -110,8 +108,7 @@ void btn_calibrate::on_draw(platform::Canvas& canvas) {
 void btn_calibrate::describe(engine::FieldSink& fields) const {
     fields.set("starttime", starttime);
     fields.set("centre", centre);
-    if (msg == platform::kNoHandle) fields.null("msg");
-    else fields.set("msg", msg);
+    fields.request("msg", msg);
 }
 
 }  // namespace quillo::digital

@@ -40,14 +40,8 @@ void btn_start::on_press() {
 
 void btn_start::refuse() {
     shell::ads_hide(app);
-    msg = platform().show_message("Please calibrate the digital scales first!");
-}
-
-void btn_start::on_async(const platform::AsyncResult& result) {
-    if (result.kind != platform::AsyncResult::Kind::dialog || msg == platform::kNoHandle || result.handle != msg)
-        return;
-    msg = platform::kNoHandle;
-    shell::ads_show(app);
+    engine().show_message(*this, msg, "Please calibrate the digital scales first!",
+                          [this](const engine::DialogAnswer&) { shell::ads_show(app); });
 }
 
 void btn_start::on_draw(platform::Canvas& canvas) {
@@ -56,8 +50,7 @@ void btn_start::on_draw(platform::Canvas& canvas) {
 }
 
 void btn_start::describe(engine::FieldSink& fields) const {
-    if (msg == platform::kNoHandle) fields.null("msg");
-    else fields.set("msg", msg);
+    fields.request("msg", msg);
 }
 
 }  // namespace quillo::digital

@@ -84,7 +84,8 @@ void fakescalesob::touch_prank() {
 void fakescalesob::touch_showcase() {
     const shell::AppState& s = app.state;
     const std::string shown = digital::reading_format(s.weight, s.units, s.decimals);
-    ask = platform().get_number("Enter weight to convert from (in " + s.units + ")", shell::text_number(shown));
+    engine().ask_number(*this, ask, "Enter weight to convert from (in " + s.units + ")", shell::text_number(shown),
+                        [this](const engine::DialogAnswer& answer) { take_entry(answer); });
 }
 
 void fakescalesob::on_timer(int n) {
@@ -103,10 +104,7 @@ void fakescalesob::on_timer(int n) {
     }
 }
 
-void fakescalesob::on_async(const platform::AsyncResult& result) {
-    if (result.kind != platform::AsyncResult::Kind::dialog || ask == platform::kNoHandle || result.handle != ask)
-        return;
-    ask = platform::kNoHandle;
+void fakescalesob::take_entry(const engine::DialogAnswer& result) {
     if (!result.ok) return;
     // An answer that is no number (an empty one included), or one too large to hold in
     // milligrams, leaves the reading as it stands.
@@ -145,8 +143,7 @@ void fakescalesob::on_app_end() {
 }
 
 void fakescalesob::describe(engine::FieldSink& fields) const {
-    if (ask == platform::kNoHandle) fields.null("ask");
-    else fields.set("ask", ask);
+    fields.request("ask", ask);
 }
 
 }  // namespace quillo::fake

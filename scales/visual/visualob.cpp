@@ -37,14 +37,6 @@ constexpr platform::Color kTopColour{0, 255, 0};
 constexpr platform::Color kLineColour = platform::colors::yellow;
 constexpr double kCircleRadius = 10, kCircleSpread = 50, kLineWidth = 3;
 
-// Takes the answer when it is the dialog kept in `pending`, forgetting the handle.
-bool answers(const platform::AsyncResult& r, platform::Handle& pending) {
-    if (r.kind != platform::AsyncResult::Kind::dialog || pending == platform::kNoHandle || r.handle != pending)
-        return false;
-    pending = platform::kNoHandle;
-    return true;
-}
-
 }  // namespace
 
 visualob::visualob(shell::App& a) : Obj(a, "visualob") {
@@ -86,7 +78,10 @@ void visualob::on_create() {
     calsuccess = 0;
     set_look(Look::start);
     if (st().calibrated_visual == 0)
-        demo_question = platform().show_question(kDemoQuestion);
+        engine().ask_question(*this, demo_question, kDemoQuestion, [this](const engine::DialogAnswer& a) {
+            if (a.ok) platform().open_url(ads::demo_video_page(app.config, kVisualScaleVideo), true);
+            on_user(kPermissionCheckEvent);
+        });
     else
         on_user(kPermissionCheckEvent);
 }
@@ -101,15 +96,18 @@ void visualob::on_press() {
 void visualob::press_start() {
     if (photo_mode()) {
         camera_start(app);
-        start_question = platform().show_question(kPhotoStart);
+        ask_yes(start_question, kPhotoStart, &visualob::start_first_view);
     } else {
-        start_question = platform().show_question(kLinedUp);
+        ask_yes(start_question, kLinedUp, &visualob::start_first_view);
     }
 }
 
 void visualob::press_ok() {
     if (st().status == 1) {
-        weight_message = platform().show_message(photo_mode() ? kWeightPhoto : kWeightLinedUp);
+        engine().show_message(*this, weight_message, photo_mode() ? kWeightPhoto : kWeightLinedUp,
+                              [this](const engine::DialogAnswer& a) {
+                                  if (a.ok) ask_second_view();
+                              });
     } else if (st().status == 2) {
         if (calibrating()) {
             finish_visual_calibration(app, marks, calsuccess == 1);
@@ -124,9 +122,9 @@ void visualob::press_ok() {
 void visualob::ask_second_view() {
     if (photo_mode()) {
         camera_start(app);
-        second_question = platform().show_question(kSecondPhoto);
+        ask_yes(second_question, kSecondPhoto, &visualob::start_second_view);
     } else {
-        second_question = platform().show_question(kLinedUp);
+        ask_yes(second_question, kLinedUp, &visualob::start_second_view);
     }
 }
 
@@ -146,17 +144,10 @@ void visualob::start_second_view() {
     calsuccess = 1;
 }
 
-void visualob::on_async(const platform::AsyncResult& r) {
-    if (answers(r, demo_question)) {
-        if (r.ok) platform().open_url(ads::demo_video_page(app.config, kVisualScaleVideo), true);
-        on_user(kPermissionCheckEvent);
-    } else if (answers(r, start_question)) {
-        if (r.ok) start_first_view();
-    } else if (answers(r, weight_message)) {
-        if (r.ok) ask_second_view();
-    } else if (answers(r, second_question)) {
-        if (r.ok) start_second_view();
-    }
+void visualob::ask_yes(engine::Request& slot, const char* question, void (visualob::*on_yes)()) {
+    engine().ask_question(*this, slot, question, [this, on_yes](const engine::DialogAnswer& a) {
+        if (a.ok) (this->*on_yes)();
+    });
 }
 
 void visualob::on_user(int n) {
@@ -298,14 +289,10 @@ void visualob::describe(engine::FieldSink& f) const {
     f.set("starttime", starttime);
     f.set("calsuccess", calsuccess);
     f.set("look", look == Look::ok ? "ok" : "start");
-    auto handle = [&f](const char* name, platform::Handle h) {
-        if (h == platform::kNoHandle) f.null(name);
-        else f.set(name, h);
-    };
-    handle("start_question", start_question);
-    handle("weight_message", weight_message);
-    handle("second_question", second_question);
-    handle("demo_question", demo_question);
+    f.request("start_question", start_question);
+    f.request("weight_message", weight_message);
+    f.request("second_question", second_question);
+    f.request("demo_question", demo_question);
 }
 
 }  // namespace quillo::visual

@@ -26,7 +26,6 @@ public:
 
     void on_create() override;
     void on_press() override;
-    void on_async(const platform::AsyncResult& result) override;
     void on_global_press() override;
     void on_global_release() override;
     void on_timer(int n) override;
@@ -50,12 +49,14 @@ public:
     bool has_reading = true; // the last weighing had a value (a first span of 0 has none)
     bool pressed_empty = false;  // the touch that is down began on empty space
     Look look = Look::start;
-    platform::Handle start_question = platform::kNoHandle;
-    platform::Handle weight_message = platform::kNoHandle;
-    platform::Handle second_question = platform::kNoHandle;
-    platform::Handle demo_question = platform::kNoHandle;
+    engine::Request start_question;
+    engine::Request weight_message;
+    engine::Request second_question;
+    engine::Request demo_question;
 
 private:
+    // Asks a yes/no question kept in slot; a yes goes on with on_yes.
+    void ask_yes(engine::Request& slot, const char* question, void (visualob::*on_yes)());
     bool calibrating() const;
     void set_look(Look l);
     void reset_view(int view);
