@@ -244,9 +244,20 @@ void visualob::draw_panel(platform::Canvas& canvas) const {
     if (!second.empty()) canvas.text(mid, kSecondLineY, second, platform::centred_style(Font::normal, silver));
 }
 
-void visualob::draw_marks(platform::Canvas& canvas) {
+bool visualob::marks_shown() const {
     const int status = st().status;
-    if (status < 1 || status > 3) return;
+    return status >= 1 && status <= 3;
+}
+
+// The flicker is decided here, so drawing the frame again draws it the same.
+void visualob::on_step() {
+    if (!visible || !marks_shown() || !photo_mode()) return;
+    for (bool& lit : lit_) lit = app.random.irandom(1) == 0;
+}
+
+void visualob::draw_marks(platform::Canvas& canvas) const {
+    if (!marks_shown()) return;
+    const int status = st().status;
     const double W = engine().room_width();
     const bool first = status == 1;
     const double top = first ? marks.top : marks.top2;
@@ -254,13 +265,13 @@ void visualob::draw_marks(platform::Canvas& canvas) {
     const double base = first ? marks.base : marks.base2;
     if (photo_mode()) {
         // Each line flickers between its colour and black, so it shows on any photo.
-        auto mark = [&](double y, platform::Color c, double circle_x) {
-            canvas.line(0, y, W, y, app.random.irandom(1) == 0 ? c : platform::colors::black, kLineWidth);
+        auto mark = [&](double y, platform::Color c, double circle_x, bool lit) {
+            canvas.line(0, y, W, y, lit ? c : platform::colors::black, kLineWidth);
             canvas.circle(circle_x, y, kCircleRadius, c);
         };
-        mark(base, kBottomColour, W / 2 - kCircleSpread);
-        mark(top, kTopColour, W / 2 + kCircleSpread);
-        mark(line, kLineColour, W / 2);
+        mark(base, kBottomColour, W / 2 - kCircleSpread, lit_[0]);
+        mark(top, kTopColour, W / 2 + kCircleSpread, lit_[1]);
+        mark(line, kLineColour, W / 2, lit_[2]);
         return;
     }
     canvas.sprite(art::find("spr_vis_bottomline"), 0, W / 2, base);

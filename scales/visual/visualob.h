@@ -4,6 +4,8 @@
 // readout, and, while a visual calibration marker exists, ends step 2 by calibrating.
 #pragma once
 
+#include <array>
+
 #include "platform/platform.h"
 #include "scales/visual/mark_rules.h"
 #include "scales/visual/visual_weight.h"
@@ -30,6 +32,7 @@ public:
     void on_global_release() override;
     void on_timer(int n) override;
     void on_user(int n) override;
+    void on_step() override;
     void on_draw(platform::Canvas& canvas) override;
     void on_destroy() override;
     void on_app_end() override;
@@ -69,7 +72,12 @@ private:
     void start_first_view();
     void start_second_view();
     void draw_panel(platform::Canvas& canvas) const;
-    void draw_marks(platform::Canvas& canvas);
+    void draw_marks(platform::Canvas& canvas) const;
+    bool marks_shown() const;
+
+    // In photo mode each mark's line shows its colour or black, chosen afresh every frame:
+    // base, top, line.
+    std::array<bool, 3> lit_{};
 };
 
 }  // namespace quillo::visual
