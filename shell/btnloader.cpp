@@ -12,6 +12,7 @@
 #include "shell/scale_kinds.h"
 #include "shell/selector_knob.h"
 #include "shell/setting_choices.h"
+#include "shell/status.h"
 
 namespace quillo::shell {
 namespace {
@@ -38,7 +39,7 @@ void btnloader::on_create() {
     s.caltimeleft = 0;
     s.calfactor = 0;
     s.scaletype = "Digital";
-    s.status = 0;
+    s.status = status::idle;
     load_settings();
     set_background(app);
     s.afteradsgoto.clear();
@@ -133,9 +134,9 @@ void btnloader::draw_panel(platform::Canvas& canvas) const {
     const double l = view.x + 55, r = view.x + view.w - 55, mid = view.x + 320;
     canvas.rect(l, 455, r, 605, platform::colors::black, 0.8);
     canvas.rect(l, 455, r, 605, platform::colors::silver, 1, true);
-    if (s.status == 1 || s.status == 2) {
+    if (status::calibrating(s.status)) {
         canvas.text(mid, 470,
-                    s.status == 1 ? "Leave phone in neutral position"
+                    s.status == status::calibration_neutral ? "Leave phone in neutral position"
                                   : "Place Calibration Weight (" + s.calweight + "MG)",
                     platform::centred_style(platform::Font::normal));
         canvas.text(view.x + 160, 520, "Please Wait", platform::centred_style(platform::Font::normal));

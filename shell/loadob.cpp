@@ -84,7 +84,7 @@ void loadob::read_settings() {
 
 void loadob::ask_server() {
     phptimestart = platform().now_ms();
-    asked_ = true;
+    step_ = BootStep::asked;
     if (platform().network_up())
         engine().http_get(*this, usevids, ads_config_url(app.config, phpfile, app.random),
                           [this](const engine::HttpReply& reply) { handle_reply(reply); });
@@ -108,13 +108,13 @@ void loadob::handle_reply(const engine::HttpReply& reply) {
 }
 
 void loadob::on_step() {
-    if (!asked_ || platform().now_ms() - phptimestart <= phptimeout) return;
+    if (step_ == BootStep::starting || platform().now_ms() - phptimestart <= phptimeout) return;
     if (contains(text, "Please Wait")) text = kIssueText;
-    else if (iniexists == 1 && usevids.pending() && !gave_up_) go_on_without_server();
+    else if (iniexists == 1 && usevids.pending() && step_ != BootStep::went_on) go_on_without_server();
 }
 
 void loadob::go_on_without_server() {
-    gave_up_ = true;
+    step_ = BootStep::went_on;
     st().usecookies = 0;
     st().usevideoads = 0;
     set_timer(0, kAfterTapFrames);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "shell/app.h"
+#include "shell/status.h"
 
 namespace quillo::shell {
 
@@ -39,8 +40,7 @@ private:
     // What a tap on the issue text does: go on without the server's answer.
     void go_on_without_server();
 
-    bool asked_ = false;     // the request step has run (the run clock may still read 0 then)
-    bool gave_up_ = false;   // went on without an answer while the settings file existed
+    BootStep step_ = BootStep::starting;
 };
 
 // The ads-configuration request's address: fixed path and query, a fresh random number.

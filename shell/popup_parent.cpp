@@ -23,7 +23,7 @@ void popup_parent::on_create() {
 }
 
 // However it goes (closed, or taken with its screen), the screen is no longer held.
-void popup_parent::on_destroy() { st().status = 0; }
+void popup_parent::on_destroy() { st().status = status::idle; }
 
 void popup_parent::on_step() {
     scale_milli_ += scale_direction;

@@ -6,12 +6,13 @@
 #include <string_view>
 
 #include "shell/app.h"
+#include "shell/status.h"
 
 namespace quillo::shell {
 
 class popup_parent : public Obj {
 public:
-    static constexpr int kPopupStatus = 6;
+    static constexpr int kPopupStatus = status::popup_open;
     // The top-right corner: this far right of, and this far above, the point it was placed at.
     static constexpr double kCornerRight = 200, kCornerAbove = 283;
 

@@ -10,6 +10,7 @@
 #include "shell/helpers.h"
 #include "shell/languages.h"
 #include "widgets/widgets.h"
+#include "shell/status.h"
 
 namespace quillo::fake {
 namespace {
@@ -52,7 +53,7 @@ void fakescalesob::corner_touched(int slot) {
         return;
     }
     shell::short_button_feedback(app);
-    st().status = 1;
+    st().status = shell::status::taring;
     set_timer(kTareTimer, engine::seconds_to_frames(kTareSeconds));
     st().weight_fake = value;
     set_timer(kRiseTimer, 0);
@@ -91,7 +92,7 @@ void fakescalesob::touch_showcase() {
 void fakescalesob::on_timer(int n) {
     const bool vary = st().randomfake == 1;
     if (n == kTareTimer) {
-        st().status = 0;
+        st().status = shell::status::idle;
         st().weight = 0;
     } else if (n == kRiseTimer) {
         const Step step = step_up(st().weight, target(), vary, app.random);
@@ -118,7 +119,7 @@ void fakescalesob::draw_reading(platform::Canvas& canvas) const {
     using platform::colors::silver;
     using platform::colors::white;
     const shell::AppState& s = app.state;
-    if (s.status == 1) {
+    if (s.status == shell::status::taring) {
         canvas.text(x, y + kReadingDy, "TARING", platform::centred_style(Font::readout, white));
         canvas.text(x, y + kUnitDy, "Please Wait", platform::centred_style(Font::small, silver));
         return;

@@ -9,6 +9,7 @@
 #include "shell/display_units.h"
 #include "shell/helpers.h"
 #include "shell/languages.h"
+#include "shell/status.h"
 
 namespace quillo::visual {
 namespace {
@@ -63,14 +64,14 @@ void visualob::reset_view(int view) {
 }
 
 ViewMarks visualob::touched_view() {
-    if (st().status == 1) return {&marks.top, &marks.line, &marks.base};
+    if (st().status == shell::status::visual_first_view) return {&marks.top, &marks.line, &marks.base};
     return {&marks.top2, &marks.line2, &marks.base2};
 }
 
 void visualob::on_create() {
     shell::set_background(app);
     shell::ads_show(app);
-    st().status = 0;
+    st().status = shell::status::idle;
     reset_view(1);
     reset_view(2);
     selected = 0;
@@ -103,18 +104,18 @@ void visualob::press_start() {
 }
 
 void visualob::press_ok() {
-    if (st().status == 1) {
+    if (st().status == shell::status::visual_first_view) {
         engine().show_message(*this, weight_message, photo_mode() ? kWeightPhoto : kWeightLinedUp,
                               [this](const engine::DialogAnswer& a) {
                                   if (a.ok) ask_second_view();
                               });
-    } else if (st().status == 2) {
+    } else if (st().status == shell::status::visual_second_view) {
         if (calibrating()) {
             finish_visual_calibration(app, marks, calsuccess == 1);
             return;
         }
         has_reading = visual_get_weight(st(), marks);
-        st().status = 3;
+        st().status = shell::status::visual_result;
         set_look(Look::start);
     }
 }
@@ -129,7 +130,7 @@ void visualob::ask_second_view() {
 }
 
 void visualob::start_first_view() {
-    st().status = 1;
+    st().status = shell::status::visual_first_view;
     set_look(Look::ok);
     on_user(kPhotoLoadEvent);
 }
@@ -138,7 +139,7 @@ void visualob::start_second_view() {
     marks.top2 = marks.top;
     marks.line2 = marks.line;
     marks.base2 = marks.base;
-    st().status = 2;
+    st().status = shell::status::visual_second_view;
     set_look(Look::ok);
     on_user(kPhotoLoadEvent);
     calsuccess = 1;
@@ -175,7 +176,7 @@ void visualob::on_timer(int n) {
     if (n != kDragPoll) return;
     set_timer(kDragPoll, kPollFrames);
     const int status = st().status;
-    if (status != 1 && status != 2) return;
+    if (status != shell::status::visual_first_view && status != shell::status::visual_second_view) return;
     const double x = engine().touch_x(), y = engine().touch_y();
     if (over_control(x, y) || platform().now_ms() - starttime <= kDragMs) return;
     const Mark m = static_cast<Mark>(selected);
@@ -190,21 +191,21 @@ void visualob::on_global_release() {
     if (!pressed_empty || platform().now_ms() - starttime > kTapMs) return;
     pressed_empty = false;
     const int status = st().status;
-    if (status == 0) return;
+    if (status == shell::status::idle) return;
     const Mark m = static_cast<Mark>(selected);
-    if (status == 3 && m != Mark::line) return;
+    if (status == shell::status::visual_result && m != Mark::line) return;
     double* mark = touched_view().of(m);
     if (!mark) return;
     *mark = tapped_to(*mark, engine().touch_y(), engine().room_height());
-    if (status == 3) has_reading = visual_get_weight(st(), marks);
+    if (status == shell::status::visual_result) has_reading = visual_get_weight(st(), marks);
 }
 
 void visualob::tare() {
     switch (st().status) {
-        case 1: reset_view(1); break;
-        case 2: reset_view(2); break;
-        case 3:
-            st().status = 2;
+        case shell::status::visual_first_view: reset_view(1); break;
+        case shell::status::visual_second_view: reset_view(2); break;
+        case shell::status::visual_result:
+            st().status = shell::status::visual_second_view;
             set_look(Look::ok);
             break;
         default: break;
@@ -220,33 +221,33 @@ void visualob::draw_panel(platform::Canvas& canvas) const {
     const shell::AppState& s = app.state;
     std::string first, second;
     switch (s.status) {
-        case 0:
+        case shell::status::idle:
             first = "Press Start";
             second = calibrating() ? "Calibration in progress.." : "Visual Digital Scales";
             break;
-        case 1:
+        case shell::status::visual_first_view:
             first = "Set Centre Line";
             second = "And Two Reference Points";
             break;
-        case 2:
+        case shell::status::visual_second_view:
             first = "Set Weighted Line";
             second = "And Check Reference Points";
             break;
-        case 3:
+        case shell::status::visual_result:
             // Read every frame, so a change of unit shows at once.
             if (has_reading) first = digital::reading_format(s.weight, s.units, s.decimals);
             second = std::string(shell::display_unit(s.units));
             break;
         default: break;
     }
-    const Font big = s.status == 3 ? Font::readout : Font::large;
+    const Font big = s.status == shell::status::visual_result ? Font::readout : Font::large;
     if (!first.empty()) canvas.text(mid, kFirstLineY, first, platform::centred_style(big, white));
     if (!second.empty()) canvas.text(mid, kSecondLineY, second, platform::centred_style(Font::normal, silver));
 }
 
 bool visualob::marks_shown() const {
     const int status = st().status;
-    return status >= 1 && status <= 3;
+    return status >= shell::status::visual_first_view && status <= shell::status::visual_result;
 }
 
 // The flicker is decided here, so drawing the frame again draws it the same.
@@ -259,7 +260,7 @@ void visualob::draw_marks(platform::Canvas& canvas) const {
     if (!marks_shown()) return;
     const int status = st().status;
     const double W = engine().room_width();
-    const bool first = status == 1;
+    const bool first = status == shell::status::visual_first_view;
     const double top = first ? marks.top : marks.top2;
     const double line = first ? marks.line : marks.line2;
     const double base = first ? marks.base : marks.base2;
