@@ -6,12 +6,11 @@ void addynamic_download::on_create() {
     persistent = true;
     visible = false;
     start_time = platform().now_ms();
-    request = platform().download_picture(app.config.server + "/appads/ads/VML_320_AD1.jpg");
+    engine().download_picture(*this, request, app.config.server + "/appads/ads/VML_320_AD1.jpg",
+                              [this](const engine::PictureReply& r) { take(r); });
 }
 
-void addynamic_download::on_async(const platform::AsyncResult& r) {
-    if (r.kind != platform::AsyncResult::Kind::image || r.handle != request) return;
-    request = platform::kNoHandle;
+void addynamic_download::take(const engine::PictureReply& r) {
     engine().destroy(*this);
     if (!r.ok) return;
     if (st().spr_addynamic == 0)
@@ -21,17 +20,22 @@ void addynamic_download::on_async(const platform::AsyncResult& r) {
 }
 
 void addynamic_download::describe(engine::FieldSink& f) const {
-    f.set("request", request != platform::kNoHandle);
+    f.set("request", request.pending());
     f.set("start_time", start_time);
 }
 
-platform::Handle fetch_banner_picture(shell::App& app) {
+void fetch_banner_picture(shell::App& app) {
     if (auto* under_way = app.engine.find<addynamic_download>()) {
-        if (app.platform.now_ms() - under_way->start_time < addynamic_download::kAnswerLimit) return under_way->request;
+        if (app.platform.now_ms() - under_way->start_time < addynamic_download::kAnswerLimit) return;
         app.engine.destroy(*under_way);
     }
-    if (app.state.spr_addynamic != 0 || !app.platform.network_up()) return platform::kNoHandle;
-    return app.engine.create<addynamic_download>(0, 0, app).request;
+    if (app.state.spr_addynamic != 0 || !app.platform.network_up()) return;
+    app.engine.create<addynamic_download>(0, 0, app);
+}
+
+bool banner_picture_coming(const shell::App& app) {
+    const auto* under_way = app.engine.find<addynamic_download>();
+    return under_way && under_way->request.pending();
 }
 
 }  // namespace quillo::ads

@@ -14,16 +14,22 @@ public:
 
     explicit addynamic_download(shell::App& app) : Obj(app, "addynamic_download") {}
 
-    platform::Handle request = platform::kNoHandle;
+    engine::Request request;
     double start_time = 0;
 
     void on_create() override;
-    void on_async(const platform::AsyncResult& r) override;
     void describe(engine::FieldSink& fields) const override;
+
+private:
+    // Keeps the picture unless one is held already, and goes.
+    void take(const engine::PictureReply& reply);
 };
 
 // Starts the download unless the picture is held, the network is down or a download is under
-// way; gives the handle of the download under way, or none.
-platform::Handle fetch_banner_picture(shell::App& app);
+// way.
+void fetch_banner_picture(shell::App& app);
+
+// Whether a download of the picture is under way.
+bool banner_picture_coming(const shell::App& app);
 
 }  // namespace quillo::ads

@@ -2,13 +2,14 @@
 
 #include "shell/helpers.h"
 #include "shell/rooms.h"
+#include "shell/status.h"
 
 namespace quillo::ads {
 
 btn_ratescreen::btn_ratescreen(shell::App& a) : Obj(a, "btn_ratescreen") { set_sprite("spr_btn_ratescreen"); }
 
 void btn_ratescreen::on_press() {
-    if (!visible || st().status != 0) return;
+    if (!visible || st().status != shell::status::idle) return;
     shell::button_feedback(app);
     slide.start(*this, 100, shell::pages::kRatePage);
 }

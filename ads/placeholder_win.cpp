@@ -6,6 +6,7 @@
 #include "ads/placeholder.h"
 #include "shell/helpers.h"
 #include "shell/rooms.h"
+#include "shell/status.h"
 
 namespace quillo::ads {
 
@@ -42,7 +43,7 @@ void placeholder_win::on_draw(platform::Canvas& canvas) {
 }
 
 void placeholder_win::on_release() {
-    if (frame == 0 || !visible || st().status != 0) return;
+    if (frame == 0 || !visible || st().status != shell::status::idle) return;
     shell::button_feedback(app);
     switch (frame) {
         case 2: platform().open_url(app.config.link(app.config.rate_share_page), true); break;

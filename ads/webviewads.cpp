@@ -28,6 +28,9 @@ bool WebViewAds::webview_used() const {
 }
 
 void WebViewAds::on_room_start() {
+    engine().listen_video_ads(*this, video_ads, [this](const engine::VideoAdReport& r) {
+        if (r.kind != engine::VideoAdReport::Kind::other) continue_on();
+    });
     set_sprite("spr_continue");
     x = kControlX;
     y = kControlY;
@@ -66,7 +69,7 @@ void WebViewAds::on_timer(int n) {
 }
 
 void WebViewAds::start_banner() {
-    picture_request = fetch_banner_picture(app);
+    fetch_banner_picture(app);
     engine().create<bdadmain>(0, engine().room_height(), app);
 }
 
@@ -130,16 +133,6 @@ void WebViewAds::reload() {
     ++reload_count;
     if (reload_count > 1) return;
     if (app.random.irandom(1) == 1) set_timer(kReload, engine::seconds_to_frames(3 + app.random.random(7)));
-}
-
-void WebViewAds::on_async(const platform::AsyncResult& r) {
-    using K = platform::AsyncResult::Kind;
-    // The download itself keeps the picture (addynamic_download); here the request is only forgotten.
-    if (r.kind == K::image && r.handle != platform::kNoHandle && r.handle == picture_request) {
-        picture_request = platform::kNoHandle;
-    } else if (r.kind == K::video_ad && (r.text == "completed" || r.text == "hidden")) {
-        continue_on();
-    }
 }
 
 void WebViewAds::on_step() {
@@ -244,7 +237,7 @@ void WebViewAds::describe(engine::FieldSink& f) const {
     f.set("reload_count", reload_count);
     f.set("title_scale", title_scale);
     f.set("offline_picture", offline_picture);
-    f.set("picture_request", picture_request != platform::kNoHandle);
+    f.set("picture_request", banner_picture_coming(app));
     f.set("leaving", leaving);
 }
 

@@ -28,12 +28,11 @@ public:
     int reload_count = 0;
     double title_scale = 1.5;
     int offline_picture = 0;
-    platform::Handle picture_request = platform::kNoHandle;
+    engine::Request video_ads;  // listens for the video ad's end while the screen is up
     bool leaving = false;
 
     void on_room_start() override;
     void on_timer(int n) override;
-    void on_async(const platform::AsyncResult& r) override;
     void on_step() override;
     void on_draw(platform::Canvas& canvas) override;
     void on_press() override;

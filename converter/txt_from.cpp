@@ -19,11 +19,7 @@ void txt_from::open() {
 }
 
 // The dialog leaves the banner up, yet its answer, whatever it is, puts the banner up again.
-void txt_from::on_async(const platform::AsyncResult& result) {
-    const bool answer = result.kind == platform::AsyncResult::Kind::dialog && txt != kNone && result.handle == txt;
-    if (answer) shell::ads_show(app);
-    txt_parent::on_async(result);
-}
+void txt_from::answered() { shell::ads_show(app); }
 
 widgets::Verdict txt_from::check(std::string_view answer) const { return check_value_answer(answer); }
 

@@ -14,7 +14,6 @@ public:
     static constexpr double kQuickValuesDx = 180;  // touches further right open the quick values
 
     explicit txt_from(shell::App& app);
-    void on_async(const platform::AsyncResult& result) override;
 
 protected:
     void open() override;
@@ -22,6 +21,7 @@ protected:
     widgets::Verdict check(std::string_view answer) const override;
     void store(const std::string& text) override;
     bool hides_banner() const override { return false; }
+    void answered() override;
     std::string shown() const override;
     double text_limit_dx() const override;
 };

@@ -36,7 +36,7 @@ void help_ob::on_room_start() {
             shell::Profile ini(platform());
             ini.write(shell::settings::shown_vid_help_note, 1);
         }
-        note = platform().show_message(kVideoNote);
+        engine().show_message(*this, note, kVideoNote);
     }
     shell::ads_show(app);
 }
@@ -45,9 +45,6 @@ void help_ob::on_timer(int n) {
     if (n == slide.timer) slide.advance(*this, engine().view);
 }
 
-void help_ob::on_async(const platform::AsyncResult& result) {
-    if (result.kind == platform::AsyncResult::Kind::dialog && result.handle == note) note = platform::kNoHandle;
-}
 
 void help_ob::on_back_key() { engine().goto_room(shell::rooms::room0); }
 
@@ -75,7 +72,7 @@ void help_ob::on_app_end() {
 
 void help_ob::describe(engine::FieldSink& fields) const {
     slide.describe(fields);
-    fields.set("msg", note);
+    fields.set("msg", note.id());
 }
 
 }  // namespace quillo::engage

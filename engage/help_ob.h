@@ -21,7 +21,6 @@ public:
     explicit help_ob(shell::App& app);
     void on_room_start() override;
     void on_timer(int n) override;
-    void on_async(const platform::AsyncResult& result) override;
     void on_back_key() override;
     void on_escape_key() override;
     void on_draw(platform::Canvas& canvas) override;
@@ -29,7 +28,7 @@ public:
     void describe(engine::FieldSink& fields) const override;
 
     shell::PageSlide slide;
-    platform::Handle note = platform::kNoHandle;  // the video note's message box, while open
+    engine::Request note;  // the video note's message box, while open
 };
 
 }  // namespace quillo::engage

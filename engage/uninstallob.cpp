@@ -41,17 +41,15 @@ void uninstallob::on_press() {
         return;
     }
     mark_survey_answered(app);
-    request = platform().http_get(uninstall_reason_url(app.config, reason, app.random));
+    // A second press sends again: only the newest request's reply counts.
+    engine().http_get(*this, request, uninstall_reason_url(app.config, reason, app.random),
+                      [this](const engine::HttpReply& reply) { take_reply(reply.ok); });
     set_timer(kWaitTimer, engine::seconds_to_frames(kWaitSeconds));
 }
 
-void uninstallob::on_async(const platform::AsyncResult& result) {
-    if (result.kind != platform::AsyncResult::Kind::http || request == platform::kNoHandle ||
-        result.handle != request)
-        return;
-    request = platform::kNoHandle;
+void uninstallob::take_reply(bool sent) {
     // A failed send changes nothing: the explanation returns once the wait has run out.
-    if (!result.ok) return;
+    if (!sent) return;
     done = true;
     if (st().disableads != 0) {
         shell::end_application(app);
@@ -75,8 +73,7 @@ void uninstallob::on_draw(platform::Canvas& canvas) {
 
 void uninstallob::describe(engine::FieldSink& f) const {
     f.set("reason", reason);
-    if (request == platform::kNoHandle) f.null("request");
-    else f.set("request", request);
+    f.request("request", request);
     f.set("done", done);
 }
 

@@ -17,18 +17,20 @@ public:
     explicit uninstallob(shell::App& app);
 
     void on_press() override;
-    void on_async(const platform::AsyncResult& result) override;
     void on_draw(platform::Canvas& canvas) override;
     void describe(engine::FieldSink& fields) const override;
 
-    std::string reason;                             // the chosen reason; empty until one is
-    platform::Handle request = platform::kNoHandle;  // the pending reason request
-    bool done = false;                               // answered: the thanks text shows
+    std::string reason;       // the chosen reason; empty until one is
+    engine::Request request;  // the pending reason request
+    bool done = false;        // answered: the thanks text shows
 
     static constexpr int kWaitTimer = 0;
     static constexpr double kWaitSeconds = 30;
 
     bool waiting() const { return timers[kWaitTimer] != engine::kTimerOff; }
+
+private:
+    void take_reply(bool sent);
 };
 
 // The reason request: the reason encoded for an address, and a random `rnd` from 100000.

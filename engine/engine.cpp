@@ -45,6 +45,7 @@ void Engine::destroy(Instance& inst) {
     if (inst.destroyed_) return;
     inst.destroyed_ = true;
     any_destroyed_ = true;
+    close_popup(inst);
     inst.on_destroy();
 }
 
@@ -52,6 +53,18 @@ Instance* Engine::find_named(std::string_view name) const {
     for (const auto& p : instances_)
         if (!p->destroyed() && p->name() == name) return p.get();
     return nullptr;
+}
+
+void Engine::open_popup(Instance& popup) {
+    close_popup(popup);
+    popups_.push_back(&popup);
+}
+
+void Engine::close_popup(const Instance& popup) { std::erase(popups_, &popup); }
+
+bool Engine::touches_reach(const Instance& inst) const {
+    const Instance* top = open_popup_instance();
+    return !top || &inst == top || inst.part_of == top;
 }
 
 void Engine::suspend_others(const Instance* keep) {
@@ -131,49 +144,154 @@ void Engine::frame() {
     if (!pending_room_.empty()) change_room();
 }
 
-// What waited for instances that are active again comes first, then this frame's results. An
-// instance gets a result at once only while it is active and nothing older waits for it, so a
-// suspended one hears everything, in order, once it is back.
+// --- asynchronous calls
+
+namespace {
+using platform::AsyncResult;
+
+DialogAnswer dialog_answer(const AsyncResult& r) { return {r.ok, r.text, r.number}; }
+HttpReply http_reply(const AsyncResult& r) { return {r.ok, r.text}; }
+PictureReply picture_reply(const AsyncResult& r) { return {r.ok, r.picture, r.width, r.height}; }
+
+VideoAdReport video_ad_report(const AsyncResult& r) {
+    using K = VideoAdReport::Kind;
+    return {r.text == "completed" ? K::completed : r.text == "hidden" ? K::hidden : K::other};
+}
+
+PushReport push_report(const AsyncResult& r) {
+    using K = PushReport::Kind;
+    const K kind = !r.ok ? K::failed : r.text == "register" ? K::registered : K::payload;
+    return {kind, r.text2, r.payload_is_text};
+}
+
+// A handler for the engine's table: the typed answer, or nothing for an empty handler.
+template <class Answer, class Convert>
+std::function<void(const AsyncResult&)> typed(std::function<void(const Answer&)> handler, Convert convert) {
+    return [handler = std::move(handler), convert](const AsyncResult& r) {
+        if (handler) handler(convert(r));
+    };
+}
+}  // namespace
+
+void Engine::expect(Instance& asker, Request& slot, Channel channel, platform::Handle id,
+                    std::function<void(const AsyncResult&)> take) {
+    slot = Request(id);
+    if (id == platform::kNoHandle) return;
+    expected_[{channel, id}] = Delivery{&asker, &slot, id, false, std::move(take)};
+}
+
+void Engine::listen(Instance& listener, Request& slot, Channel channel, std::function<void(const AsyncResult&)> take) {
+    const platform::Handle id = next_listener_id_--;
+    slot = Request(id);
+    listeners_[channel] = Delivery{&listener, &slot, id, true, std::move(take)};
+}
+
+void Engine::show_message(Instance& asker, Request& slot, const std::string& text, OnDialog on_answer) {
+    expect(asker, slot, Channel::dialog, platform_.show_message(text), typed(std::move(on_answer), dialog_answer));
+}
+
+void Engine::ask_question(Instance& asker, Request& slot, const std::string& text, OnDialog on_answer) {
+    expect(asker, slot, Channel::dialog, platform_.show_question(text), typed(std::move(on_answer), dialog_answer));
+}
+
+void Engine::ask_text(Instance& asker, Request& slot, const std::string& prompt, const std::string& initial,
+                      OnDialog on_answer) {
+    expect(asker, slot, Channel::dialog, platform_.get_string(prompt, initial),
+           typed(std::move(on_answer), dialog_answer));
+}
+
+void Engine::ask_number(Instance& asker, Request& slot, const std::string& prompt, double initial, OnDialog on_answer) {
+    expect(asker, slot, Channel::dialog, platform_.get_number(prompt, initial),
+           typed(std::move(on_answer), dialog_answer));
+}
+
+void Engine::http_get(Instance& asker, Request& slot, const std::string& url, OnHttp on_reply) {
+    expect(asker, slot, Channel::http, platform_.http_get(url), typed(std::move(on_reply), http_reply));
+}
+
+void Engine::download_picture(Instance& asker, Request& slot, const std::string& url, OnPicture on_reply) {
+    expect(asker, slot, Channel::image, platform_.download_picture(url), typed(std::move(on_reply), picture_reply));
+}
+
+void Engine::listen_video_ads(Instance& listener, Request& slot, OnVideoAd on_report) {
+    listen(listener, slot, Channel::video_ad, typed(std::move(on_report), video_ad_report));
+}
+
+void Engine::listen_push(Instance& listener, Request& slot, OnPush on_report) {
+    listen(listener, slot, Channel::push, typed(std::move(on_report), push_report));
+}
+
+// A picture nobody takes would be held until the end of the run.
+void Engine::drop(const AsyncResult& result) {
+    if (result.kind == Channel::image && result.ok && result.picture != 0) platform_.free_picture(result.picture);
+}
+
+// What waited for askers that are active again comes first, then this frame's results.
 void Engine::deliver_async() {
     deliver_waiting_async();
     if (ended_) return;
     async_.clear();
     platform_.take_async(async_);
     for (const auto& result : async_) {
-        std::shared_ptr<const platform::AsyncResult> kept;
-        const std::size_t n = instances_.size();
-        for (std::size_t i = 0; i < n && i < instances_.size(); ++i) {
-            Instance* p = instances_[i].get();
-            if (p->destroyed()) continue;
-            if (p->active() && p->waiting_results_ == 0) {
-                p->on_async(result);
-                continue;
-            }
-            if (!kept) kept = std::make_shared<const platform::AsyncResult>(result);
-            waiting_.push_back({p, kept});
-            ++p->waiting_results_;
-        }
+        route(result);
         if (ended_) return;
     }
+}
+
+void Engine::route(const AsyncResult& result) {
+    if (result.kind == Channel::video_ad || result.kind == Channel::push) {
+        auto it = listeners_.find(result.kind);
+        if (it == listeners_.end()) return drop(result);
+        const Delivery d = it->second;  // the handler may listen anew
+        hand_over(d, result);
+        return;
+    }
+    auto it = expected_.find({result.kind, result.handle});
+    if (it == expected_.end()) return drop(result);
+    const Delivery d = std::move(it->second);
+    expected_.erase(it);
+    hand_over(d, result);
+}
+
+// At once while the asker is active and nothing older waits for it; else it waits its turn.
+void Engine::hand_over(const Delivery& d, const AsyncResult& result) {
+    Instance* asker = d.asker;
+    if (asker->destroyed()) return drop(result);
+    if (!asker->active() || asker->waiting_results_ > 0) {
+        waiting_.push_back({d, result});
+        ++asker->waiting_results_;
+        return;
+    }
+    deliver_now(d, result);
+}
+
+void Engine::deliver_now(const Delivery& d, const AsyncResult& result) {
+    // Replaced by a newer request, or forgotten: the answer is no one's any more.
+    if (d.slot->id_ != d.id) return drop(result);
+    if (!d.lasting) d.slot->id_ = platform::kNoHandle;
+    d.take(result);
 }
 
 void Engine::deliver_waiting_async() {
     if (waiting_.empty()) return;
     std::vector<WaitingResult> round = std::move(waiting_);
     waiting_.clear();
-    for (const WaitingResult& w : round) {
-        Instance* p = w.instance;
-        if (p->destroyed()) continue;
+    for (WaitingResult& w : round) {
+        Instance* p = w.delivery.asker;
+        if (p->destroyed()) {
+            drop(w.result);
+            continue;
+        }
         // One that waits on (still suspended, or suspended again meanwhile) keeps the rest of its
         // results behind the one it could not take.
         const bool behind = std::any_of(waiting_.begin(), waiting_.end(),
-                                        [p](const WaitingResult& o) { return o.instance == p; });
+                                        [p](const WaitingResult& o) { return o.delivery.asker == p; });
         if (!p->active() || behind) {
-            waiting_.push_back(w);
+            waiting_.push_back(std::move(w));
             continue;
         }
         --p->waiting_results_;
-        p->on_async(*w.result);
+        deliver_now(w.delivery, w.result);
         if (ended_) return;
     }
 }
@@ -181,33 +299,46 @@ void Engine::deliver_waiting_async() {
 void Engine::deliver_input(const platform::InputEvent& ev) {
     using K = platform::InputEvent::Kind;
     const double rx = ev.x + view.x, ry = ev.y + view.y;
+    // Who a touch reaches is decided when it comes: a pop-up that it opens takes the next one.
+    std::vector<Instance*>& held = touch_layer_;
+    held.clear();
+    for (auto& p : instances_)
+        if (!touches_reach(*p)) held.push_back(p.get());
+    const auto touchable = [&held](const Instance& i) {
+        return std::find(held.begin(), held.end(), &i) == held.end();
+    };
+    const auto each_touchable = [&](auto&& f) {
+        each_active(instances_, [&](Instance& i) {
+            if (touchable(i)) f(i);
+        });
+    };
     switch (ev.kind) {
         case K::press:
             touch_x_ = rx, touch_y_ = ry, touch_down_ = true;
-            each_active(instances_, [&](Instance& i) {
+            each_touchable([&](Instance& i) {
                 if (i.bbox().contains(rx, ry)) {
                     i.touch_inside_ = true;
                     i.on_press();
                 }
             });
-            each_active(instances_, [](Instance& i) { i.on_global_press(); });
+            each_touchable([](Instance& i) { i.on_global_press(); });
             break;
         case K::move:
             touch_x_ = rx, touch_y_ = ry;
             break;
         case K::release:
             touch_x_ = rx, touch_y_ = ry, touch_down_ = false;
-            each_active(instances_, [&](Instance& i) {
+            each_touchable([&](Instance& i) {
                 if (i.bbox().contains(rx, ry)) i.on_release();
             });
-            each_active(instances_, [](Instance& i) { i.on_global_release(); });
+            each_touchable([](Instance& i) { i.on_global_release(); });
             break;
         case K::right_press:
             touch_x_ = rx, touch_y_ = ry;
-            each_active(instances_, [&](Instance& i) {
+            each_touchable([&](Instance& i) {
                 if (i.bbox().contains(rx, ry)) i.on_right_press();
             });
-            each_active(instances_, [](Instance& i) { i.on_global_right_press(); });
+            each_touchable([](Instance& i) { i.on_global_right_press(); });
             break;
         case K::key_back:
             each_active(instances_, [](Instance& i) { i.on_back_key(); });
@@ -217,7 +348,7 @@ void Engine::deliver_input(const platform::InputEvent& ev) {
             return;
     }
     // Leave: the touch point is no longer over an instance it was over.
-    each_active(instances_, [&](Instance& i) {
+    each_touchable([&](Instance& i) {
         if (!i.touch_inside_) {
             i.touch_inside_ = i.bbox().contains(touch_x_, touch_y_);
             return;
@@ -231,7 +362,13 @@ void Engine::deliver_input(const platform::InputEvent& ev) {
 
 void Engine::sweep_destroyed() {
     if (!any_destroyed_) return;
-    std::erase_if(waiting_, [](const WaitingResult& w) { return w.instance->destroyed(); });
+    std::erase_if(waiting_, [this](const WaitingResult& w) {
+        if (!w.delivery.asker->destroyed()) return false;
+        drop(w.result);
+        return true;
+    });
+    std::erase_if(expected_, [](const auto& e) { return e.second.asker->destroyed(); });
+    std::erase_if(listeners_, [](const auto& e) { return e.second.asker->destroyed(); });
     std::erase_if(instances_, [](const std::unique_ptr<Instance>& p) { return p->destroyed(); });
     any_destroyed_ = false;
 }

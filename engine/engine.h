@@ -1,15 +1,17 @@
 // The runtime: the current screen (room) with its instances, the view, and the frame loop.
 //
 // One frame runs in this fixed order:
-//   1. asynchronous results (dialog answers, HTTP replies, ...), each to every active instance.
-//      A result that comes while an instance is suspended waits for it: in the first frame after
-//      it is resumed it gets every result it missed, in arrival order, before any newer one
-//      (an instance that goes away drops what waited for it)
+//   1. asynchronous results (dialog answers, HTTP replies, ...), each to the instance that
+//      asked for it (requests.h) and to no other. A result that comes while its asker is
+//      suspended waits for it: in the first frame after it is resumed it gets every result it
+//      missed, in arrival order, before any newer one (an asker that goes away drops them)
 //   2. timers: every running timer counts down one frame; then each that reached 0 fires once
 //      (a timer set by a handler in this phase starts counting in the next frame)
 //   3. input, in arrival order: a press or release goes first to each active instance whose
 //      bounding box holds the point, then screen-wide to every active instance; then leave
-//      events for instances the touch point has left; keys go to every active instance
+//      events for instances the touch point has left; keys go to every active instance.
+//      While a pop-up is open (open_popup), touches (press, release, right press, leave) reach
+//      only the newest open pop-up and its parts; keys still reach every active instance
 //   4. step, then image animation (image_index += image_speed)
 //   5. draw: visible active instances, larger depth first, ties in update order
 //   6. pending destroys, then a pending screen change (which creates the new screen's
@@ -27,6 +29,7 @@
 #include <vector>
 
 #include "engine/instance.h"
+#include "engine/requests.h"
 #include "platform/canvas.h"
 #include "platform/picture_catalogue.h"
 #include "platform/platform.h"
@@ -107,10 +110,39 @@ public:
                 if (auto* t = dynamic_cast<T*>(instances_[i].get())) f(*t);
     }
 
+    // --- asynchronous calls. Each keeps its request in `slot`, a field of `asker`, and hands
+    // the typed answer to `asker` alone (see requests.h); an empty handler just waits for it.
+    using OnDialog = std::function<void(const DialogAnswer&)>;
+    using OnHttp = std::function<void(const HttpReply&)>;
+    using OnPicture = std::function<void(const PictureReply&)>;
+    using OnVideoAd = std::function<void(const VideoAdReport&)>;
+    using OnPush = std::function<void(const PushReport&)>;
+    void show_message(Instance& asker, Request& slot, const std::string& text, OnDialog on_answer = {});
+    void ask_question(Instance& asker, Request& slot, const std::string& text, OnDialog on_answer);
+    void ask_text(Instance& asker, Request& slot, const std::string& prompt, const std::string& initial,
+                  OnDialog on_answer);
+    void ask_number(Instance& asker, Request& slot, const std::string& prompt, double initial, OnDialog on_answer);
+    void http_get(Instance& asker, Request& slot, const std::string& url, OnHttp on_reply);
+    // A picture that reaches nobody is freed.
+    void download_picture(Instance& asker, Request& slot, const std::string& url, OnPicture on_reply);
+    // The services that report unasked: their reports go to the one listener, every one of
+    // them, until the slot is forgotten or the listener goes; a newer listener replaces it.
+    void listen_video_ads(Instance& listener, Request& slot, OnVideoAd on_report);
+    void listen_push(Instance& listener, Request& slot, OnPush on_report);
+
     // Suspends every instance but `keep` (updates and drawing stop), and brings them back.
     // Asynchronous results wait for a suspended instance (see the frame order above).
     void suspend_others(const Instance* keep);
     void resume_all();
+
+    // --- pop-ups: the newest open one owns the touches until it closes or goes away. One
+    // opened by a touch hears that touch's screen-wide event too, like everything else did.
+    void open_popup(Instance& popup);
+    void close_popup(const Instance& popup);
+    // The pop-up that owns the touches now, or nullptr.
+    const Instance* open_popup_instance() const { return popups_.empty() ? nullptr : popups_.back(); }
+    // Whether touches reach the instance now: no pop-up is open, or it is the pop-up or its part.
+    bool touches_reach(const Instance& inst) const;
 
     // --- the touch point, in room coordinates
     double touch_x() const { return touch_x_; }
@@ -128,6 +160,23 @@ public:
 
 private:
     void adopt(std::unique_ptr<Instance> inst);
+    // An answer on its way to its asker: it reaches it while `slot` still holds `id`.
+    struct Delivery {
+        Instance* asker = nullptr;
+        Request* slot = nullptr;
+        platform::Handle id = platform::kNoHandle;
+        bool lasting = false;  // a listener's: the slot keeps the request
+        std::function<void(const platform::AsyncResult&)> take;
+    };
+    using Channel = platform::AsyncResult::Kind;
+    void expect(Instance& asker, Request& slot, Channel channel, platform::Handle id,
+                std::function<void(const platform::AsyncResult&)> take);
+    void listen(Instance& listener, Request& slot, Channel channel,
+                std::function<void(const platform::AsyncResult&)> take);
+    void route(const platform::AsyncResult& result);
+    void hand_over(const Delivery& d, const platform::AsyncResult& result);
+    void deliver_now(const Delivery& d, const platform::AsyncResult& result);
+    void drop(const platform::AsyncResult& result);
     void deliver_async();
     void deliver_waiting_async();
     void deliver_input(const platform::InputEvent& ev);
@@ -148,12 +197,18 @@ private:
     std::vector<std::unique_ptr<Instance>> instances_;
     std::vector<platform::InputEvent> input_;
     std::vector<platform::AsyncResult> async_;
-    // Results kept for suspended instances, in arrival order (then update order).
+    // Answers due, by channel and handle; listeners by channel.
+    std::map<std::pair<Channel, platform::Handle>, Delivery> expected_;
+    std::map<Channel, Delivery> listeners_;
+    platform::Handle next_listener_id_ = -1;  // listeners' requests: never a platform handle
+    // Results kept for suspended askers, in arrival order.
     struct WaitingResult {
-        Instance* instance;
-        std::shared_ptr<const platform::AsyncResult> result;
+        Delivery delivery;
+        platform::AsyncResult result;
     };
     std::vector<WaitingResult> waiting_;
+    std::vector<Instance*> popups_;  // open pop-ups, oldest first
+    std::vector<Instance*> touch_layer_;  // behind the open pop-up while a touch is delivered
     std::vector<Instance*> draw_order_;
     std::vector<std::pair<Instance*, int>> fired_;
     double touch_x_ = 0, touch_y_ = 0;

@@ -9,6 +9,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/requests.h"
+
 namespace quillo::engine {
 
 class FieldSink {
@@ -28,6 +30,11 @@ public:
         else if constexpr (std::is_floating_point_v<T>) number(name, value);
         else if constexpr (std::is_same_v<T, std::vector<std::string>>) texts(name, value);
         else text(name, std::string_view(value));
+    }
+    // A request under way as its id, one that is not as nothing.
+    void request(std::string_view name, const Request& r) {
+        if (r.pending()) whole(name, r.id());
+        else null(name);
     }
 };
 

@@ -38,6 +38,8 @@ public:
     int depth = 0;         // larger is further back: drawn earlier
     bool visible = true;   // invisible instances are not drawn (they still get events)
     bool persistent = false;  // outlives screen changes
+    // The pop-up this instance belongs to: it hears touches while that pop-up is open.
+    const Instance* part_of = nullptr;
     const platform::Sprite* sprite = nullptr;
     double image_index = 0, image_speed = 0;  // image frames advanced per frame
     double xscale = 1, yscale = 1, angle = 0, alpha = 1;
@@ -57,7 +59,6 @@ public:
     // --- events, in the order the frame delivers them (see engine.h)
     virtual void on_create() {}
     virtual void on_room_start() {}
-    virtual void on_async(const platform::AsyncResult&) {}
     virtual void on_timer(int) {}
     virtual void on_press() {}            // a touch went down inside the bounding box
     virtual void on_release() {}          // a touch came up inside the bounding box

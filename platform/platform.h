@@ -2,7 +2,7 @@
 // it never compiles differently per system. A backend implements all of it: the headless one
 // scripted and recording, the window one with SDL and libcurl. Asynchronous services return a
 // handle at once; their answers come back through take_async() as AsyncResult events, which
-// the runtime routes to every listening object on the frame loop.
+// the runtime hands, as a typed answer, to the one object that asked (engine/requests.h).
 #pragma once
 
 #include <cstddef>

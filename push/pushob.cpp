@@ -7,8 +7,6 @@
 
 namespace quillo::push {
 
-using platform::AsyncResult;
-
 void create_pushob(shell::App& app) {
     if (!app.engine.exists<pushob>()) app.engine.create<pushob>(0, 0, app);
 }
@@ -16,26 +14,23 @@ void create_pushob(shell::App& app) {
 void pushob::on_create() {
     persistent = true;
     visible = false;
+    engine().listen_push(*this, reports, [this](const engine::PushReport& report) { take_report(report); });
 }
 
-void pushob::on_async(const AsyncResult& result) {
-    if (result.kind == AsyncResult::Kind::push) take_report(result);
-    else if (result.kind == AsyncResult::Kind::dialog) take_answer(result);
-}
-
-void pushob::take_report(const AsyncResult& report) {
-    if (!report.ok) {
+void pushob::take_report(const engine::PushReport& report) {
+    using Kind = engine::PushReport::Kind;
+    if (report.kind == Kind::failed) {
         // A service that keeps failing shows its error once, not a pile of boxes.
-        if (failure == platform::kNoHandle) failure = platform().show_message("error=" + report.text2);
+        if (!failure.pending()) engine().show_message(*this, failure, "error=" + report.detail);
         return;
     }
-    if (report.text == "register") {
-        st().fcm_id = report.text2;
+    if (report.kind == Kind::registered) {
+        st().fcm_id = report.detail;
         shell::Profile ini(platform());
         ini.write(shell::settings::fcm_id, st().fcm_id);
         return;
     }
-    const std::string payload = report.payload_is_text ? report.text2 : std::string();
+    const std::string payload = report.is_text ? report.detail : std::string();
     const LinkPayload link = read_link_payload(payload);
     if (link.kind == LinkPayload::Kind::none) return;
     shell::button_feedback(app);
@@ -43,21 +38,13 @@ void pushob::take_report(const AsyncResult& report) {
         open(link.address);
         return;
     }
-    // A newer question replaces the pending one: an answer to the older is ignored.
-    question = platform().show_question(link_question(link.caption));
+    // A newer question replaces the pending one: an answer to the older reaches nobody.
+    engine().ask_question(*this, question, link_question(link.caption), [this](const engine::DialogAnswer& answer) {
+        const std::string link = std::move(address);
+        address.clear();
+        if (answer.ok) open(link);
+    });
     address = link.address;
-}
-
-void pushob::take_answer(const AsyncResult& answer) {
-    if (failure != platform::kNoHandle && answer.handle == failure) {
-        failure = platform::kNoHandle;
-        return;
-    }
-    if (question == platform::kNoHandle || answer.handle != question) return;
-    question = platform::kNoHandle;
-    const std::string link = std::move(address);
-    address.clear();
-    if (answer.ok) open(link);
 }
 
 // The caption is the sender's to choose; what opens is not: only a plain web address.
@@ -66,10 +53,8 @@ void pushob::open(const std::string& link) {
 }
 
 void pushob::describe(engine::FieldSink& fields) const {
-    if (question == platform::kNoHandle) fields.null("question");
-    else fields.set("question", question);
-    if (failure == platform::kNoHandle) fields.null("failure");
-    else fields.set("failure", failure);
+    fields.request("question", question);
+    fields.request("failure", failure);
     fields.set("address", address);
 }
 

@@ -15,16 +15,15 @@ public:
     explicit pushob(shell::App& app) : Obj(app, "pushob") {}
 
     void on_create() override;
-    void on_async(const platform::AsyncResult& result) override;
     void describe(engine::FieldSink& fields) const override;
 
-    platform::Handle question = platform::kNoHandle;  // the pending link question, or none
-    platform::Handle failure = platform::kNoHandle;   // the failure message on show, or none
-    std::string address;                              // the link that question would open
+    engine::Request question;  // the pending link question, or none
+    engine::Request failure;   // the failure message on show, or none
+    std::string address;       // the link that question would open
+    engine::Request reports;   // listens to the push service for the whole run
 
 private:
-    void take_report(const platform::AsyncResult& report);
-    void take_answer(const platform::AsyncResult& answer);
+    void take_report(const engine::PushReport& report);
     void open(const std::string& link);
 };
 

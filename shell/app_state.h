@@ -36,7 +36,7 @@ struct AppState {
     double shown_vid_help_note = settings::shown_vid_help_note.fallback;
 
     // --- run-time values
-    int status = 0;  // 0 idle; 1, 2 steps of a procedure; 3 visual result; 6 pop-up open
+    int status = 0;  // what the screen is doing: the named steps of shell/status.h
     int calibrated = 0;
     double caltimeleft = 0;
     std::string calibration_message;

@@ -2,13 +2,14 @@
 #include "shell/rooms.h"
 
 #include "shell/helpers.h"
+#include "shell/status.h"
 
 namespace quillo::shell {
 
 btn_fullscreen::btn_fullscreen(App& a) : Obj(a, "btn_fullscreen") { set_sprite("spr_btn_fullscreen"); }
 
 void btn_fullscreen::on_press() {
-    if (!visible || st().status != 0) return;
+    if (!visible || st().status != status::idle) return;
     button_feedback(app);
     if (engine().view.x == pages::kScalePage) engine().view.x = pages::kFullScreenPage;
 }

@@ -2,6 +2,7 @@
 
 #include "shell/helpers.h"
 #include "shell/scale_kinds.h"
+#include "shell/status.h"
 
 namespace quillo::shell {
 
@@ -13,7 +14,7 @@ double settings_page_x(const std::string& scaletype) {
 btn_settings::btn_settings(App& a) : Obj(a, "btn_settings") { set_sprite("spr_btn_settings"); }
 
 void btn_settings::on_press() {
-    if (!visible || st().status != 0) return;
+    if (!visible || st().status != status::idle) return;
     button_feedback(app);
     ads_hide(app);
     slide.start(*this, 200, settings_page_x(st().scaletype));

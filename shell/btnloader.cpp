@@ -12,6 +12,7 @@
 #include "shell/scale_kinds.h"
 #include "shell/selector_knob.h"
 #include "shell/setting_choices.h"
+#include "shell/status.h"
 
 namespace quillo::shell {
 namespace {
@@ -33,12 +34,12 @@ btnloader::btnloader(App& a) : MainController(a, "btnloader") { set_sprite("spr_
 // The opening, in order; room0 is built afresh each time it is entered.
 void btnloader::on_create() {
     AppState& s = st();
-    msg = platform::kNoHandle;
+    msg.forget();
     xscale = 0.1;
     s.caltimeleft = 0;
     s.calfactor = 0;
     s.scaletype = "Digital";
-    s.status = 0;
+    s.status = status::idle;
     load_settings();
     set_background(app);
     s.afteradsgoto.clear();
@@ -115,15 +116,10 @@ void btnloader::on_escape_key() {
         close_all_lists(app);
         return;
     }
-    msg = platform().show_question("Disconnect and close the app?");
-}
-
-void btnloader::on_async(const platform::AsyncResult& result) {
-    if (result.kind != platform::AsyncResult::Kind::dialog || msg == platform::kNoHandle || result.handle != msg)
-        return;
-    msg = platform::kNoHandle;
-    ads_show(app);
-    if (result.ok) end_application(app);
+    engine().ask_question(*this, msg, "Disconnect and close the app?", [this](const engine::DialogAnswer& answer) {
+        ads_show(app);
+        if (answer.ok) end_application(app);
+    });
 }
 
 void btnloader::on_draw(platform::Canvas& canvas) {
@@ -138,9 +134,9 @@ void btnloader::draw_panel(platform::Canvas& canvas) const {
     const double l = view.x + 55, r = view.x + view.w - 55, mid = view.x + 320;
     canvas.rect(l, 455, r, 605, platform::colors::black, 0.8);
     canvas.rect(l, 455, r, 605, platform::colors::silver, 1, true);
-    if (s.status == 1 || s.status == 2) {
+    if (status::calibrating(s.status)) {
         canvas.text(mid, 470,
-                    s.status == 1 ? "Leave phone in neutral position"
+                    s.status == status::calibration_neutral ? "Leave phone in neutral position"
                                   : "Place Calibration Weight (" + s.calweight + "MG)",
                     platform::centred_style(platform::Font::normal));
         canvas.text(view.x + 160, 520, "Please Wait", platform::centred_style(platform::Font::normal));
@@ -164,8 +160,7 @@ void btnloader::on_app_end() {
 }
 
 void btnloader::describe(engine::FieldSink& fields) const {
-    if (msg == platform::kNoHandle) fields.null("msg");
-    else fields.set("msg", msg);
+    fields.request("msg", msg);
     fields.set("title_scale", xscale);
 }
 

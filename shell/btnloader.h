@@ -19,12 +19,11 @@ public:
     void on_press() override;
     void on_user(int n) override;
     void on_escape_key() override;
-    void on_async(const platform::AsyncResult& result) override;
     void on_draw(platform::Canvas& canvas) override;
     void on_app_end() override;
     void describe(engine::FieldSink& fields) const override;
 
-    platform::Handle msg = platform::kNoHandle;  // the close question
+    engine::Request msg;  // the close question
 
 private:
     void load_settings();

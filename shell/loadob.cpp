@@ -84,20 +84,15 @@ void loadob::read_settings() {
 
 void loadob::ask_server() {
     phptimestart = platform().now_ms();
-    asked_ = true;
-    if (platform().network_up()) usevids = platform().http_get(ads_config_url(app.config, phpfile, app.random));
-    else set_timer(0, engine::seconds_to_frames(2));
+    step_ = BootStep::asked;
+    if (platform().network_up())
+        engine().http_get(*this, usevids, ads_config_url(app.config, phpfile, app.random),
+                          [this](const engine::HttpReply& reply) { handle_reply(reply); });
+    else
+        set_timer(0, engine::seconds_to_frames(2));
 }
 
-void loadob::on_async(const platform::AsyncResult& result) {
-    if (result.kind != platform::AsyncResult::Kind::http || usevids == platform::kNoHandle ||
-        result.handle != usevids)
-        return;
-    usevids = platform::kNoHandle;
-    handle_reply(result);
-}
-
-void loadob::handle_reply(const platform::AsyncResult& reply) {
+void loadob::handle_reply(const engine::HttpReply& reply) {
     AppState& s = st();
     if (!reply.ok) {
         // On a fresh install the wait limit offers the tap; with settings present nothing
@@ -113,13 +108,13 @@ void loadob::handle_reply(const platform::AsyncResult& reply) {
 }
 
 void loadob::on_step() {
-    if (!asked_ || platform().now_ms() - phptimestart <= phptimeout) return;
+    if (step_ == BootStep::starting || platform().now_ms() - phptimestart <= phptimeout) return;
     if (contains(text, "Please Wait")) text = kIssueText;
-    else if (iniexists == 1 && usevids != platform::kNoHandle && !gave_up_) go_on_without_server();
+    else if (iniexists == 1 && usevids.pending() && step_ != BootStep::went_on) go_on_without_server();
 }
 
 void loadob::go_on_without_server() {
-    gave_up_ = true;
+    step_ = BootStep::went_on;
     st().usecookies = 0;
     st().usevideoads = 0;
     set_timer(0, kAfterTapFrames);
@@ -152,8 +147,7 @@ void loadob::describe(engine::FieldSink& fields) const {
     fields.set("text", text);
     fields.set("phptimeout", phptimeout);
     fields.set("phptimestart", phptimestart);
-    if (usevids == platform::kNoHandle) fields.null("usevids");
-    else fields.set("usevids", usevids);
+    fields.request("usevids", usevids);
     fields.set("phpfile", phpfile);
     fields.set("iniexists", iniexists);
 }

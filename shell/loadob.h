@@ -6,6 +6,7 @@
 #include <string>
 
 #include "shell/app.h"
+#include "shell/status.h"
 
 namespace quillo::shell {
 
@@ -16,7 +17,6 @@ public:
     explicit loadob(App& app);
 
     void on_room_start() override;
-    void on_async(const platform::AsyncResult& result) override;
     void on_step() override;
     void on_global_press() override;
     void on_timer(int n) override;
@@ -27,7 +27,7 @@ public:
     std::string text = "Loading Please Wait..";
     double phptimeout = 13000;
     double phptimestart = 0;
-    platform::Handle usevids = platform::kNoHandle;
+    engine::Request usevids;
     std::string phpfile = "quillo.php";
     int iniexists = 0;
 
@@ -36,12 +36,11 @@ private:
     void read_device();
     void read_settings();
     void ask_server();
-    void handle_reply(const platform::AsyncResult& reply);
+    void handle_reply(const engine::HttpReply& reply);
     // What a tap on the issue text does: go on without the server's answer.
     void go_on_without_server();
 
-    bool asked_ = false;     // the request step has run (the run clock may still read 0 then)
-    bool gave_up_ = false;   // went on without an answer while the settings file existed
+    BootStep step_ = BootStep::starting;
 };
 
 // The ads-configuration request's address: fixed path and query, a fresh random number.

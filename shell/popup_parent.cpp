@@ -12,6 +12,8 @@ popup_parent::popup_parent(App& a, std::string_view name, std::string_view pictu
 
 void popup_parent::on_create() {
     st().status = kPopupStatus;
+    // It owns the touches while open: nothing behind it hears them.
+    engine().open_popup(*this);
     depth = -900000;  // in front of every screen object
     image_index = 0;
     scale_milli_ = kSmallest;
@@ -21,7 +23,7 @@ void popup_parent::on_create() {
 }
 
 // However it goes (closed, or taken with its screen), the screen is no longer held.
-void popup_parent::on_destroy() { st().status = 0; }
+void popup_parent::on_destroy() { st().status = status::idle; }
 
 void popup_parent::on_step() {
     scale_milli_ += scale_direction;

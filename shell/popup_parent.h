@@ -1,17 +1,18 @@
 // The base of the app's pop-ups (the rate dialog, the exit pop-up): while one is open `status`
-// is 6; it dims the 640-pixel page it stands on and pulses its picture between 0.97 and 1.03 of
+// is 6 and it alone (with its parts) hears touches; it dims the 640-pixel page it stands on and pulses its picture between 0.97 and 1.03 of
 // its size. A touch outside it, or in its top-right corner (the close mark), is a refusal.
 #pragma once
 
 #include <string_view>
 
 #include "shell/app.h"
+#include "shell/status.h"
 
 namespace quillo::shell {
 
 class popup_parent : public Obj {
 public:
-    static constexpr int kPopupStatus = 6;
+    static constexpr int kPopupStatus = status::popup_open;
     // The top-right corner: this far right of, and this far above, the point it was placed at.
     static constexpr double kCornerRight = 200, kCornerAbove = 283;
 

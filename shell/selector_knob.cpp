@@ -5,6 +5,7 @@
 #include "shell/calibrated.h"
 #include "shell/profile.h"
 #include "shell/scale_kinds.h"
+#include "shell/status.h"
 
 namespace quillo::shell {
 namespace {
@@ -33,7 +34,7 @@ void selector_knob::snap() {
 }
 
 void selector_knob::on_press() {
-    if (st().status != 0) return;
+    if (st().status != status::idle) return;
     selected = 1;
     set_timer(0, kHoldFrames);
 }

@@ -19,12 +19,11 @@ void txt_parent::on_press() {
 
 void txt_parent::ask() {
     if (hides_banner()) shell::ads_hide(app);
-    txt = platform().get_string(prompt(), value_);
+    engine().ask_text(*this, txt, prompt(), value_, [this](const engine::DialogAnswer& answer) { take_answer(answer); });
 }
 
-void txt_parent::on_async(const platform::AsyncResult& result) {
-    if (result.kind != platform::AsyncResult::Kind::dialog || txt == kNone || result.handle != txt) return;
-    txt = kNone;
+void txt_parent::take_answer(const engine::DialogAnswer& result) {
+    answered();
     if (hides_banner()) shell::ads_show(app);
     if (!result.ok) return;
     const Verdict verdict = check(result.text);
@@ -54,7 +53,7 @@ void txt_parent::on_draw(platform::Canvas& canvas) {
 }
 
 void txt_parent::describe(engine::FieldSink& f) const {
-    f.set("txt", txt);
+    f.set("txt", txt.pending() ? txt.id() : kNone);
     f.set("value", value_);
 }
 

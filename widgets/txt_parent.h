@@ -31,12 +31,11 @@ public:
     static constexpr double kValueDx = 125, kValueDy = 7;
     static constexpr double kValueMargin = 12;  // kept free at the field's right end
     static constexpr double kLabelDy = 15;
-    static constexpr platform::Handle kNone = -1;
+    static constexpr platform::Handle kNone = -1;  // `txt` as shown while no dialog is open
 
-    platform::Handle txt = kNone;  // the dialog this field waits for
+    engine::Request txt;  // the dialog this field waits for
 
     void on_press() override;
-    void on_async(const platform::AsyncResult& result) override;
     void on_draw(platform::Canvas& canvas) override;
     void describe(engine::FieldSink& fields) const override;
 
@@ -58,11 +57,15 @@ protected:
     virtual bool clicks() const { return true; }
     virtual const char* placeholder() const { return nullptr; }
     virtual Label label() const { return {}; }
+    // The dialog's answer came, before the rule looks at it.
+    virtual void answered() {}
 
     // Asks the text dialog; only the newest dialog's answer counts.
     void ask();
 
 private:
+    void take_answer(const engine::DialogAnswer& answer);
+
     std::string& value_;
 };
 

@@ -81,10 +81,15 @@ Simulation::Result Simulation::finger_place(const Line& line, double& vx, double
     return std::nullopt;
 }
 
+// The system's dialogs are modal: while one is open a touch reaches no instance.
+void Simulation::touch(InputEvent::Kind kind, double vx, double vy) {
+    if (platform_->dialogs().empty()) platform_->push_input({kind, vx, vy});
+}
+
 Simulation::Result Simulation::finger(const Line& line, InputEvent::Kind kind) {
     double vx = 0, vy = 0;
     if (Result where = finger_place(line, vx, vy)) return where;
-    platform_->push_input({kind, vx, vy});
+    touch(kind, vx, vy);
     return std::nullopt;
 }
 
@@ -97,9 +102,9 @@ Simulation::Result Simulation::rpress(const Line& line) { return finger(line, In
 Simulation::Result Simulation::tap(const Line& line) {
     double vx = 0, vy = 0;
     if (Result where = finger_place(line, vx, vy)) return where;
-    platform_->push_input({InputEvent::Kind::press, vx, vy});
+    touch(InputEvent::Kind::press, vx, vy);
     run_frames(1);
-    platform_->push_input({InputEvent::Kind::release, vx, vy});
+    touch(InputEvent::Kind::release, vx, vy);
     run_frames(1);
     return std::nullopt;
 }

@@ -107,6 +107,7 @@ private:
     // Shared by handlers: where a finger command points (view coordinates), answering a
     // dialog, and the drawn-text checks.
     Result finger_place(const Line& line, double& vx, double& vy);
+    void touch(platform::InputEvent::Kind kind, double vx, double vy);
     Result finger(const Line& line, platform::InputEvent::Kind kind);
     Result answer_dialog(const Line& line, platform::Handle id);
     Result drawn_text(const Line& line, bool wanted, bool part);

@@ -13,6 +13,7 @@
 #include "shell/profile.h"
 #include "shell/scale_kinds.h"
 #include "shell/setting_numbers.h"
+#include "shell/status.h"
 
 namespace quillo::digital {
 namespace {
@@ -27,12 +28,13 @@ void show_placeholder(shell::App& app, bool show) { app.house_ads->show_picture_
 btn_calibrate::btn_calibrate(shell::App& a) : Obj(a, "btn_calibrate") { set_sprite("spr_btn_calibrate"); }
 
 void btn_calibrate::on_press() {
-    if (!visible || st().status != 0 || engine().view.x != 0) return;
+    if (!visible || st().status != shell::status::idle || engine().view.x != 0) return;
     shell::button_feedback(app);
     const shell::ScaleKind* kind = shell::find_scale_kind(st().scaletype);
     if (kind && kind->calibration == shell::ScaleKind::Calibration::on_main_page) {
         if (st().calfactor == 0)
-            msg = platform().show_question("Do you want to watch the video demonstration first? (Recommended!)");
+            engine().ask_question(*this, msg, "Do you want to watch the video demonstration first? (Recommended!)",
+                                  [this](const engine::DialogAnswer& answer) { take_video_answer(answer.ok); });
         else
             calibration_digital(app, *this);
     } else if (kind && kind->calibration == shell::ScaleKind::Calibration::on_own_screen) {
@@ -42,11 +44,8 @@ void btn_calibrate::on_press() {
     // The fake scale has nothing to calibrate.
 }
 
-void btn_calibrate::on_async(const platform::AsyncResult& result) {
-    if (result.kind != platform::AsyncResult::Kind::dialog || msg == platform::kNoHandle || result.handle != msg)
-        return;
-    msg = platform::kNoHandle;
-    if (result.ok)
+void btn_calibrate::take_video_answer(bool watch) {
+    if (watch)
         platform().open_url(ads::demo_video_page(app.config, kDigitalScaleVideo), true);
     else
         calibration_digital(app, *this);
@@ -54,10 +53,10 @@ void btn_calibrate::on_async(const platform::AsyncResult& result) {
 
 void btn_calibrate::on_step() {
     const int status = st().status;
-    if (status != 1 && status != 2) return;
+    if (!shell::status::calibrating(status)) return;
     const double elapsed = std::round((platform().now_ms() - starttime) / 1000);
     if (elapsed < st().caltimeleft) return;
-    if (status == 1)
+    if (status == shell::status::calibration_neutral)
         end_neutral_phase();
     else
         end_weight_phase();
@@ -66,13 +65,13 @@ void btn_calibrate::on_step() {
 // A calibration still running when the main screen goes (the way out can take it in the two
 // frames the banner needs to come down) is abandoned: the next screen starts idle.
 void btn_calibrate::on_destroy() {
-    if (st().status == 1 || st().status == 2) st().status = 0;
+    if (shell::status::calibrating(st().status)) st().status = shell::status::idle;
 }
 
 void btn_calibrate::end_neutral_phase() {
     centre = platform().tilt_y();
     starttime = platform().now_ms();
-    st().status = 2;
+    st().status = shell::status::calibration_weight;
     st().caltimeleft = kWeightSeconds;
     platform().play_sound("beep");
     show_placeholder(app, true);
@@ -83,7 +82,7 @@ void btn_calibrate::end_neutral_phase() {
 void btn_calibrate::end_weight_phase() {
     shell::AppState& s = st();
     s.calfactor = calibration_factor(shell::setting_amount(s.calweight), platform().tilt_y() - centre);
-    s.status = 0;
+    s.status = shell::status::idle;
     // Derived as the main screen derives it: a calibration weight that reads as 0 gives factor
     // 0, which the next opening of the main screen takes for "not calibrated"; say so now.
     s.calibrated = shell::derive_calibrated(s);
@@ -110,8 +109,7 @@ void btn_calibrate::on_draw(platform::Canvas& canvas) {
 void btn_calibrate::describe(engine::FieldSink& fields) const {
     fields.set("starttime", starttime);
     fields.set("centre", centre);
-    if (msg == platform::kNoHandle) fields.null("msg");
-    else fields.set("msg", msg);
+    fields.request("msg", msg);
 }
 
 }  // namespace quillo::digital

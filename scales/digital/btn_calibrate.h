@@ -18,7 +18,6 @@ public:
     explicit btn_calibrate(shell::App& app);
 
     void on_press() override;
-    void on_async(const platform::AsyncResult& result) override;
     void on_step() override;
     void on_destroy() override;
     void on_timer(int n) override;
@@ -28,12 +27,14 @@ public:
 
     double starttime = 0;  // run-clock ms at which the running phase began
     double centre = 0;     // the neutral tilt reading, taken at the end of phase 1
-    platform::Handle msg = platform::kNoHandle;  // the open video question
+    engine::Request msg;  // the open video question
 
     static constexpr int kMessageTimer = 5;  // renews the promotional line once in phase 2
     static constexpr double kNeutralSeconds = 10, kWeightSeconds = 15;  // the two phases
 
 private:
+    // The answer to the video question: the demonstration, or the calibration at once.
+    void take_video_answer(bool watch);
     void end_neutral_phase();
     void end_weight_phase();
 };

@@ -4,6 +4,7 @@
 #include "shell/helpers.h"
 #include "shell/rooms.h"
 #include "shell/scale_kinds.h"
+#include "shell/status.h"
 
 namespace quillo::digital {
 namespace {
@@ -14,9 +15,9 @@ btn_start::btn_start(shell::App& a) : Obj(a, "btn_start") { set_sprite("spr_btn_
 
 void btn_start::show_readiness() {
     const int status = st().status;
-    if (status == 0 && st().calibrated == 1) {
+    if (status == shell::status::idle && st().calibrated == 1) {
         image_speed = kReadySpeed;
-    } else if (status == 0 || status == 1 || status == 2) {
+    } else if (status == shell::status::idle || shell::status::calibrating(status)) {
         image_speed = 0;
         image_index = 0;
     }
@@ -25,9 +26,9 @@ void btn_start::show_readiness() {
 void btn_start::show_calibrated(bool calibrated) { image_speed = calibrated ? kReadySpeed : 0; }
 
 void btn_start::on_press() {
-    if (!visible || st().status != 0) return;
+    if (!visible || st().status != shell::status::idle) return;
     shell::button_feedback(app);
-    st().status = 0;
+    st().status = shell::status::idle;
     const shell::ScaleKind* kind = shell::find_scale_kind(st().scaletype);
     if (!kind) return;
     if (kind->calibrated && st().calibrated == 0) {
@@ -40,14 +41,8 @@ void btn_start::on_press() {
 
 void btn_start::refuse() {
     shell::ads_hide(app);
-    msg = platform().show_message("Please calibrate the digital scales first!");
-}
-
-void btn_start::on_async(const platform::AsyncResult& result) {
-    if (result.kind != platform::AsyncResult::Kind::dialog || msg == platform::kNoHandle || result.handle != msg)
-        return;
-    msg = platform::kNoHandle;
-    shell::ads_show(app);
+    engine().show_message(*this, msg, "Please calibrate the digital scales first!",
+                          [this](const engine::DialogAnswer&) { shell::ads_show(app); });
 }
 
 void btn_start::on_draw(platform::Canvas& canvas) {
@@ -56,8 +51,7 @@ void btn_start::on_draw(platform::Canvas& canvas) {
 }
 
 void btn_start::describe(engine::FieldSink& fields) const {
-    if (msg == platform::kNoHandle) fields.null("msg");
-    else fields.set("msg", msg);
+    fields.request("msg", msg);
 }
 
 }  // namespace quillo::digital

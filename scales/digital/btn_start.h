@@ -13,7 +13,6 @@ public:
 
     void on_room_start() override { show_readiness(); }
     void on_press() override;
-    void on_async(const platform::AsyncResult& result) override;
     void on_step() override { show_readiness(); }
     void on_draw(platform::Canvas& canvas) override;
     void describe(engine::FieldSink& fields) const override;
@@ -25,7 +24,7 @@ public:
     // Animates while calibrated, stands still while not, whatever the screen is doing.
     void show_calibrated(bool calibrated) override;
 
-    platform::Handle msg = platform::kNoHandle;  // the open "calibrate first" message
+    engine::Request msg;  // the open "calibrate first" message
 
 private:
     void refuse();

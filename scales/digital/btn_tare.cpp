@@ -5,6 +5,7 @@
 #include "shell/helpers.h"
 #include "shell/roles.h"
 #include "shell/rooms.h"
+#include "shell/status.h"
 
 namespace quillo::digital {
 
@@ -21,7 +22,7 @@ void btn_tare::on_press() {
     scalesob* readout = engine().find<scalesob>();
     if (!readout) return;
     // No status check: a press during a tare starts the 3 seconds again.
-    st().status = 1;
+    st().status = shell::status::taring;
     readout->set_timer(scalesob::kTareTimer, engine::seconds_to_frames(scalesob::kTareSeconds));
     st().stabilized = 0;
 }

@@ -3,6 +3,7 @@
 #include "scales/digital/btn_calibrate.h"
 #include "scales/digital/btn_start.h"
 #include "scales/digital/promotional_lines.h"
+#include "shell/status.h"
 
 namespace quillo::digital {
 
@@ -10,7 +11,7 @@ void calibration_digital(shell::App& app, btn_calibrate& button) {
     // Only Android keeps its banner up while calibrating.
     if (!app.android()) shell::ads_hide(app);
     app.state.calibration_message = std::string(promotional_line(app.random));
-    app.state.status = 1;
+    app.state.status = shell::status::calibration_neutral;
     if (btn_start* start = app.engine.find<btn_start>()) start->show_readiness();  // stops on frame 0
     app.platform.play_sound("beep");
     app.state.caltimeleft = btn_calibrate::kNeutralSeconds;

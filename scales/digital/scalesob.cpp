@@ -6,6 +6,7 @@
 #include "shell/languages.h"
 #include "shell/rooms.h"
 #include "shell/setting_numbers.h"
+#include "shell/status.h"
 
 namespace quillo::digital {
 namespace {
@@ -54,12 +55,12 @@ void scalesob::on_timer(int n) {
     if (n != kTareTimer) return;
     // Timers run before the step, so this frame's weighing already measures from the new zero.
     centre = platform().tilt_y();
-    st().status = 0;
+    st().status = shell::status::idle;
     show(tared_reading(st().stabilize_on == 1));
 }
 
 void scalesob::on_step() {
-    if (st().status != 0) return;
+    if (st().status != shell::status::idle) return;
     show(weigh_step(reading(), platform().tilt_y() - centre, rules()));
 }
 
@@ -75,7 +76,7 @@ void scalesob::draw_panel(platform::Canvas& canvas) const {
     canvas.rect(kPanelLeft, kPanelTop, kPanelRight, kPanelBottom, platform::colors::black, 0.94);
     canvas.rect(kPanelLeft, kPanelTop, kPanelRight, kPanelBottom, white, 1, true);
     const shell::AppState& s = app.state;
-    if (s.status == 1) {
+    if (s.status == shell::status::taring) {
         canvas.text(kMiddle, kReadingY, "TARING", platform::centred_style(Font::readout, white));
         canvas.text(kMiddle, 460, "Please Wait..", platform::centred_style(Font::small, silver));
         return;
@@ -101,7 +102,7 @@ void scalesob::draw_fullscreen_page(platform::Canvas& canvas) const {
     turned.valign = VAlign::middle;
     turned.angle = 90;
     const double y = engine().room_height() / 2;
-    const bool taring = s.status == 1;
+    const bool taring = s.status == shell::status::taring;
     TextStyle big = turned;
     big.xscale = big.yscale = 2.5;
     canvas.text(kPage + 200, y, taring ? "TARING !" : reading_format(s.weight, s.units, s.decimals), big);

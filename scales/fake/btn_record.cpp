@@ -5,10 +5,10 @@
 #include "shell/helpers.h"
 #include "shell/profile.h"
 #include "shell/roles.h"
+#include "shell/status.h"
 
 namespace quillo::fake {
 namespace {
-constexpr int kResultStatus = 3;  // the visual measurement shows its result
 }
 
 btn_record::btn_record(shell::App& a) : Obj(a, "btn_record") { set_sprite("spr_btn_record"); }
@@ -18,7 +18,7 @@ void btn_record::on_create() {
 }
 
 void btn_record::on_step() {
-    if (result_step_only) visible = st().status == kResultStatus && !engine().exists<shell::VisualCalibrationMark>();
+    if (result_step_only) visible = st().status == shell::status::visual_result && !engine().exists<shell::VisualCalibrationMark>();
 }
 
 void btn_record::on_press() {

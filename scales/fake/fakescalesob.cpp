@@ -10,6 +10,7 @@
 #include "shell/helpers.h"
 #include "shell/languages.h"
 #include "widgets/widgets.h"
+#include "shell/status.h"
 
 namespace quillo::fake {
 namespace {
@@ -52,7 +53,7 @@ void fakescalesob::corner_touched(int slot) {
         return;
     }
     shell::short_button_feedback(app);
-    st().status = 1;
+    st().status = shell::status::taring;
     set_timer(kTareTimer, engine::seconds_to_frames(kTareSeconds));
     st().weight_fake = value;
     set_timer(kRiseTimer, 0);
@@ -84,13 +85,14 @@ void fakescalesob::touch_prank() {
 void fakescalesob::touch_showcase() {
     const shell::AppState& s = app.state;
     const std::string shown = digital::reading_format(s.weight, s.units, s.decimals);
-    ask = platform().get_number("Enter weight to convert from (in " + s.units + ")", shell::text_number(shown));
+    engine().ask_number(*this, ask, "Enter weight to convert from (in " + s.units + ")", shell::text_number(shown),
+                        [this](const engine::DialogAnswer& answer) { take_entry(answer); });
 }
 
 void fakescalesob::on_timer(int n) {
     const bool vary = st().randomfake == 1;
     if (n == kTareTimer) {
-        st().status = 0;
+        st().status = shell::status::idle;
         st().weight = 0;
     } else if (n == kRiseTimer) {
         const Step step = step_up(st().weight, target(), vary, app.random);
@@ -103,10 +105,7 @@ void fakescalesob::on_timer(int n) {
     }
 }
 
-void fakescalesob::on_async(const platform::AsyncResult& result) {
-    if (result.kind != platform::AsyncResult::Kind::dialog || ask == platform::kNoHandle || result.handle != ask)
-        return;
-    ask = platform::kNoHandle;
+void fakescalesob::take_entry(const engine::DialogAnswer& result) {
     if (!result.ok) return;
     // An answer that is no number (an empty one included), or one too large to hold in
     // milligrams, leaves the reading as it stands.
@@ -120,7 +119,7 @@ void fakescalesob::draw_reading(platform::Canvas& canvas) const {
     using platform::colors::silver;
     using platform::colors::white;
     const shell::AppState& s = app.state;
-    if (s.status == 1) {
+    if (s.status == shell::status::taring) {
         canvas.text(x, y + kReadingDy, "TARING", platform::centred_style(Font::readout, white));
         canvas.text(x, y + kUnitDy, "Please Wait", platform::centred_style(Font::small, silver));
         return;
@@ -145,8 +144,7 @@ void fakescalesob::on_app_end() {
 }
 
 void fakescalesob::describe(engine::FieldSink& fields) const {
-    if (ask == platform::kNoHandle) fields.null("ask");
-    else fields.set("ask", ask);
+    fields.request("ask", ask);
 }
 
 }  // namespace quillo::fake

@@ -24,7 +24,6 @@ public:
     void on_create() override;
     void on_press() override;
     void on_timer(int n) override;
-    void on_async(const platform::AsyncResult& result) override;
     void on_draw(platform::Canvas& canvas) override;
     void on_app_end() override;
     void describe(engine::FieldSink& fields) const override;
@@ -35,9 +34,10 @@ public:
     bool taring() const { return timers[kTareTimer] != engine::kTimerOff; }
     bool loaded() const { return alpha == kLoadedLook; }
 
-    platform::Handle ask = platform::kNoHandle;  // the pending weight entry (showcase)
+    engine::Request ask;  // the pending weight entry (showcase)
 
 private:
+    void take_entry(const engine::DialogAnswer& answer);
     bool showcase() const;
     double target() const;
     void touch_prank();

@@ -9,6 +9,7 @@
 #include "shell/display_units.h"
 #include "shell/helpers.h"
 #include "shell/languages.h"
+#include "shell/status.h"
 
 namespace quillo::visual {
 namespace {
@@ -37,14 +38,6 @@ constexpr platform::Color kTopColour{0, 255, 0};
 constexpr platform::Color kLineColour = platform::colors::yellow;
 constexpr double kCircleRadius = 10, kCircleSpread = 50, kLineWidth = 3;
 
-// Takes the answer when it is the dialog kept in `pending`, forgetting the handle.
-bool answers(const platform::AsyncResult& r, platform::Handle& pending) {
-    if (r.kind != platform::AsyncResult::Kind::dialog || pending == platform::kNoHandle || r.handle != pending)
-        return false;
-    pending = platform::kNoHandle;
-    return true;
-}
-
 }  // namespace
 
 visualob::visualob(shell::App& a) : Obj(a, "visualob") {
@@ -71,14 +64,14 @@ void visualob::reset_view(int view) {
 }
 
 ViewMarks visualob::touched_view() {
-    if (st().status == 1) return {&marks.top, &marks.line, &marks.base};
+    if (st().status == shell::status::visual_first_view) return {&marks.top, &marks.line, &marks.base};
     return {&marks.top2, &marks.line2, &marks.base2};
 }
 
 void visualob::on_create() {
     shell::set_background(app);
     shell::ads_show(app);
-    st().status = 0;
+    st().status = shell::status::idle;
     reset_view(1);
     reset_view(2);
     selected = 0;
@@ -86,7 +79,10 @@ void visualob::on_create() {
     calsuccess = 0;
     set_look(Look::start);
     if (st().calibrated_visual == 0)
-        demo_question = platform().show_question(kDemoQuestion);
+        engine().ask_question(*this, demo_question, kDemoQuestion, [this](const engine::DialogAnswer& a) {
+            if (a.ok) platform().open_url(ads::demo_video_page(app.config, kVisualScaleVideo), true);
+            on_user(kPermissionCheckEvent);
+        });
     else
         on_user(kPermissionCheckEvent);
 }
@@ -101,22 +97,25 @@ void visualob::on_press() {
 void visualob::press_start() {
     if (photo_mode()) {
         camera_start(app);
-        start_question = platform().show_question(kPhotoStart);
+        ask_yes(start_question, kPhotoStart, &visualob::start_first_view);
     } else {
-        start_question = platform().show_question(kLinedUp);
+        ask_yes(start_question, kLinedUp, &visualob::start_first_view);
     }
 }
 
 void visualob::press_ok() {
-    if (st().status == 1) {
-        weight_message = platform().show_message(photo_mode() ? kWeightPhoto : kWeightLinedUp);
-    } else if (st().status == 2) {
+    if (st().status == shell::status::visual_first_view) {
+        engine().show_message(*this, weight_message, photo_mode() ? kWeightPhoto : kWeightLinedUp,
+                              [this](const engine::DialogAnswer& a) {
+                                  if (a.ok) ask_second_view();
+                              });
+    } else if (st().status == shell::status::visual_second_view) {
         if (calibrating()) {
             finish_visual_calibration(app, marks, calsuccess == 1);
             return;
         }
         has_reading = visual_get_weight(st(), marks);
-        st().status = 3;
+        st().status = shell::status::visual_result;
         set_look(Look::start);
     }
 }
@@ -124,14 +123,14 @@ void visualob::press_ok() {
 void visualob::ask_second_view() {
     if (photo_mode()) {
         camera_start(app);
-        second_question = platform().show_question(kSecondPhoto);
+        ask_yes(second_question, kSecondPhoto, &visualob::start_second_view);
     } else {
-        second_question = platform().show_question(kLinedUp);
+        ask_yes(second_question, kLinedUp, &visualob::start_second_view);
     }
 }
 
 void visualob::start_first_view() {
-    st().status = 1;
+    st().status = shell::status::visual_first_view;
     set_look(Look::ok);
     on_user(kPhotoLoadEvent);
 }
@@ -140,23 +139,16 @@ void visualob::start_second_view() {
     marks.top2 = marks.top;
     marks.line2 = marks.line;
     marks.base2 = marks.base;
-    st().status = 2;
+    st().status = shell::status::visual_second_view;
     set_look(Look::ok);
     on_user(kPhotoLoadEvent);
     calsuccess = 1;
 }
 
-void visualob::on_async(const platform::AsyncResult& r) {
-    if (answers(r, demo_question)) {
-        if (r.ok) platform().open_url(ads::demo_video_page(app.config, kVisualScaleVideo), true);
-        on_user(kPermissionCheckEvent);
-    } else if (answers(r, start_question)) {
-        if (r.ok) start_first_view();
-    } else if (answers(r, weight_message)) {
-        if (r.ok) ask_second_view();
-    } else if (answers(r, second_question)) {
-        if (r.ok) start_second_view();
-    }
+void visualob::ask_yes(engine::Request& slot, const char* question, void (visualob::*on_yes)()) {
+    engine().ask_question(*this, slot, question, [this, on_yes](const engine::DialogAnswer& a) {
+        if (a.ok) (this->*on_yes)();
+    });
 }
 
 void visualob::on_user(int n) {
@@ -184,7 +176,7 @@ void visualob::on_timer(int n) {
     if (n != kDragPoll) return;
     set_timer(kDragPoll, kPollFrames);
     const int status = st().status;
-    if (status != 1 && status != 2) return;
+    if (status != shell::status::visual_first_view && status != shell::status::visual_second_view) return;
     const double x = engine().touch_x(), y = engine().touch_y();
     if (over_control(x, y) || platform().now_ms() - starttime <= kDragMs) return;
     const Mark m = static_cast<Mark>(selected);
@@ -199,21 +191,21 @@ void visualob::on_global_release() {
     if (!pressed_empty || platform().now_ms() - starttime > kTapMs) return;
     pressed_empty = false;
     const int status = st().status;
-    if (status == 0) return;
+    if (status == shell::status::idle) return;
     const Mark m = static_cast<Mark>(selected);
-    if (status == 3 && m != Mark::line) return;
+    if (status == shell::status::visual_result && m != Mark::line) return;
     double* mark = touched_view().of(m);
     if (!mark) return;
     *mark = tapped_to(*mark, engine().touch_y(), engine().room_height());
-    if (status == 3) has_reading = visual_get_weight(st(), marks);
+    if (status == shell::status::visual_result) has_reading = visual_get_weight(st(), marks);
 }
 
 void visualob::tare() {
     switch (st().status) {
-        case 1: reset_view(1); break;
-        case 2: reset_view(2); break;
-        case 3:
-            st().status = 2;
+        case shell::status::visual_first_view: reset_view(1); break;
+        case shell::status::visual_second_view: reset_view(2); break;
+        case shell::status::visual_result:
+            st().status = shell::status::visual_second_view;
             set_look(Look::ok);
             break;
         default: break;
@@ -229,47 +221,58 @@ void visualob::draw_panel(platform::Canvas& canvas) const {
     const shell::AppState& s = app.state;
     std::string first, second;
     switch (s.status) {
-        case 0:
+        case shell::status::idle:
             first = "Press Start";
             second = calibrating() ? "Calibration in progress.." : "Visual Digital Scales";
             break;
-        case 1:
+        case shell::status::visual_first_view:
             first = "Set Centre Line";
             second = "And Two Reference Points";
             break;
-        case 2:
+        case shell::status::visual_second_view:
             first = "Set Weighted Line";
             second = "And Check Reference Points";
             break;
-        case 3:
+        case shell::status::visual_result:
             // Read every frame, so a change of unit shows at once.
             if (has_reading) first = digital::reading_format(s.weight, s.units, s.decimals);
             second = std::string(shell::display_unit(s.units));
             break;
         default: break;
     }
-    const Font big = s.status == 3 ? Font::readout : Font::large;
+    const Font big = s.status == shell::status::visual_result ? Font::readout : Font::large;
     if (!first.empty()) canvas.text(mid, kFirstLineY, first, platform::centred_style(big, white));
     if (!second.empty()) canvas.text(mid, kSecondLineY, second, platform::centred_style(Font::normal, silver));
 }
 
-void visualob::draw_marks(platform::Canvas& canvas) {
+bool visualob::marks_shown() const {
     const int status = st().status;
-    if (status < 1 || status > 3) return;
+    return status >= shell::status::visual_first_view && status <= shell::status::visual_result;
+}
+
+// The flicker is decided here, so drawing the frame again draws it the same.
+void visualob::on_step() {
+    if (!visible || !marks_shown() || !photo_mode()) return;
+    for (bool& lit : lit_) lit = app.random.irandom(1) == 0;
+}
+
+void visualob::draw_marks(platform::Canvas& canvas) const {
+    if (!marks_shown()) return;
+    const int status = st().status;
     const double W = engine().room_width();
-    const bool first = status == 1;
+    const bool first = status == shell::status::visual_first_view;
     const double top = first ? marks.top : marks.top2;
     const double line = first ? marks.line : marks.line2;
     const double base = first ? marks.base : marks.base2;
     if (photo_mode()) {
         // Each line flickers between its colour and black, so it shows on any photo.
-        auto mark = [&](double y, platform::Color c, double circle_x) {
-            canvas.line(0, y, W, y, app.random.irandom(1) == 0 ? c : platform::colors::black, kLineWidth);
+        auto mark = [&](double y, platform::Color c, double circle_x, bool lit) {
+            canvas.line(0, y, W, y, lit ? c : platform::colors::black, kLineWidth);
             canvas.circle(circle_x, y, kCircleRadius, c);
         };
-        mark(base, kBottomColour, W / 2 - kCircleSpread);
-        mark(top, kTopColour, W / 2 + kCircleSpread);
-        mark(line, kLineColour, W / 2);
+        mark(base, kBottomColour, W / 2 - kCircleSpread, lit_[0]);
+        mark(top, kTopColour, W / 2 + kCircleSpread, lit_[1]);
+        mark(line, kLineColour, W / 2, lit_[2]);
         return;
     }
     canvas.sprite(art::find("spr_vis_bottomline"), 0, W / 2, base);
@@ -298,14 +301,10 @@ void visualob::describe(engine::FieldSink& f) const {
     f.set("starttime", starttime);
     f.set("calsuccess", calsuccess);
     f.set("look", look == Look::ok ? "ok" : "start");
-    auto handle = [&f](const char* name, platform::Handle h) {
-        if (h == platform::kNoHandle) f.null(name);
-        else f.set(name, h);
-    };
-    handle("start_question", start_question);
-    handle("weight_message", weight_message);
-    handle("second_question", second_question);
-    handle("demo_question", demo_question);
+    f.request("start_question", start_question);
+    f.request("weight_message", weight_message);
+    f.request("second_question", second_question);
+    f.request("demo_question", demo_question);
 }
 
 }  // namespace quillo::visual

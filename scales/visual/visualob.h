@@ -4,6 +4,8 @@
 // readout, and, while a visual calibration marker exists, ends step 2 by calibrating.
 #pragma once
 
+#include <array>
+
 #include "platform/platform.h"
 #include "scales/visual/mark_rules.h"
 #include "scales/visual/visual_weight.h"
@@ -26,11 +28,11 @@ public:
 
     void on_create() override;
     void on_press() override;
-    void on_async(const platform::AsyncResult& result) override;
     void on_global_press() override;
     void on_global_release() override;
     void on_timer(int n) override;
     void on_user(int n) override;
+    void on_step() override;
     void on_draw(platform::Canvas& canvas) override;
     void on_destroy() override;
     void on_app_end() override;
@@ -50,12 +52,14 @@ public:
     bool has_reading = true; // the last weighing had a value (a first span of 0 has none)
     bool pressed_empty = false;  // the touch that is down began on empty space
     Look look = Look::start;
-    platform::Handle start_question = platform::kNoHandle;
-    platform::Handle weight_message = platform::kNoHandle;
-    platform::Handle second_question = platform::kNoHandle;
-    platform::Handle demo_question = platform::kNoHandle;
+    engine::Request start_question;
+    engine::Request weight_message;
+    engine::Request second_question;
+    engine::Request demo_question;
 
 private:
+    // Asks a yes/no question kept in slot; a yes goes on with on_yes.
+    void ask_yes(engine::Request& slot, const char* question, void (visualob::*on_yes)());
     bool calibrating() const;
     void set_look(Look l);
     void reset_view(int view);
@@ -68,7 +72,12 @@ private:
     void start_first_view();
     void start_second_view();
     void draw_panel(platform::Canvas& canvas) const;
-    void draw_marks(platform::Canvas& canvas);
+    void draw_marks(platform::Canvas& canvas) const;
+    bool marks_shown() const;
+
+    // In photo mode each mark's line shows its colour or black, chosen afresh every frame:
+    // base, top, line.
+    std::array<bool, 3> lit_{};
 };
 
 }  // namespace quillo::visual

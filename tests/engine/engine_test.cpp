@@ -1,4 +1,4 @@
-// The runtime's frame order and its timer, touch, suspension and screen-change rules.
+// The runtime's frame order and its timer, touch, answer-routing, suspension and screen-change rules.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,15 +18,25 @@ using platform::InputEvent;
 // Writes every event it gets into a shared journal.
 class Probe final : public Instance {
 public:
-    Probe(Engine& e, std::vector<std::string>& log, std::string tag) : Instance(e, "probe"), log(log), tag(std::move(tag)) {
+    Probe(Engine& e, std::vector<std::string>& log, std::string tag)
+        : Instance(e, "probe"), eng(e), log(log), tag(std::move(tag)) {
         set_sprite("bg_classic");  // 640 x 1137 at the origin: a box to press on
     }
+    Engine& eng;
     std::vector<std::string>& log;
     std::string tag;
     void note(const std::string& what) { log.push_back(tag + ":" + what); }
     void on_create() override { note("create"); }
     void on_room_start() override { note("room_start"); }
-    void on_async(const AsyncResult& r) override { note("async" + (r.handle ? std::to_string(r.handle) : "")); }
+    // Asks a question kept in slot (asked unless told); its answer is noted with the request's id.
+    platform::Handle ask(Request* slot = nullptr) {
+        Request& into = slot ? *slot : asked;
+        auto id = std::make_shared<platform::Handle>(0);
+        eng.ask_question(*this, into, "?", [this, id](const DialogAnswer&) { note("async" + std::to_string(*id)); });
+        *id = into.id();
+        return *id;
+    }
+    Request asked, asked_too;
     void on_timer(int n) override { note("timer" + std::to_string(n)); }
     void on_press() override { note("press"); }
     void on_release() override { note("release"); }
@@ -52,6 +62,12 @@ struct EngineTest : ::testing::Test {
             engine.frame();
         }
     }
+    static AsyncResult answer(platform::Handle id) {
+        AsyncResult r{AsyncResult::Kind::dialog};
+        r.handle = id;
+        r.ok = true;
+        return r;
+    }
     Probe& probe_room(const std::string& tag = "a") {
         Probe* made = nullptr;
         engine.register_room("r", [&](Engine& e) { made = &e.create<Probe>(0, 0, e, log, tag); });
@@ -63,11 +79,11 @@ struct EngineTest : ::testing::Test {
 TEST_F(EngineTest, OneFrameRunsAsyncTimersInputStepDrawInThatOrder) {
     Probe& p = probe_room();
     p.set_timer(0, 1);
-    platform.push_async(AsyncResult{AsyncResult::Kind::http});
+    platform.push_async(answer(p.ask()));
     platform.push_input({InputEvent::Kind::press, 10, 10});
     log.clear();
     run();
-    EXPECT_EQ(log, (std::vector<std::string>{"a:async", "a:timer0", "a:press", "a:global_press", "a:step", "a:draw"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"a:async1", "a:timer0", "a:press", "a:global_press", "a:step", "a:draw"}));
 }
 
 TEST_F(EngineTest, ATimerFiresOnceAfterItsFramesAndBeforeThatFramesStep) {
@@ -151,28 +167,28 @@ TEST_F(EngineTest, SuspendedInstancesGetNoEventsAndAreNotDrawnUntilResumed) {
 // A dialog answered while a pick-list holds the screen must still reach the field that asked.
 TEST_F(EngineTest, ResultsWaitForASuspendedInstanceAndComeInOrderFirstWhenItIsBack) {
     Probe& keep = probe_room("keep");
-    engine.create<Probe>(0, 0, engine, log, "other");
-    auto answer = [](platform::Handle id) {
-        AsyncResult r{AsyncResult::Kind::dialog};
-        r.handle = id;
-        return r;
-    };
+    Probe& other = engine.create<Probe>(0, 0, engine, log, "other");
+    const platform::Handle first = other.ask(), second = other.ask(&other.asked_too), third = keep.ask();
+    const platform::Handle fourth = other.ask();  // replaces the first
     engine.suspend_others(&keep);
-    platform.push_async(answer(1));
+    platform.push_async(answer(first));
+    platform.push_async(answer(second));
     run();
-    platform.push_async(answer(2));
+    platform.push_async(answer(fourth));
     run();
     log.clear();
     run();
     EXPECT_EQ(log, (std::vector<std::string>{"keep:step", "keep:draw"})) << "nothing comes while it is suspended";
 
     engine.resume_all();
-    platform.push_async(answer(3));
+    platform.push_async(answer(third));
     log.clear();
     run();
-    EXPECT_EQ(log, (std::vector<std::string>{"other:async1", "other:async2", "keep:async3", "other:async3",
-                                             "keep:step", "other:step", "keep:draw", "other:draw"}))
-        << "the missed answers come first, in arrival order, at the start of the next frame";
+    EXPECT_EQ(log, (std::vector<std::string>{"other:async" + std::to_string(second), "other:async" + std::to_string(fourth),
+                                             "keep:async" + std::to_string(third), "keep:step", "other:step",
+                                             "keep:draw", "other:draw"}))
+        << "the missed answers come first, in arrival order, at the start of the next frame, each to its asker "
+           "(the replaced request's to nobody)";
     log.clear();
     run();
     EXPECT_EQ(log, (std::vector<std::string>{"keep:step", "other:step", "keep:draw", "other:draw"}))
@@ -185,8 +201,10 @@ TEST_F(EngineTest, ResultsThatWaitedForAnInstanceThatWentAwayAreDropped) {
     Probe& stays = engine.create<Probe>(0, 0, engine, log, "stays");
     stays.persistent = true;
     engine.register_room("next", [](Engine&) {});
+    const platform::Handle gone = leaves.ask(), kept = stays.ask();
     engine.suspend_others(&keep);
-    platform.push_async(AsyncResult{AsyncResult::Kind::http});
+    platform.push_async(answer(gone));
+    platform.push_async(answer(kept));
     run();
     engine.destroy(leaves);
     engine.goto_room("next");
@@ -194,8 +212,87 @@ TEST_F(EngineTest, ResultsThatWaitedForAnInstanceThatWentAwayAreDropped) {
     engine.resume_all();
     log.clear();
     run();
-    EXPECT_EQ(log, (std::vector<std::string>{"stays:async", "stays:step", "stays:draw"}))
+    EXPECT_EQ(log, (std::vector<std::string>{"stays:async" + std::to_string(kept), "stays:step", "stays:draw"}))
         << "a persistent instance keeps what waited for it across a screen change";
+}
+
+TEST_F(EngineTest, AnAnswerReachesItsAskerAloneAndNobodyOnceTheAskerIsGone) {
+    Probe& a = probe_room("a");
+    Probe& b = engine.create<Probe>(0, 0, engine, log, "b");
+    const platform::Handle for_a = a.ask(), for_b = b.ask(), for_gone = b.ask(&b.asked_too);
+    struct Case {
+        const char* what;
+        platform::Handle handle;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {"a's answer", for_a, {"a:async" + std::to_string(for_a)}},
+        {"b's answer", for_b, {"b:async" + std::to_string(for_b)}},
+        {"a's answer again", for_a, {}},
+        {"an answer nobody asked for", 999, {}},
+    };
+    for (const Case& c : cases) {
+        platform.push_async(answer(c.handle));
+        log.clear();
+        run();
+        std::erase_if(log, [](const std::string& s) { return s.find("async") == std::string::npos; });
+        EXPECT_EQ(log, c.heard) << c.what;
+    }
+    EXPECT_FALSE(a.asked.pending()) << "the request is done once its answer came";
+    EXPECT_TRUE(b.asked_too.pending());
+    engine.destroy(b);
+    run();
+    platform.push_async(answer(for_gone));
+    log.clear();
+    run();
+    EXPECT_EQ(log, (std::vector<std::string>{"a:step", "a:draw"})) << "the asker is gone: nobody hears it";
+}
+
+// A picture is the asker's to keep; one that reaches nobody is not held for the rest of the run.
+TEST_F(EngineTest, APictureThatReachesNobodyIsFreed) {
+    Probe& a = probe_room("a");
+    int kept = 0;
+    Request slot;
+    engine.download_picture(a, slot, "https://example.com/a.png", [&kept](const PictureReply& r) { kept = r.picture; });
+    const platform::Handle id = slot.id();
+    AsyncResult reply{AsyncResult::Kind::image};
+    reply.handle = id;
+    reply.ok = true;
+    reply.picture = platform.make_picture(4, 4);
+    platform.push_async(reply);
+    run();
+    EXPECT_EQ(kept, reply.picture);
+    EXPECT_EQ(platform.picture_count(), 1);
+    reply.picture = platform.make_picture(4, 4);
+    platform.push_async(reply);  // the same request answered twice: the second is nobody's
+    run();
+    EXPECT_EQ(platform.picture_count(), 1) << "the picture nobody took was freed";
+}
+
+TEST_F(EngineTest, AListenerHearsEveryReportOfItsServiceUntilItGoes) {
+    Probe& a = probe_room("a");
+    Probe& b = engine.create<Probe>(0, 0, engine, log, "b");
+    std::vector<std::string> heard;
+    Request listening;
+    engine.listen_push(b, listening, [&heard](const PushReport& r) { heard.push_back(r.detail); });
+    for (const char* payload : {"one", "two"}) {
+        AsyncResult r{AsyncResult::Kind::push};
+        r.ok = true;
+        r.text = "payload";
+        r.text2 = payload;
+        platform.push_async(r);
+    }
+    run();
+    EXPECT_EQ(heard, (std::vector<std::string>{"one", "two"}));
+    EXPECT_TRUE(listening.pending());
+    engine.destroy(b);
+    run();
+    AsyncResult late{AsyncResult::Kind::push};
+    late.ok = true;
+    late.text2 = "three";
+    platform.push_async(late);
+    run();
+    EXPECT_EQ(heard.size(), 2u) << "a listener that is gone hears nothing";
+    (void)a;
 }
 
 TEST_F(EngineTest, DrawingGoesFromTheLargestDepthToTheSmallest) {

@@ -34,7 +34,7 @@ TEST_F(TextFieldFixture, ATouchAsksWithThePromptAndTheCurrentValue) {
     EXPECT_EQ(dialog->kind, platform::DialogKind::text);
     EXPECT_EQ(dialog->text, "Enter calibration weight e.g 6000MG");
     EXPECT_EQ(dialog->initial, "4500");
-    EXPECT_EQ(field.txt, dialog->id);
+    EXPECT_EQ(field.txt.id(), dialog->id);
     EXPECT_EQ(store.platform.sounds(), (std::vector<std::string>{"click"}));
     EXPECT_EQ(store.platform.vibrations(), (std::vector<int>{60}));
 }
@@ -42,12 +42,12 @@ TEST_F(TextFieldFixture, ATouchAsksWithThePromptAndTheCurrentValue) {
 TEST_F(TextFieldFixture, AnAnswerIsStoredOrRefusedByTheRule) {
     auto& field = place<txt_calweight>();
     tap_on(field);
-    answer_text(field.txt, true, "250");
+    answer_text(field.txt.id(), true, "250");
     EXPECT_EQ(state.calweight, "250");
-    EXPECT_EQ(field.txt, txt_parent::kNone);
+    EXPECT_FALSE(field.txt.pending());
 
     tap_on(field);
-    answer_text(field.txt, true, "-5");
+    answer_text(field.txt.id(), true, "-5");
     EXPECT_EQ(state.calweight, "250") << "a refused answer leaves the value";
     ASSERT_NE(newest_dialog(), nullptr);
     EXPECT_EQ(newest_dialog()->kind, platform::DialogKind::message);
@@ -58,23 +58,23 @@ TEST_F(TextFieldFixture, CancellingLeavesTheValue) {
     state.decimals = "2";
     auto& field = place<txt_decimals>();
     tap_on(field);
-    answer_text(field.txt, false, "");
+    answer_text(field.txt.id(), false, "");
     EXPECT_EQ(state.decimals, "2");
-    EXPECT_EQ(field.txt, txt_parent::kNone) << "the answer returns the field to idle";
+    EXPECT_FALSE(field.txt.pending()) << "the answer returns the field to idle";
 }
 
 TEST_F(TextFieldFixture, OnlyTheAnswerToItsOwnNewestDialogCounts) {
     auto& a = place<txt_calweight>();
     auto& b = engine.create<txt_fake>(100, 500, app, 1);
     tap_on(a);
-    const platform::Handle first = a.txt;
+    const platform::Handle first = a.txt.id();
     tap_on(a);
-    const platform::Handle second = a.txt;
+    const platform::Handle second = a.txt.id();
     tap_on(b);
     answer_text(first, true, "111");
     EXPECT_EQ(state.calweight, "6000") << "an older dialog of the field no longer counts";
     EXPECT_EQ(state.fake1, "0") << "another field's answer is not taken";
-    answer_text(b.txt, true, "42");
+    answer_text(b.txt.id(), true, "42");
     EXPECT_EQ(state.fake1, "42");
     EXPECT_EQ(state.calweight, "6000");
     answer_text(second, true, "333");
@@ -86,7 +86,7 @@ TEST_F(TextFieldFixture, DecimalsEmptyBringsBackThePlaceholder) {
     frame();
     EXPECT_TRUE(drew("2"));
     tap_on(field);
-    answer_text(field.txt, true, "");
+    answer_text(field.txt.id(), true, "");
     EXPECT_EQ(state.decimals, "");
     EXPECT_TRUE(drew("e.g 2 for 0.22"));
     EXPECT_FALSE(drew(""));

@@ -42,7 +42,7 @@ TEST_F(Calibration, TheFirstOneAsksAboutTheVideoAndYesOnlyOpensIt) {
     ASSERT_EQ(platform.opened().size(), 1u);
     EXPECT_EQ(platform.opened()[0].url, config.server + "/php/getlink.php?pr=Quillo_Videos&ind=1");
     EXPECT_EQ(state.status, 0);
-    EXPECT_EQ(button->msg, platform::kNoHandle) << "the answer's handle is forgotten";
+    EXPECT_FALSE(button->msg.pending()) << "the answer's handle is forgotten";
 }
 
 TEST_F(Calibration, TwoTimedPhasesGiveTheFactorAndStoreIt) {
@@ -153,7 +153,7 @@ TEST_F(Calibration, StartOpensTheReadyScaleThroughTheInterstitial) {
             EXPECT_EQ(platform.dialogs()[0].text, "Please calibrate the digital scales first!");
             answer_dialog(true);
             frames(1);
-            EXPECT_EQ(start->msg, platform::kNoHandle);
+            EXPECT_FALSE(start->msg.pending());
         }
     }
 }

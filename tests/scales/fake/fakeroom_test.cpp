@@ -233,9 +233,9 @@ TEST_F(FakeRoom, ShowcaseEntryConvertsFromTheUnitIntoMilligrams) {
     ASSERT_EQ(platform.dialogs().size(), 1u);
     EXPECT_EQ(platform.dialogs().front().text, "Enter weight to convert from (in Grams)");
     EXPECT_EQ(std::strtod(platform.dialogs().front().initial.c_str(), nullptr), 2.5) << "the reading on show";
-    EXPECT_NE(scale->ask, platform::kNoHandle);
+    EXPECT_TRUE(scale->ask.pending());
     answer_number("5");
-    EXPECT_EQ(scale->ask, platform::kNoHandle);
+    EXPECT_FALSE(scale->ask.pending());
     EXPECT_EQ(state.weight, 5000);
     EXPECT_NE(text_op("5.00"), nullptr);
 
