@@ -35,6 +35,13 @@ target_link_options(quillo-web PRIVATE
   "SHELL:--js-library ${QUILLO_WEB_JS}/library_quillo.js"
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
   "-sEXPORTED_FUNCTIONS=_main,_malloc,_free")
+# The code is compiled for speed (the build type's -O3), and the linked module and its script
+# are then shrunk by wasm-opt and the minifier (-Oz at the link): 12 KiB less compressed, where
+# compiling everything at -Oz would double a frame's update.
+set(QUILLO_WEB_LINK_OPT -Oz CACHE STRING "The optimisation the browser build's link applies (empty: the build type's)")
+if(QUILLO_WEB_LINK_OPT AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+  target_link_options(quillo-web PRIVATE ${QUILLO_WEB_LINK_OPT})
+endif()
 
 # The page's other files: copied as they are, the art packed into one file, the fonts the other
 # backends draw with, the home-screen icons.
