@@ -13,16 +13,35 @@ add_library(quillo_web_platform STATIC ${WEB_PLATFORM_SOURCES}
             ${CMAKE_SOURCE_DIR}/platform/native/disk_files.cpp)
 target_link_libraries(quillo_web_platform PUBLIC quillo_platform)
 
+# The characters the page's own cut of each face holds: one list for the subsetter and for the
+# page, which asks the whole face only for a character beyond it.
+set(QUILLO_FONT_UNICODES ${CMAKE_SOURCE_DIR}/platform/web/fonts/latin.unicodes)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${QUILLO_FONT_UNICODES})
+file(STRINGS ${QUILLO_FONT_UNICODES} font_ranges REGEX "^U\\+")
+list(JOIN font_ranges "," QUILLO_FONT_RANGE)
+set(QUILLO_WEB_FONT_RANGE_JS ${CMAKE_BINARY_DIR}/font_range.js)
+file(WRITE ${QUILLO_WEB_FONT_RANGE_JS}.in
+     "// Made by the build from platform/web/fonts/latin.unicodes.\nvar QW_LATIN_RANGE = '${QUILLO_FONT_RANGE}';\n")
+configure_file(${QUILLO_WEB_FONT_RANGE_JS}.in ${QUILLO_WEB_FONT_RANGE_JS} COPYONLY)
+
 # The page's entry points are only called from JavaScript: they belong to the executable itself.
 add_executable(quillo-web ${CMAKE_SOURCE_DIR}/apps/quillo-web/main.cpp ${CMAKE_SOURCE_DIR}/platform/web/web_events.cpp)
 target_link_libraries(quillo-web PRIVATE quillo_web_platform quillo_assembly)
 set_target_properties(quillo-web PROPERTIES OUTPUT_NAME quillo SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${QUILLO_WEB_DIR}
-                      LINK_DEPENDS "${QUILLO_WEB_JS}/runtime.js;${QUILLO_WEB_JS}/library_quillo.js")
+                      LINK_DEPENDS "${QUILLO_WEB_FONT_RANGE_JS};${QUILLO_WEB_JS}/runtime.js;${QUILLO_WEB_JS}/library_quillo.js")
 target_link_options(quillo-web PRIVATE
+  "SHELL:--pre-js ${QUILLO_WEB_FONT_RANGE_JS}"
   "SHELL:--pre-js ${QUILLO_WEB_JS}/runtime.js"
   "SHELL:--js-library ${QUILLO_WEB_JS}/library_quillo.js"
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
   "-sEXPORTED_FUNCTIONS=_main,_malloc,_free")
+# The code is compiled for speed (the build type's -O3), and the linked module and its script
+# are then shrunk by wasm-opt and the minifier (-Oz at the link): 12 KiB less compressed, where
+# compiling everything at -Oz would double a frame's update.
+set(QUILLO_WEB_LINK_OPT -Oz CACHE STRING "The optimisation the browser build's link applies (empty: the build type's)")
+if(QUILLO_WEB_LINK_OPT AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+  target_link_options(quillo-web PRIVATE ${QUILLO_WEB_LINK_OPT})
+endif()
 
 # The page's other files: copied as they are, the art packed into one file, the fonts the other
 # backends draw with, the home-screen icons.
@@ -40,10 +59,30 @@ endforeach()
 add_custom_command(OUTPUT ${QUILLO_WEB_DIR}/art.json
                    COMMAND ${QUILLO_NODE} ${CMAKE_SOURCE_DIR}/platform/web/pack_art.js ${CMAKE_SOURCE_DIR}/art/svg ${QUILLO_WEB_DIR}/art.json
                    DEPENDS ${ART_SVGS} ${CMAKE_SOURCE_DIR}/platform/web/pack_art.js)
-foreach(font DejaVuSans.ttf DejaVuSans-Bold.ttf)
-  add_custom_command(OUTPUT ${QUILLO_WEB_DIR}/fonts/${font}
-                     COMMAND ${CMAKE_COMMAND} -E copy ${QUILLO_FONT_SOURCE_DIR}/${font} ${QUILLO_WEB_DIR}/fonts/${font}
-                     DEPENDS ${QUILLO_FONT_SOURCE_DIR}/${font})
+# Each face twice: cut to the Latin characters as WOFF2 (what a visit downloads), and whole, which
+# the page fetches only when a text holds a character beyond the cut.
+find_program(QUILLO_FONT_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH)
+find_program(QUILLO_WOFF2_COMPRESS NAMES woff2_compress REQUIRED)
+execute_process(COMMAND ${QUILLO_FONT_PYTHON} -c "import fontTools.subset" RESULT_VARIABLE no_fonttools
+                OUTPUT_QUIET ERROR_QUIET)
+if(no_fonttools)
+  message(FATAL_ERROR "The browser build cuts its fonts with fontTools: install python3-fonttools")
+endif()
+set(font_cut_dir ${CMAKE_BINARY_DIR}/font-cut)
+foreach(face DejaVuSans DejaVuSans-Bold)
+  add_custom_command(OUTPUT ${QUILLO_WEB_DIR}/fonts/${face}.ttf
+                     COMMAND ${CMAKE_COMMAND} -E copy ${QUILLO_FONT_SOURCE_DIR}/${face}.ttf ${QUILLO_WEB_DIR}/fonts/${face}.ttf
+                     DEPENDS ${QUILLO_FONT_SOURCE_DIR}/${face}.ttf)
+  add_custom_command(OUTPUT ${QUILLO_WEB_DIR}/fonts/${face}-latin.woff2
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${font_cut_dir} ${QUILLO_WEB_DIR}/fonts
+                     COMMAND ${QUILLO_FONT_PYTHON} -m fontTools.subset ${QUILLO_FONT_SOURCE_DIR}/${face}.ttf
+                             --unicodes=${QUILLO_FONT_RANGE} --drop-tables+=FFTM
+                             --output-file=${font_cut_dir}/${face}-latin.ttf
+                     COMMAND ${QUILLO_WOFF2_COMPRESS} ${font_cut_dir}/${face}-latin.ttf
+                     COMMAND ${CMAKE_COMMAND} -E copy ${font_cut_dir}/${face}-latin.woff2 ${QUILLO_WEB_DIR}/fonts/${face}-latin.woff2
+                     DEPENDS ${QUILLO_FONT_SOURCE_DIR}/${face}.ttf ${QUILLO_FONT_UNICODES}
+                     VERBATIM)
+  list(APPEND WEB_OUTPUTS ${QUILLO_WEB_DIR}/fonts/${face}-latin.woff2)
 endforeach()
 add_custom_command(OUTPUT ${QUILLO_WEB_DIR}/icon-192.png ${QUILLO_WEB_DIR}/icon-512.png
                    COMMAND ${QUILLO_NODE} ${CMAKE_SOURCE_DIR}/platform/web/make_icons.js ${QUILLO_WEB_DIR} 192 512
@@ -51,3 +90,9 @@ add_custom_command(OUTPUT ${QUILLO_WEB_DIR}/icon-192.png ${QUILLO_WEB_DIR}/icon-
 list(APPEND WEB_OUTPUTS ${QUILLO_WEB_DIR}/icon-192.png ${QUILLO_WEB_DIR}/icon-512.png)
 add_custom_target(quillo-web-page ALL DEPENDS ${WEB_OUTPUTS})
 add_dependencies(quillo-web quillo-web-page)
+
+# Every file that compresses is also served pre-compressed (name.br, name.gz beside it), made
+# after the page's files and again after the app is linked; unchanged files are not made again.
+set(QUILLO_PRECOMPRESS ${QUILLO_NODE} ${CMAKE_SOURCE_DIR}/platform/web/precompress.js ${QUILLO_WEB_DIR})
+add_custom_command(TARGET quillo-web-page POST_BUILD COMMAND ${QUILLO_PRECOMPRESS} VERBATIM)
+add_custom_command(TARGET quillo-web POST_BUILD COMMAND ${QUILLO_PRECOMPRESS} VERBATIM)

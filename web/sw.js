@@ -5,8 +5,8 @@
 // as they do on a phone without a network.
 'use strict';
 const CACHE = 'quillo-app';
-const FILES = ['./', 'index.html', 'quillo.js', 'quillo.wasm', 'art.json', 'fonts/DejaVuSans.ttf',
-               'fonts/DejaVuSans-Bold.ttf', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
+const FILES = ['./', 'index.html', 'quillo.js', 'quillo.wasm', 'art.json', 'fonts/DejaVuSans-latin.woff2',
+               'fonts/DejaVuSans-Bold-latin.woff2', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));

@@ -50,6 +50,10 @@ EMSCRIPTEN_KEEPALIVE void quillo_web_camera_done(double id, int ok, int w, int h
     if (WebPlatform* p = WebPlatform::active()) p->camera_done(static_cast<quillo::platform::Handle>(id), ok != 0, w, h);
 }
 
+EMSCRIPTEN_KEEPALIVE void quillo_web_fonts_loaded() {
+    if (WebPlatform* p = WebPlatform::active()) p->fonts_loaded();
+}
+
 EMSCRIPTEN_KEEPALIVE void quillo_web_tick(double now_ms) {
     if (WebFrameLoop* l = WebFrameLoop::active()) l->tick(now_ms);
 }

@@ -134,6 +134,7 @@ public:
     void take_input(std::vector<platform::InputEvent>& out) override;
     void take_async(std::vector<platform::AsyncResult>& out) override;
     const platform::TextMetrics& text_metrics() const override { return metrics_; }
+    void fonts_loaded() { metrics_.forget_widths(); }
 
     // Paths the app names, relative to the data folder unless absolute: the storage keys.
     std::string resolve(const std::string& path) const;

@@ -15,6 +15,9 @@ class WebTextMetrics final : public platform::TextMetrics {
 public:
     double line_width(platform::Font font, std::string_view line) const override;
     double line_height(platform::Font font) const override;
+    // A face finished loading (the whole face, for a character beyond the page's cut): widths
+    // measured before were measured with a stand-in face.
+    void forget_widths() { widths_.clear(); }
 
 private:
     // Layout measures the same words again and again; asking the page costs a call across.

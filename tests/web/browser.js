@@ -45,7 +45,8 @@ async function open() {
 // A phone-sized page of the app. `profile` (INI text) is the settings file before the first
 // load; `init` runs in the page before its own scripts. The maker's server answers the boot request with an empty body, as a reachable server
 // with nothing to say does.
-async function phone(env, { profile = null, offline = false, init = null, viewport = { width: 390, height: 844 }, scale = 3 } = {}) {
+// `query` is added to the page's address (`?os=ios`).
+async function phone(env, { profile = null, offline = false, init = null, viewport = { width: 390, height: 844 }, scale = 3, query = '' } = {}) {
   const context = await env.browser.newContext({ viewport, deviceScaleFactor: scale, hasTouch: true, isMobile: true });
   const page = await context.newPage();
   page.errors = [];
@@ -64,7 +65,7 @@ async function phone(env, { profile = null, offline = false, init = null, viewpo
     }, [PROFILE_KEY, profile]);
   }
   if (init) await page.addInitScript(init);
-  await page.goto(env.url);
+  await page.goto(env.url + query);
   return page;
 }
 

@@ -1,5 +1,7 @@
 // Prints the browser build's figures: what a first visit downloads (as served, and gzip- and
-// brotli-compressed), the time from navigation to the first drawn frame in headless Chromium,
+// brotli-compressed), the bytes Chromium actually receives for the page's own requests on a
+// first visit (the pre-compressed copies, through tests/web/serve.js), the time from navigation
+// to the first drawn frame in headless Chromium,
 // and the cost of the main screen's frames in the page against the native renderer's
 // BM_MainScreenFrame640 (from build/bench/quillo_bench when it is there), in the same run.
 // Not a test: numbers for the notes.
@@ -13,8 +15,8 @@ const { open, phone, waitForText, WEB_DIR } = require('./browser.js');
 
 const NATIVE_BENCH = path.join(__dirname, '..', '..', 'build', 'bench', 'quillo_bench');
 
-const FIRST_VISIT = ['index.html', 'quillo.js', 'quillo.wasm', 'art.json', 'fonts/DejaVuSans.ttf',
-                     'fonts/DejaVuSans-Bold.ttf', 'manifest.webmanifest', 'sw.js', 'icon-192.png', 'icon-512.png'];
+const FIRST_VISIT = ['index.html', 'quillo.js', 'quillo.wasm', 'art.json', 'fonts/DejaVuSans-latin.woff2',
+                     'fonts/DejaVuSans-Bold-latin.woff2', 'manifest.webmanifest', 'sw.js', 'icon-192.png', 'icon-512.png'];
 const kb = (n) => (n / 1024).toFixed(1).padStart(8) + ' KiB';
 
 function sizes() {
@@ -68,10 +70,34 @@ async function timing(env, viewport, scale, label) {
   console.log(`${label}: navigation to first drawn frame: median ${runs[2].toFixed(0)} ms (of ${runs.map((r) => r.toFixed(0)).join(', ')})`);
 }
 
+// What the page's own requests bring over the wire on a first visit (a fresh browser context),
+// until its first frame has been drawn and a second has passed.
+async function sent(env) {
+  const page = await env.browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 })
+    .then((c) => c.newPage());
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Network.enable');
+  const urls = new Map();
+  let total = 0;
+  cdp.on('Network.responseReceived', (e) => urls.set(e.requestId, e.response.url));
+  cdp.on('Network.loadingFinished', (e) => {
+    total += e.encodedDataLength;
+    const u = urls.get(e.requestId);
+    if (u && /^https?:/.test(u)) console.log('  ' + new URL(u).pathname.padEnd(40), kb(e.encodedDataLength));
+  });
+  await page.route('https://api.quillo-scales.example/**', (r) => r.fulfill({ status: 200, body: '', headers: { 'Access-Control-Allow-Origin': '*' } }));
+  await page.goto(env.url);
+  await page.waitForFunction(() => window.Module && Module.QW && Module.QW.firstFrameMs > 0, null, { timeout: 30000 });
+  await page.waitForTimeout(1000);
+  console.log('first visit, the page\'s requests as received'.padEnd(42), kb(total));
+  await page.context().close();
+}
+
 (async () => {
   sizes();
   const env = await open();
   try {
+    await sent(env);
     await timing(env, { width: 390, height: 844 }, 3, 'phone 390x844 @3');
     await timing(env, { width: 640, height: 1137 }, 1, 'view 640x1137 @1');
   } finally {

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/sdl/render/asset_paths.h"
+#include "platform/sdl/render/svg_rewrite.h"
 #include "platform/sdl/render/svg_text.h"
 #include "platform/sdl/render/ttf_text_metrics.h"
 
@@ -108,7 +109,7 @@ SDL_Surface* SpriteStrips::rasterise(const platform::Sprite& sprite, int frame_w
     const int frames = std::max(1, sprite.frames);
     if (!has_source(sprite)) return placeholder(sprite, frame_w, frame_h);
     const std::string& svg = sources_.find(sprite.name)->second;
-    SDL_Surface* s = load_svg(svg, frame_w * frames, frame_h);
+    SDL_Surface* s = load_svg(rewrite_svg_for_rasteriser(svg), frame_w * frames, frame_h);
     if (!s) return placeholder(sprite, frame_w, frame_h);
     draw_svg_texts(s, read_svg_texts(svg), static_cast<double>(s->w) / (std::max(1, sprite.width) * frames));
     return s;

@@ -7,25 +7,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/sdl/render/svg_attributes.h"
 #include "platform/sdl/render/ttf_text_metrics.h"
 
 namespace quillo::platform::sdl {
 namespace {
-
-// The value of attribute `name` in a start tag, or empty.
-std::string attribute(const std::string& tag, const std::string& name) {
-    for (std::size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
-        const bool starts = at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\n' || tag[at - 1] == '\t');
-        std::size_t eq = at + name.size();
-        if (!starts || eq >= tag.size() || tag[eq] != '=' || eq + 1 >= tag.size()) continue;
-        const char quote = tag[eq + 1];
-        if (quote != '"' && quote != '\'') continue;
-        const std::size_t end = tag.find(quote, eq + 2);
-        if (end == std::string::npos) return {};
-        return tag.substr(eq + 2, end - eq - 2);
-    }
-    return {};
-}
 
 std::string unescape(const std::string& s) {
     static const std::pair<const char*, char> kEntities[] = {
@@ -64,20 +50,20 @@ std::vector<SvgText> read_svg_texts(const std::string& svg) {
         if (tag_end == std::string::npos || close == std::string::npos || close < tag_end) break;
         const std::string tag = svg.substr(at, tag_end - at);
         SvgText t;
-        t.x = number_or(attribute(tag, "x"), 0);
-        t.y = number_or(attribute(tag, "y"), 0);
-        t.size = number_or(attribute(tag, "font-size"), 16);
-        t.bold = attribute(tag, "font-weight") == "bold";
-        const std::string anchor = attribute(tag, "text-anchor");
+        t.x = number_or(svg_attribute(tag, "x"), 0);
+        t.y = number_or(svg_attribute(tag, "y"), 0);
+        t.size = number_or(svg_attribute(tag, "font-size"), 16);
+        t.bold = svg_attribute(tag, "font-weight") == "bold";
+        const std::string anchor = svg_attribute(tag, "text-anchor");
         t.anchor = anchor == "middle" ? SvgText::Anchor::middle : anchor == "end" ? SvgText::Anchor::end : SvgText::Anchor::start;
-        const std::string fill = attribute(tag, "fill");
+        const std::string fill = svg_attribute(tag, "fill");
         if (fill.size() == 7 && fill[0] == '#') {
             const unsigned long rgb = std::strtoul(fill.c_str() + 1, nullptr, 16);
             t.r = static_cast<unsigned char>(rgb >> 16);
             t.g = static_cast<unsigned char>(rgb >> 8);
             t.b = static_cast<unsigned char>(rgb);
         }
-        t.opacity = number_or(attribute(tag, "fill-opacity"), 1);
+        t.opacity = number_or(svg_attribute(tag, "fill-opacity"), 1);
         t.words = unescape(svg.substr(tag_end + 1, close - tag_end - 1));
         if (!t.words.empty()) out.push_back(std::move(t));
     }

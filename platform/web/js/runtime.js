@@ -3,7 +3,7 @@
 // letterboxed canvas, turns pointer, key, history and motion events into the app's input, and
 // serves storage, fetch, sound, vibration, clipboard and the phone's keyboard.
 // The functions the C++ side calls are thin wrappers in library_quillo.js.
-/* global Module, addRunDependency, removeRunDependency, UTF8ToString, _malloc, HEAPU8, HEAP32 */
+/* global Module, QW_LATIN_RANGE, addRunDependency, removeRunDependency, UTF8ToString, _malloc, HEAPU8, HEAP32 */
 
 var QW = {
   FONT: 'QuilloSans',
@@ -41,13 +41,7 @@ var QW = {
   boot: function () {
     QW.started = performance.now();
     addRunDependency('quillo-assets');
-    var fonts = [
-      new FontFace(QW.FONT, 'url(fonts/DejaVuSans.ttf)', { weight: 'normal' }),
-      new FontFace(QW.FONT, 'url(fonts/DejaVuSans-Bold.ttf)', { weight: 'bold' })
-    ];
-    var loadFonts = Promise.all(fonts.map(function (f) {
-      return f.load().then(function (face) { document.fonts.add(face); });
-    }));
+    var loadFonts = QW.loadFaces();
     var loadArt = fetch('art.json').then(function (r) {
       if (!r.ok) throw new Error('art.json: ' + r.status);
       return r.json();
@@ -58,6 +52,25 @@ var QW = {
     }, function (err) {
       QW.fail('The app could not load its pictures and fonts (' + err.message + ').');
     });
+  },
+
+  // Each face as its Latin cut, loaded before the app starts, over the whole face, which the
+  // browser fetches only once a text holds a character beyond the cut (a face added later is
+  // asked first for the characters of its range), so no character ever goes missing.
+  FACES: [{ weight: 'normal', file: 'DejaVuSans' }, { weight: 'bold', file: 'DejaVuSans-Bold' }],
+  loadFaces: function () {
+    QW.FACES.forEach(function (f) {
+      document.fonts.add(new FontFace(QW.FONT, 'url(fonts/' + f.file + '.ttf)', { weight: f.weight }));
+    });
+    document.fonts.addEventListener('loadingdone', function () {
+      if (Module._quillo_web_fonts_loaded) Module._quillo_web_fonts_loaded();
+    });
+    return Promise.all(QW.FACES.map(function (f) {
+      var cut = new FontFace(QW.FONT, 'url(fonts/' + f.file + '-latin.woff2) format("woff2")',
+                             { weight: f.weight, unicodeRange: QW_LATIN_RANGE });
+      document.fonts.add(cut);
+      return cut.load();
+    }));
   },
 
   fail: function (text) {
@@ -183,16 +196,20 @@ var QW = {
       c.width = pw * s.frames;
       c.height = ph;
       var g = c.getContext('2d');
-      var k = ph / s.h;
+      // The art is stretched to the whole frames' width, so its words follow the frame's
+      // width ratio (as the window places them): the height's ratio would push the words of
+      // a late frame off their art by the rounding of every frame before it.
+      var k = pw / s.w;
       if (s.image) {
         g.drawImage(s.image, 0, 0, c.width, c.height);
         s.texts.forEach(function (t) {
-          g.font = QW.font(t.bold, t.size * k);
+          // Whole pixels and a whole type size, as the window's font library draws them.
+          g.font = QW.font(t.bold, Math.max(4, Math.round(t.size * k)));
           g.textAlign = t.anchor === 'middle' ? 'center' : t.anchor === 'end' ? 'right' : 'left';
           g.textBaseline = 'alphabetic';
           g.globalAlpha = t.opacity;
           g.fillStyle = t.fill;
-          g.fillText(t.words, t.x * k, t.y * k);
+          g.fillText(t.words, Math.round(t.x * k), Math.round(t.y * k));
         });
       } else {
         // A picture without its SVG shows as a dark box with its name: visible, never blank.

@@ -1,0 +1,87 @@
+// The page's fonts: each DejaVu face cut to the characters the app draws, with the whole face
+// behind it. Every text written in the tree is inside the cut; a page that draws only those
+// never downloads a whole face; a character beyond the cut still shows, in the same face.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert');
+const fs = require('fs');
+const path = require('path');
+const { open, phone } = require('./browser.js');
+
+const ROOT = path.join(__dirname, '..', '..');
+// Where the app's texts are written: its C++ (string literals) and its pictures' words.
+const SOURCE_FOLDERS = ['shell', 'scales', 'converter', 'widgets', 'ads', 'engage', 'push', 'assembly', 'platform', 'apps'];
+
+function cutRanges() {
+  return fs.readFileSync(path.join(ROOT, 'platform', 'web', 'fonts', 'latin.unicodes'), 'utf8').split('\n')
+    .filter((l) => /^U\+/.test(l))
+    .map((l) => l.slice(2).split('-').map((h) => parseInt(h, 16)))
+    .map(([a, b]) => [a, b === undefined ? a : b]);
+}
+
+const inCut = (ranges, code) => ranges.some(([a, b]) => code >= a && code <= b);
+
+function files(dir, test) {
+  if (!fs.existsSync(dir)) return [];
+  return fs.readdirSync(dir, { withFileTypes: true }).flatMap((e) => {
+    const p = path.join(dir, e.name);
+    return e.isDirectory() ? files(p, test) : test(p) ? [p] : [];
+  });
+}
+
+// Every literal text: [file, text].
+function literalTexts() {
+  const out = [];
+  for (const folder of SOURCE_FOLDERS) {
+    for (const f of files(path.join(ROOT, folder), (p) => /\.(cpp|h|inc)$/.test(p))) {
+      const src = fs.readFileSync(f, 'utf8');
+      for (const m of src.matchAll(/"((?:[^"\\\n]|\\.)*)"/g)) out.push([f, m[1]]);
+    }
+  }
+  for (const f of files(path.join(ROOT, 'art', 'svg'), (p) => p.endsWith('.svg'))) {
+    for (const m of fs.readFileSync(f, 'utf8').matchAll(/<text[^>]*>([^<]*)<\/text>/g)) out.push([f, m[1]]);
+  }
+  return out;
+}
+
+test('every text written in the tree is inside the fonts\' cut, with what a user types on a Latin keyboard', () => {
+  const ranges = cutRanges();
+  const outside = [];
+  for (const [file, text] of literalTexts()) {
+    for (const ch of text) {
+      if (!inCut(ranges, ch.codePointAt(0))) outside.push(`${path.relative(ROOT, file)}: "${ch}" in "${text}"`);
+    }
+  }
+  assert.deepStrictEqual(outside, []);
+  // Typed values and names: Latin letters with their accents, and the usual signs.
+  for (const ch of 'AZaz09.,-+ ÄÖÜßéèêçñøåÆŒœŠšŽžŁłĆćĘęŐőŰűčřť€£¥°µ±×÷–—‘’“”…') {
+    assert.ok(inCut(ranges, ch.codePointAt(0)), `"${ch}" is not in the cut`);
+  }
+});
+
+let env;
+test.before(async () => { env = await open(); });
+test.after(async () => { if (env) await env.close(); });
+
+test('the page downloads only the cut faces, and a character beyond them shows in the whole face', async () => {
+  const fonts = [];
+  const page = await phone(env, { profile: '[User]\nfirstrunhelp=shown\ndisableads=1\ncalfactor=500\n' });
+  page.on('request', (r) => { if (r.url().includes('/fonts/')) fonts.push(path.basename(new URL(r.url()).pathname)); });
+  await page.waitForFunction(() => Module.QW && Module.QW.drawnTexts.includes('v16. Calibrated!'), null, { timeout: 20000 });
+  await page.waitForTimeout(500);
+  const cutOnly = fonts.slice().sort();
+  // Beyond the cut: Cyrillic, Greek, an arrow. They are measured as the desktop's font library
+  // measures them once the whole face has come.
+  const measure = () => page.evaluate(() => ['ЖЖЖ', 'ΩΩΩ', '→→→'].map((t) => [Module.QW.textWidth(0, 24, t), Module.QW.textWidth(1, 24, t)]));
+  await measure();  // asks for the whole faces
+  await page.waitForFunction(() => document.fonts.status === 'loaded' &&
+    [...document.fonts].every((f) => f.status !== 'loading'), null, { timeout: 10000 });
+  const widths = await measure();
+  assert.deepStrictEqual(cutOnly, ['DejaVuSans-Bold-latin.woff2', 'DejaVuSans-latin.woff2']);
+  assert.ok(fonts.includes('DejaVuSans.ttf') && fonts.includes('DejaVuSans-Bold.ttf'), fonts.join(', '));
+  // [regular, bold] widths at 24 px as FreeType gives them with the whole DejaVu faces.
+  const expected = [[78, 88], [55, 61], [60, 60]];
+  widths.forEach((w, i) => w.forEach((v, j) => assert.ok(Math.abs(v - expected[i][j]) <= 3, `${i}/${j}: ${v} against ${expected[i][j]}`)));
+  assert.deepStrictEqual(page.errors, []);
+  await page.context().close();
+});
