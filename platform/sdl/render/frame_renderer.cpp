@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "platform/sdl/render/ttf_text_metrics.h"
 
 namespace quillo::platform::sdl {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 Uint8 alpha_byte(double alpha) { return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)); }
 
@@ -239,7 +239,7 @@ void FrameRenderer::draw_circle(const platform::DrawOp& op) {
     v.reserve(2 * n + 2);
     idx.reserve(6 * n);
     for (int i = 0; i <= n; ++i) {
-        const double a = 2 * kPi * i / n;
+        const double a = 2 * std::numbers::pi * i / n;
         const float ca = static_cast<float>(std::cos(a)), sa = static_cast<float>(std::sin(a));
         v.push_back(SDL_Vertex{{static_cast<float>(cx + r * ca), static_cast<float>(cy + r * sa)}, c, {0, 0}});
         v.push_back(

@@ -1,5 +1,7 @@
 #include "platform/sdl/render/svg_attributes.h"
 
+#include <cstdlib>
+
 namespace quillo::platform::sdl {
 namespace {
 
@@ -46,6 +48,13 @@ std::string without_svg_attribute(const std::string& tag, const std::string& nam
     if (!find_attribute(tag, name, begin, value, end)) return tag;
     while (begin > 0 && is_blank(tag[begin - 1])) --begin;
     return tag.substr(0, begin) + tag.substr(end);
+}
+
+double svg_number_or(const std::string& value, double fallback) {
+    if (value.empty()) return fallback;
+    char* end = nullptr;
+    const double v = std::strtod(value.c_str(), &end);
+    return end == value.c_str() ? fallback : v;
 }
 
 }  // namespace quillo::platform::sdl

@@ -12,5 +12,7 @@ std::string svg_attribute(const std::string& tag, const std::string& name);
 std::string with_svg_attribute(const std::string& tag, const std::string& name, const std::string& value);
 // The tag without attribute `name`.
 std::string without_svg_attribute(const std::string& tag, const std::string& name);
+// The number an attribute's value starts with ("16px" is 16), or `fallback` when it holds none.
+double svg_number_or(const std::string& value, double fallback);
 
 }  // namespace quillo::platform::sdl

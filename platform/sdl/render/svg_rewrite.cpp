@@ -1,6 +1,7 @@
 #include "platform/sdl/render/svg_rewrite.h"
 
 #include <cmath>
+#include <numbers>
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -11,7 +12,6 @@
 namespace quillo::platform::sdl {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 std::string number_text(double v) {
     std::ostringstream s;
@@ -27,11 +27,6 @@ bool plain_number(const std::string& v, double& out) {
     out = std::strtod(v.c_str(), &end);
     while (end && (*end == ' ' || *end == '\t')) ++end;
     return end != v.c_str() && end && *end == '\0';
-}
-
-double number_or(const std::string& v, double fallback) {
-    double out = 0;
-    return plain_number(v, out) ? out : fallback;
 }
 
 std::string tag_name(const std::string& tag) {
@@ -122,7 +117,7 @@ std::string faded_copy(const std::string& element, const std::string& id, double
             return with_svg_attribute(tag, "id", id);
         }
         if (tag_name(tag) != "stop") return tag;
-        const double stop = number_or(svg_attribute(tag, "stop-opacity"), 1);
+        const double stop = svg_number_or(svg_attribute(tag, "stop-opacity"), 1);
         return with_svg_attribute(tag, "stop-opacity", number_text(stop * opacity));
     });
 }
@@ -163,7 +158,7 @@ std::string dash_arcs(double cx, double cy, double r, std::vector<double> patter
     if (pattern.size() % 2 == 1) pattern.insert(pattern.end(), pattern.begin(), pattern.end());
     double total = 0;
     for (double d : pattern) total += d;
-    const double length = 2 * kPi * r;
+    const double length = 2 * std::numbers::pi * r;
     std::ostringstream d;
     d.precision(7);
     auto point = [&](double s) {
@@ -217,10 +212,10 @@ std::string dashed_circle_as_arcs(const std::string& tag) {
     if (pattern.empty() || stroke.empty() || stroke == "none" || !plain_number(svg_attribute(tag, "r"), r) || r <= 0)
         return tag;
     // Too fine a pattern for its circle stays as it was rather than grow into thousands of arcs.
-    if (total <= 0 || 2 * kPi * r / total > 2000) return tag;
-    cx = number_or(svg_attribute(tag, "cx"), 0);
-    cy = number_or(svg_attribute(tag, "cy"), 0);
-    const double offset = number_or(svg_attribute(tag, "stroke-dashoffset"), 0);
+    if (total <= 0 || 2 * std::numbers::pi * r / total > 2000) return tag;
+    cx = svg_number_or(svg_attribute(tag, "cx"), 0);
+    cy = svg_number_or(svg_attribute(tag, "cy"), 0);
+    const double offset = svg_number_or(svg_attribute(tag, "stroke-dashoffset"), 0);
     std::string out;
     const bool closes = tag.size() >= 2 && tag[tag.size() - 2] == '/';
     if (svg_attribute(tag, "fill") != "none") {

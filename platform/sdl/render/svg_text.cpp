@@ -33,13 +33,6 @@ std::string unescape(const std::string& s) {
     return out;
 }
 
-double number_or(const std::string& s, double fallback) {
-    if (s.empty()) return fallback;
-    char* end = nullptr;
-    const double v = std::strtod(s.c_str(), &end);
-    return end == s.c_str() ? fallback : v;
-}
-
 }  // namespace
 
 std::vector<SvgText> read_svg_texts(const std::string& svg) {
@@ -50,9 +43,9 @@ std::vector<SvgText> read_svg_texts(const std::string& svg) {
         if (tag_end == std::string::npos || close == std::string::npos || close < tag_end) break;
         const std::string tag = svg.substr(at, tag_end - at);
         SvgText t;
-        t.x = number_or(svg_attribute(tag, "x"), 0);
-        t.y = number_or(svg_attribute(tag, "y"), 0);
-        t.size = number_or(svg_attribute(tag, "font-size"), 16);
+        t.x = svg_number_or(svg_attribute(tag, "x"), 0);
+        t.y = svg_number_or(svg_attribute(tag, "y"), 0);
+        t.size = svg_number_or(svg_attribute(tag, "font-size"), 16);
         t.bold = svg_attribute(tag, "font-weight") == "bold";
         const std::string anchor = svg_attribute(tag, "text-anchor");
         t.anchor = anchor == "middle" ? SvgText::Anchor::middle : anchor == "end" ? SvgText::Anchor::end : SvgText::Anchor::start;
@@ -63,7 +56,7 @@ std::vector<SvgText> read_svg_texts(const std::string& svg) {
             t.g = static_cast<unsigned char>(rgb >> 8);
             t.b = static_cast<unsigned char>(rgb);
         }
-        t.opacity = number_or(svg_attribute(tag, "fill-opacity"), 1);
+        t.opacity = svg_number_or(svg_attribute(tag, "fill-opacity"), 1);
         t.words = unescape(svg.substr(tag_end + 1, close - tag_end - 1));
         if (!t.words.empty()) out.push_back(std::move(t));
     }
