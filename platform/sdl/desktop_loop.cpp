@@ -12,7 +12,7 @@
 #include <sys/resource.h>
 
 #include "platform/sdl/frame_clock.h"
-#include "platform/sdl/frame_memo.h"
+#include "platform/sdl/frame_painter.h"
 #include "platform/sdl/http_worker.h"
 #include "platform/sdl/input_router.h"
 #include "platform/sdl/render/screenshot.h"
@@ -78,13 +78,14 @@ int run_window(const DesktopSetup& setup, DesktopApp& app, Uint64 started) {
 
     int status = 0;
     FrameRenderer renderer(window.renderer());
+    FramePainter painter(window.renderer(), renderer);
     InputRouter router(plat);
     FrameClock clock(kFrameRate);
     platform::Canvas layers(shared_text_metrics());
     Uint64 last = SDL_GetPerformanceCounter();
     std::int64_t frames_run = 0;
-    FrameMemo memo;
     bool running = true, first_present = true, window_event = false;
+    std::int64_t painted[3] = {0, 0, 0};  // nothing, part, whole
 
     while (running) {
         const FrameScene before = app.scene();
@@ -123,31 +124,34 @@ int run_window(const DesktopSetup& setup, DesktopApp& app, Uint64 started) {
         const FrameScene scene = app.scene();
         layers.clear();
         plat.draw_overlays(layers, 0, 0, scene.view_w, scene.view_h, app.frame_count());
-        if (window_event) memo.forget();
+        if (window_event) painter.forget();
         window_event = false;
-        bool presented = false;
-        // A still screen is not drawn again; a window event (exposed, resized) always draws.
-        if (memo.changed(scene, layers.ops(), box)) {
-            presented = true;
-            window.clear();
-            renderer.render(scene, SDL_Rect{box.x, box.y, box.w, box.h}, &plat.pictures());
-            renderer.render_ops(layers.ops(), 0, 0, &plat.pictures());
+        // A still screen is not drawn again, a moving one only where it moved; a window event
+        // (exposed, resized) draws all of it.
+        const FramePainter::Painted done = painter.paint(scene, layers.ops(), box, &plat.pictures());
+        ++painted[static_cast<int>(done)];
+        const bool presented = done != FramePainter::Painted::nothing;
+        if (presented) {
             window.present();
             if (first_present && timing)
                 std::fprintf(stderr, "quillo: first frame presented after %.1f ms\n", ms_since(started));
             first_present = false;
         }
-        if (!presented || !window.vsync()) {
-            // Nothing waited for the display: wait for the next frame instead of spinning.
-            const double wait = clock.ms_to_next() - 1;
-            if (wait > 0) SDL_Delay(static_cast<Uint32>(wait));
+        if (running && (!presented || !window.vsync())) {
+            // Nothing waited for the display: sleep until the next frame is due, or an event
+            // (a key, a click, the window) comes first.
+            const double wait = clock.ms_to_next();
+            if (wait >= 1) SDL_WaitEventTimeout(nullptr, static_cast<int>(wait));
         }
     }
     if (!app.ended()) app.end();
     app.quit();
     if (timing)
-        std::fprintf(stderr, "quillo: %lld frames, peak resident memory %.1f MB\n", static_cast<long long>(frames_run),
-                     peak_rss_kb() / 1024.0);
+        std::fprintf(stderr,
+                     "quillo: %lld frames (%lld painted whole, %lld in part, %lld not at all), peak resident memory "
+                     "%.1f MB\n",
+                     static_cast<long long>(frames_run), static_cast<long long>(painted[2]),
+                     static_cast<long long>(painted[1]), static_cast<long long>(painted[0]), peak_rss_kb() / 1024.0);
     return status;
 }
 

@@ -57,11 +57,6 @@ double SdlWindow::points_to_pixels() const {
     return ww > 0 && pw > 0 ? static_cast<double>(pw) / ww : 1.0;
 }
 
-void SdlWindow::clear() {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-}
-
 void SdlWindow::present() { SDL_RenderPresent(renderer_); }
 
 }  // namespace quillo::platform::sdl

@@ -29,8 +29,6 @@ public:
     void window_size(int& w, int& h) const;  // points
     double points_to_pixels() const;          // drawable pixels per window point
 
-    // Paints the bars around the view (call before drawing the frame).
-    void clear();
     void present();
 
 private:
