@@ -86,6 +86,7 @@ int run_window(const DesktopSetup& setup, DesktopApp& app, Uint64 started) {
     std::int64_t frames_run = 0;
     bool running = true, first_present = true, window_event = false;
     std::int64_t painted[3] = {0, 0, 0};  // nothing, part, whole
+    SDL_Event ev;
 
     while (running) {
         const FrameScene before = app.scene();
@@ -95,7 +96,6 @@ int run_window(const DesktopSetup& setup, DesktopApp& app, Uint64 started) {
         router.set_geometry(box, ww, wh, window.points_to_pixels());
         plat.dialogs().set_view_size(before.view_w, before.view_h);
 
-        SDL_Event ev;
         while (SDL_PollEvent(&ev)) {
             if (!router.handle(ev)) running = false;
             if (ev.type == SDL_WINDOWEVENT) window_event = true;
@@ -107,6 +107,7 @@ int run_window(const DesktopSetup& setup, DesktopApp& app, Uint64 started) {
         last = now;
         // The first frame runs at once; after that real time decides.
         int due = frames_run == 0 ? 1 : clock.advance(elapsed);
+        const bool ran = due > 0;
         for (; due > 0 && running; --due) {
             app.frame();
             ++frames_run;
@@ -121,18 +122,25 @@ int run_window(const DesktopSetup& setup, DesktopApp& app, Uint64 started) {
             }
         }
 
-        const FrameScene scene = app.scene();
-        layers.clear();
-        plat.draw_overlays(layers, 0, 0, scene.view_w, scene.view_h, app.frame_count());
-        if (window_event) painter.forget();
-        window_event = false;
-        // A still screen is not drawn again, a moving one only where it moved; a window event
-        // (exposed, resized) draws all of it.
-        const FramePainter::Painted done = painter.paint(scene, layers.ops(), box, &plat.pictures());
-        ++painted[static_cast<int>(done)];
-        const bool presented = done != FramePainter::Painted::nothing;
+        bool presented = false;
+        FramePainter::Painted done = FramePainter::Painted::nothing;
+        if (ran || window_event) {
+            const FrameScene scene = app.scene();
+            layers.clear();
+            plat.draw_overlays(layers, 0, 0, scene.view_w, scene.view_h, app.frame_count());
+            if (window_event) painter.forget();
+            window_event = false;
+            // A still screen is not drawn again, a moving one only where it moved; a window
+            // event (exposed, resized) draws all of it.
+            done = painter.paint(scene, layers.ops(), box, &plat.pictures());
+            ++painted[static_cast<int>(done)];
+            presented = done != FramePainter::Painted::nothing;
+        }
         if (presented) {
-            window.present();
+            if (done == FramePainter::Painted::part)
+                window.present(painter.last_boxes());
+            else
+                window.present();
             if (first_present && timing)
                 std::fprintf(stderr, "quillo: first frame presented after %.1f ms\n", ms_since(started));
             first_present = false;
@@ -141,7 +149,10 @@ int run_window(const DesktopSetup& setup, DesktopApp& app, Uint64 started) {
             // Nothing waited for the display: sleep until the next frame is due, or an event
             // (a key, a click, the window) comes first.
             const double wait = clock.ms_to_next();
-            if (wait >= 1) SDL_WaitEventTimeout(nullptr, static_cast<int>(wait));
+            if (wait >= 1 && SDL_WaitEventTimeout(&ev, static_cast<int>(wait)) == 1) {
+                if (!router.handle(ev)) running = false;
+                if (ev.type == SDL_WINDOWEVENT) window_event = true;
+            }
         }
     }
     if (!app.ended()) app.end();

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/sdl/letterbox.h"
 
@@ -30,11 +31,15 @@ public:
     double points_to_pixels() const;          // drawable pixels per window point
 
     void present();
+    // Presents only these output rectangles (the rest of the window shows what it showed):
+    // the software renderer then sends the display a few boxes, not the whole window.
+    void present(const std::vector<SDL_Rect>& boxes);
 
 private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool vsync_ = false;
+    bool software_ = false;
 };
 
 }  // namespace quillo::platform::sdl
