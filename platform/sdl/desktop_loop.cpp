@@ -175,8 +175,7 @@ int run_desktop(const DesktopSetup& setup, DesktopApp& app) {
         std::cerr << "quillo: no video: " << SDL_GetError() << "\n";
         return 1;
     }
-    // Optional services: without them the app is silent, still and flat.
-    SDL_InitSubSystem(SDL_INIT_AUDIO);
+    // Optional services: without them the app is still and flat (audio waits for a sound).
     SDL_InitSubSystem(SDL_INIT_SENSOR);
     SDL_InitSubSystem(SDL_INIT_HAPTIC);
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
