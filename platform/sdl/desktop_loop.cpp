@@ -84,7 +84,7 @@ int run_window(const DesktopSetup& setup, DesktopApp& app, Uint64 started) {
     platform::Canvas layers(shared_text_metrics());
     Uint64 last = SDL_GetPerformanceCounter();
     std::int64_t frames_run = 0;
-    bool running = true, first_present = true, window_event = false;
+    bool running = true, first_present = true, window_event = false, waited = false;
     std::int64_t painted[3] = {0, 0, 0};  // nothing, part, whole
     SDL_Event ev;
 
@@ -96,7 +96,11 @@ int run_window(const DesktopSetup& setup, DesktopApp& app, Uint64 started) {
         router.set_geometry(box, ww, wh, window.points_to_pixels());
         plat.dialogs().set_view_size(before.view_w, before.view_h);
 
-        while (SDL_PollEvent(&ev)) {
+        // Asking the display for events costs a round of socket reads: a wait has just asked,
+        // so only a loop that did not wait asks again.
+        if (!waited) SDL_PumpEvents();
+        waited = false;
+        while (SDL_PeepEvents(&ev, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
             if (!router.handle(ev)) running = false;
             if (ev.type == SDL_WINDOWEVENT) window_event = true;
         }
@@ -149,9 +153,12 @@ int run_window(const DesktopSetup& setup, DesktopApp& app, Uint64 started) {
             // Nothing waited for the display: sleep until the next frame is due, or an event
             // (a key, a click, the window) comes first.
             const double wait = clock.ms_to_next();
-            if (wait >= 1 && SDL_WaitEventTimeout(&ev, static_cast<int>(wait)) == 1) {
-                if (!router.handle(ev)) running = false;
-                if (ev.type == SDL_WINDOWEVENT) window_event = true;
+            if (wait >= 1) {
+                waited = true;
+                if (SDL_WaitEventTimeout(&ev, static_cast<int>(wait)) == 1) {
+                    if (!router.handle(ev)) running = false;
+                    if (ev.type == SDL_WINDOWEVENT) window_event = true;
+                }
             }
         }
     }
