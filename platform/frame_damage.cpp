@@ -111,7 +111,16 @@ ViewRect op_bounds(const DrawOp& op, const TextMetrics& metrics, const PictureFa
 }
 
 bool FrameDamage::same_entry(const Entry& a, const Entry& b) {
-    return a.layer == b.layer && a.version == b.version && same_op(a.op, b.op);
+    return a.layer == b.layer && a.picture.version == b.picture.version && same_op(a.op, b.op);
+}
+
+const ViewRect& FrameDamage::box_of(Entry& e) const {
+    if (!e.boxed) {
+        const ViewRect b = op_bounds(e.op, metrics_, e.picture, e.margin);
+        e.box = b.empty() ? b : ViewRect{b.l - e.view_x, b.t - e.view_y, b.r - e.view_x, b.b - e.view_y};
+        e.boxed = true;
+    }
+    return e.box;
 }
 
 void FrameDamage::compare(const FrameLook& look, std::initializer_list<OpLayer> layers, const PictureLookup& pictures,
@@ -127,7 +136,7 @@ void FrameDamage::compare(const FrameLook& look, std::initializer_list<OpLayer> 
         if (!layer.ops) continue;
         for (const DrawOp& op : *layer.ops) {
             if (k >= last_.size() || last_[k].layer != li || !same_op(last_[k].op, op) ||
-                last_[k].version != version_of(op)) {
+                last_[k].picture.version != version_of(op)) {
                 same = false;
                 break;
             }
@@ -151,11 +160,8 @@ void FrameDamage::compare(const FrameLook& look, std::initializer_list<OpLayer> 
             Entry e;
             e.layer = li;
             e.op = op;
-            PictureFacts facts;
-            if (op.kind == DrawOp::Kind::picture && pictures) facts = pictures(op.picture);
-            e.version = facts.version;
-            const ViewRect b = op_bounds(op, metrics_, facts, margin);
-            e.box = b.empty() ? b : ViewRect{b.l - layer.view_x, b.t - layer.view_y, b.r - layer.view_x, b.b - layer.view_y};
+            if (op.kind == DrawOp::Kind::picture && pictures) e.picture = pictures(op.picture);
+            e.view_x = layer.view_x, e.view_y = layer.view_y, e.margin = margin;
             now_.push_back(std::move(e));
         }
     }
@@ -168,10 +174,10 @@ void FrameDamage::compare(const FrameLook& look, std::initializer_list<OpLayer> 
     if (full_) rects_.clear();
     valid_ = true;
     look_ = look;
-    last_ = now_;
+    last_.swap(now_);  // now_ is rebuilt by the next compare
 }
 
-void FrameDamage::damage_unmatched(const std::vector<Entry>& before, const std::vector<Entry>& now) {
+void FrameDamage::damage_unmatched(std::vector<Entry>& before, std::vector<Entry>& now) {
     std::size_t head = 0;
     while (head < before.size() && head < now.size() && same_entry(before[head], now[head])) ++head;
     std::size_t tail = 0;
@@ -199,9 +205,9 @@ void FrameDamage::damage_unmatched(const std::vector<Entry>& before, const std::
         }
     }
     for (std::size_t i = 0; i < n; ++i)
-        if (!kept_before[i] && !before[head + i].box.empty()) rects_.push_back(before[head + i].box);
+        if (!kept_before[i] && !box_of(before[head + i]).empty()) rects_.push_back(before[head + i].box);
     for (std::size_t j = 0; j < m; ++j)
-        if (!kept_now[j] && !now[head + j].box.empty()) rects_.push_back(now[head + j].box);
+        if (!kept_now[j] && !box_of(now[head + j]).empty()) rects_.push_back(now[head + j].box);
 }
 
 // Clips the boxes to the view and merges those that meet, so each pixel is repainted once.
@@ -233,11 +239,11 @@ void FrameDamage::settle_rects() {
     rects_ = std::move(out);
 }
 
-bool FrameDamage::touches(std::size_t layer, std::size_t index) const {
+bool FrameDamage::touches(std::size_t layer, std::size_t index) {
     if (full_) return true;
     const std::size_t k = (layer < layer_start_.size() ? layer_start_[layer] : now_.size()) + index;
-    if (k >= now_.size()) return false;
-    const ViewRect& box = now_[k].box;
+    if (k >= last_.size()) return false;
+    const ViewRect& box = box_of(last_[k]);
     return std::any_of(rects_.begin(), rects_.end(), [&](const ViewRect& r) { return r.meets(box); });
 }
 

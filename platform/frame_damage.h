@@ -78,17 +78,20 @@ public:
     // The damaged boxes (view coordinates, inside the view, not overlapping), when not full().
     const std::vector<ViewRect>& rects() const { return rects_; }
     // Whether op `index` of layer `layer` of this frame must be drawn to repaint the damage.
-    bool touches(std::size_t layer, std::size_t index) const;
+    bool touches(std::size_t layer, std::size_t index);
 
 private:
     struct Entry {
         std::size_t layer = 0;
         DrawOp op;
-        std::uintptr_t version = 0;
-        ViewRect box;  // view coordinates
+        PictureFacts picture;
+        double view_x = 0, view_y = 0, margin = 0;
+        bool boxed = false;  // a whole frame needs no boxes: they are measured when asked for
+        ViewRect box;        // view coordinates
     };
     static bool same_entry(const Entry& a, const Entry& b);
-    void damage_unmatched(const std::vector<Entry>& before, const std::vector<Entry>& now);
+    const ViewRect& box_of(Entry& e) const;
+    void damage_unmatched(std::vector<Entry>& before, std::vector<Entry>& now);
     void settle_rects();
 
     const TextMetrics& metrics_;

@@ -62,8 +62,17 @@ async function timing(env, viewport, scale, label) {
                                    draw: Module._quillo_web_draw_cost_ms() }), 3000);
       }));
       console.log(`${label}: ${cost.frames} frames in 3 s; a frame's update ${cost.update.toFixed(3)} ms, ` +
-                  `its drawing (rasterised at once) ${cost.draw.toFixed(3)} ms`);
-      drawCosts[label] = cost.draw;
+                  `a frame painted (most in part, rasterised at once) ${cost.draw.toFixed(3)} ms`);
+      // The same screen painted whole, as a first frame is, where the page can paint it so.
+      const whole = await page.evaluate(() => {
+        if (!Module._quillo_web_paint_whole) return null;
+        Module.QW.rasteriseEachFrame = true;
+        const t0 = performance.now();
+        for (let i = 0; i < 60; ++i) Module._quillo_web_paint_whole();
+        return (performance.now() - t0) / 60;
+      });
+      if (whole !== null) console.log(`${label}: the main screen painted whole (rasterised at once): ${whole.toFixed(3)} ms`);
+      drawCosts[label] = whole !== null ? whole : cost.draw;
     }
     await page.context().close();
   }
@@ -80,6 +89,7 @@ async function busy(page, seconds) {
   await cdp.send('Performance.enable');
   const task = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
   await page.evaluate(() => {
+    if (window.__painted !== undefined) return;
     const qw = Module.QW, end = qw.endFrame;
     window.__painted = 0;
     qw.endFrame = function () { window.__painted++; end(); };
@@ -98,7 +108,7 @@ function keepTilting(page) {
   return page.evaluate(() => {
     let i = 0;
     setInterval(() => {
-      const y = 0.25 + 0.1 * Math.sin(i++ / 20);
+      const y = 0.25 + 0.03 * (i++ % 20);  // past the scale's sensitivity every step
       window.dispatchEvent(new DeviceMotionEvent('devicemotion', {
         accelerationIncludingGravity: { x: 0, y: y * 9.80665, z: 9.0 }, interval: 16 }));
     }, 16);
@@ -114,7 +124,7 @@ async function mainThread(dir) {
       await waitForText(page, 'v16. Calibrated!');
       await page.waitForTimeout(1000);
       if (slow > 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate: slow });
-      const still = await busy(page, 3);
+      const still = await busy(page, 5);
       await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
       const x = await page.evaluate(() => { const qw = Module.QW; return [qw.box.x + 180 * qw.box.scale, qw.box.y + 835 * qw.box.scale]; });
       await page.mouse.click(x[0] / 3, x[1] / 3);
@@ -122,7 +132,7 @@ async function mainThread(dir) {
       await keepTilting(page);
       await page.waitForTimeout(500);
       if (slow > 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate: slow });
-      const tilt = await busy(page, 3);
+      const tilt = await busy(page, 5);
       const f = (r) => `main thread ${(r.busy * 100).toFixed(1)} % busy (${(r.busy * 1000).toFixed(0)} ms a second), ` +
                        `${r.painted.toFixed(0)} frames painted and ${r.run.toFixed(0)} run a second`;
       console.log(`${dir} @3, CPU slow-down ${slow}x: still main screen: ${f(still)}`);
@@ -137,16 +147,18 @@ async function mainThread(dir) {
 (async () => {
   for (const dir of [WEB_DIR, ...process.argv.slice(2)]) await mainThread(dir);
   sizes();
-  const env = await open();
-  try {
-    await timing(env, { width: 390, height: 844 }, 3, 'phone 390x844 @3');
-    await timing(env, { width: 640, height: 1137 }, 1, 'view 640x1137 @1');
-  } finally {
-    await env.close();
-  }
   const native = nativeFrameMs();
-  if (native !== null) {
-    const web = drawCosts['view 640x1137 @1'];
-    console.log(`native BM_MainScreenFrame640: ${native.toFixed(3)} ms; browser / native at 640 wide: ${(web / native).toFixed(2)}`);
+  for (const dir of [WEB_DIR, ...process.argv.slice(2)]) {
+    const env = await open(dir);
+    try {
+      await timing(env, { width: 390, height: 844 }, 3, `${dir} phone 390x844 @3`);
+      await timing(env, { width: 640, height: 1137 }, 1, `${dir} view 640x1137 @1`);
+    } finally {
+      await env.close();
+    }
+    if (native !== null) {
+      const web = drawCosts[`${dir} view 640x1137 @1`];
+      console.log(`${dir}: native BM_MainScreenFrame640 ${native.toFixed(3)} ms; browser / native at 640 wide: ${(web / native).toFixed(2)}`);
+    }
   }
 })();
