@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -94,6 +96,13 @@ TEST_P(FramePainterTest, APartRepaintedEqualsTheWholeFrame) {
     }
     EXPECT_GT(parts, 0) << c.name << ": some frames should have been repainted in part";
 
+    // The output as painted in parts, to look at.
+    if (const char* shots = std::getenv("QUILLO_SHOTS")) {
+        std::string name = c.name;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '-';
+        IMG_SavePNG(partly.surface, (std::string(shots) + "/window-in-parts-" + name + ".png").c_str());
+    }
     Output whole;
     const std::vector<platform::DrawOp> ops = run.engine()->canvas().ops();
     ASSERT_EQ(whole.paint(scene_of(*run.engine(), ops), none), FramePainter::Painted::whole);

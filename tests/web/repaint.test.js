@@ -61,6 +61,10 @@ for (const c of cases) {
     await c.reach(page);
     const before = await page.evaluate(() => Module.QW.partsPainted);
     await c.move(page);
+    // The canvas as painted in parts, to look at.
+    if (process.env.QUILLO_SHOTS) {
+      await page.screenshot({ path: `${process.env.QUILLO_SHOTS}/web-in-parts-${c.name.replace(/\W+/g, '-')}.png` });
+    }
     const r = await partAgainstWhole(page);
     assert.ok(r.parts > before, `${c.name}: some frames should have been painted in parts (${r.parts} against ${before})`);
     assert.strictEqual(r.differ, 0, `${c.name}: ${r.differ} pixels differ from the whole frame, the first at ${r.at}`);
