@@ -12,7 +12,7 @@
 #include <sys/resource.h>
 
 #include "platform/sdl/frame_clock.h"
-#include "platform/sdl/frame_memo.h"
+#include "platform/sdl/frame_painter.h"
 #include "platform/sdl/http_worker.h"
 #include "platform/sdl/input_router.h"
 #include "platform/sdl/render/screenshot.h"
@@ -78,13 +78,15 @@ int run_window(const DesktopSetup& setup, DesktopApp& app, Uint64 started) {
 
     int status = 0;
     FrameRenderer renderer(window.renderer());
+    FramePainter painter(window.renderer(), renderer);
     InputRouter router(plat);
     FrameClock clock(kFrameRate);
     platform::Canvas layers(shared_text_metrics());
     Uint64 last = SDL_GetPerformanceCounter();
     std::int64_t frames_run = 0;
-    FrameMemo memo;
-    bool running = true, first_present = true, window_event = false;
+    bool running = true, first_present = true, window_event = false, waited = false;
+    std::int64_t painted[3] = {0, 0, 0};  // nothing, part, whole
+    SDL_Event ev;
 
     while (running) {
         const FrameScene before = app.scene();
@@ -94,8 +96,11 @@ int run_window(const DesktopSetup& setup, DesktopApp& app, Uint64 started) {
         router.set_geometry(box, ww, wh, window.points_to_pixels());
         plat.dialogs().set_view_size(before.view_w, before.view_h);
 
-        SDL_Event ev;
-        while (SDL_PollEvent(&ev)) {
+        // Asking the display for events costs a round of socket reads: a wait has just asked,
+        // so only a loop that did not wait asks again.
+        if (!waited) SDL_PumpEvents();
+        waited = false;
+        while (SDL_PeepEvents(&ev, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
             if (!router.handle(ev)) running = false;
             if (ev.type == SDL_WINDOWEVENT) window_event = true;
         }
@@ -106,6 +111,7 @@ int run_window(const DesktopSetup& setup, DesktopApp& app, Uint64 started) {
         last = now;
         // The first frame runs at once; after that real time decides.
         int due = frames_run == 0 ? 1 : clock.advance(elapsed);
+        const bool ran = due > 0;
         for (; due > 0 && running; --due) {
             app.frame();
             ++frames_run;
@@ -120,34 +126,50 @@ int run_window(const DesktopSetup& setup, DesktopApp& app, Uint64 started) {
             }
         }
 
-        const FrameScene scene = app.scene();
-        layers.clear();
-        plat.draw_overlays(layers, 0, 0, scene.view_w, scene.view_h, app.frame_count());
-        if (window_event) memo.forget();
-        window_event = false;
         bool presented = false;
-        // A still screen is not drawn again; a window event (exposed, resized) always draws.
-        if (memo.changed(scene, layers.ops(), box)) {
-            presented = true;
-            window.clear();
-            renderer.render(scene, SDL_Rect{box.x, box.y, box.w, box.h}, &plat.pictures());
-            renderer.render_ops(layers.ops(), 0, 0, &plat.pictures());
-            window.present();
+        FramePainter::Painted done = FramePainter::Painted::nothing;
+        if (ran || window_event) {
+            const FrameScene scene = app.scene();
+            layers.clear();
+            plat.draw_overlays(layers, 0, 0, scene.view_w, scene.view_h, app.frame_count());
+            if (window_event) painter.forget();
+            window_event = false;
+            // A still screen is not drawn again, a moving one only where it moved; a window
+            // event (exposed, resized) draws all of it.
+            done = painter.paint(scene, layers.ops(), box, &plat.pictures());
+            ++painted[static_cast<int>(done)];
+            presented = done != FramePainter::Painted::nothing;
+        }
+        if (presented) {
+            if (done == FramePainter::Painted::part)
+                window.present(painter.last_boxes());
+            else
+                window.present();
             if (first_present && timing)
                 std::fprintf(stderr, "quillo: first frame presented after %.1f ms\n", ms_since(started));
             first_present = false;
         }
-        if (!presented || !window.vsync()) {
-            // Nothing waited for the display: wait for the next frame instead of spinning.
-            const double wait = clock.ms_to_next() - 1;
-            if (wait > 0) SDL_Delay(static_cast<Uint32>(wait));
+        if (running && (!presented || !window.vsync())) {
+            // Nothing waited for the display: sleep until the next frame is due, or an event
+            // (a key, a click, the window) comes first.
+            const double wait = clock.ms_to_next();
+            if (wait >= 1) {
+                waited = true;
+                if (SDL_WaitEventTimeout(&ev, static_cast<int>(wait)) == 1) {
+                    if (!router.handle(ev)) running = false;
+                    if (ev.type == SDL_WINDOWEVENT) window_event = true;
+                }
+            }
         }
     }
     if (!app.ended()) app.end();
     app.quit();
     if (timing)
-        std::fprintf(stderr, "quillo: %lld frames, peak resident memory %.1f MB\n", static_cast<long long>(frames_run),
-                     peak_rss_kb() / 1024.0);
+        std::fprintf(stderr,
+                     "quillo: %lld frames (%lld painted whole, %lld in part, %lld not at all), peak resident memory "
+                     "%.1f MB\n",
+                     static_cast<long long>(frames_run), static_cast<long long>(painted[2]),
+                     static_cast<long long>(painted[1]), static_cast<long long>(painted[0]), peak_rss_kb() / 1024.0);
     return status;
 }
 
@@ -160,8 +182,7 @@ int run_desktop(const DesktopSetup& setup, DesktopApp& app) {
         std::cerr << "quillo: no video: " << SDL_GetError() << "\n";
         return 1;
     }
-    // Optional services: without them the app is silent, still and flat.
-    SDL_InitSubSystem(SDL_INIT_AUDIO);
+    // Optional services: without them the app is still and flat (audio waits for a sound).
     SDL_InitSubSystem(SDL_INIT_SENSOR);
     SDL_InitSubSystem(SDL_INIT_HAPTIC);
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);

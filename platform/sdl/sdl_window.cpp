@@ -31,7 +31,10 @@ SdlWindow::SdlWindow(const std::string& title, double view_w, double view_h) {
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     SDL_RendererInfo info{};
-    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
+        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
 }
 
 SdlWindow::~SdlWindow() {
@@ -57,11 +60,13 @@ double SdlWindow::points_to_pixels() const {
     return ww > 0 && pw > 0 ? static_cast<double>(pw) / ww : 1.0;
 }
 
-void SdlWindow::clear() {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-}
-
 void SdlWindow::present() { SDL_RenderPresent(renderer_); }
+
+void SdlWindow::present(const std::vector<SDL_Rect>& boxes) {
+    // The software renderer draws into the window's own surface; its present updates all of it.
+    if (!software_ || boxes.empty() || SDL_RenderFlush(renderer_) != 0 ||
+        SDL_UpdateWindowSurfaceRects(window_, boxes.data(), static_cast<int>(boxes.size())) != 0)
+        SDL_RenderPresent(renderer_);
+}
 
 }  // namespace quillo::platform::sdl

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/sdl/letterbox.h"
 
@@ -29,14 +30,16 @@ public:
     void window_size(int& w, int& h) const;  // points
     double points_to_pixels() const;          // drawable pixels per window point
 
-    // Paints the bars around the view (call before drawing the frame).
-    void clear();
     void present();
+    // Presents only these output rectangles (the rest of the window shows what it showed):
+    // the software renderer then sends the display a few boxes, not the whole window.
+    void present(const std::vector<SDL_Rect>& boxes);
 
 private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool vsync_ = false;
+    bool software_ = false;
 };
 
 }  // namespace quillo::platform::sdl

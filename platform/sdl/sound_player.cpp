@@ -30,8 +30,13 @@ std::vector<std::int16_t> tone(double hz, double ms, double volume, double decay
 std::vector<std::int16_t> SoundPlayer::synth_click() { return tone(1900, 18, 0.35, 0.25, 0.6); }
 std::vector<std::int16_t> SoundPlayer::synth_beep() { return tone(880, 140, 0.3, 0.01, 0.15); }
 
-SoundPlayer::SoundPlayer() : click_(synth_click()), beep_(synth_beep()) {
-    if (!SDL_WasInit(SDL_INIT_AUDIO)) return;
+// Opening audio costs tens of milliseconds (and a mixing thread): it waits for the first sound.
+void SoundPlayer::open_once() {
+    if (tried_) return;
+    tried_ = true;
+    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    click_ = synth_click();
+    beep_ = synth_beep();
     SDL_AudioSpec want{}, have{};
     want.freq = kRate;
     want.format = AUDIO_S16SYS;
@@ -46,6 +51,7 @@ SoundPlayer::~SoundPlayer() {
 }
 
 void SoundPlayer::play(const std::string& name) {
+    open_once();
     if (!device_) return;
     const std::vector<std::int16_t>* s = name == "click" ? &click_ : name == "beep" ? &beep_ : nullptr;
     if (!s) return;

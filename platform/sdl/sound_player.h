@@ -1,5 +1,6 @@
-// The app's two sounds, "click" and "beep", synthesised at start (no sound files) and played
-// through SDL's audio queue. Silent, without complaint, when no audio device opens.
+// The app's two sounds, "click" and "beep", synthesised (no sound files) and played through
+// SDL's audio queue; the audio subsystem and the device open at the first sound. Silent, without
+// complaint, when no audio device opens.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +11,7 @@ namespace quillo::platform::sdl {
 
 class SoundPlayer {
 public:
-    SoundPlayer();  // opens the default output device when the audio subsystem is up
+    SoundPlayer() = default;
     ~SoundPlayer();
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
@@ -23,6 +24,9 @@ public:
     static std::vector<std::int16_t> synth_beep();
 
 private:
+    void open_once();
+
+    bool tried_ = false;
     std::uint32_t device_ = 0;
     std::vector<std::int16_t> click_, beep_;
 };

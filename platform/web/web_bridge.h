@@ -8,8 +8,16 @@
 
 extern "C" {
 // --- drawing one frame: a view (room pixels) mapped onto the letterboxed canvas
+// Fits the view of view_w x view_h into the canvas; 1 when the canvas must be painted whole (its
+// size or the view's place changed, or a picture decoded since the last frame painted). *scale is
+// the canvas pixels per room pixel.
+int qw_fit_frame(double view_w, double view_h, double* scale);
+// Begins a frame; with n > 0 only inside the n boxes at `boxes` (left, top, right, bottom in view
+// coordinates, four doubles each): the ground is laid and every op clipped there alone.
 void qw_begin_frame(double view_x, double view_y, double view_w, double view_h, int r, int g, int b,
-                    int backdrop_sprite);
+                    int backdrop_sprite, const double* boxes, int n);
+// A line of text the frame shows but that a partly painted frame did not draw again.
+void qw_frame_text(const char* text, std::size_t len);
 void qw_end_frame();
 // An art-table picture by name; the page rasterises its SVG. The id is stable for the run.
 int qw_sprite_id(const char* name, std::size_t len, int w, int h, int frames);

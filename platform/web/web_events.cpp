@@ -73,6 +73,11 @@ EMSCRIPTEN_KEEPALIVE void quillo_web_reset_costs() {
     if (WebFrameLoop* l = WebFrameLoop::active()) l->reset_costs();
 }
 
+// Paints the frame shown again, whole (to compare with what painting it in parts left).
+EMSCRIPTEN_KEEPALIVE void quillo_web_paint_whole() {
+    if (WebFrameLoop* l = WebFrameLoop::active()) l->paint_whole();
+}
+
 EMSCRIPTEN_KEEPALIVE double quillo_web_frames_run() {
     WebFrameLoop* l = WebFrameLoop::active();
     return l ? static_cast<double>(l->frames_run()) : 0;

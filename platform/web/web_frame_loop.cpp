@@ -15,7 +15,8 @@ WebFrameLoop::WebFrameLoop(WebApp& app, WebPlatform& platform)
       platform_(platform),
       renderer_(platform.text_metrics()),
       clock_(kFrameRate),
-      layers_(platform.text_metrics()) {
+      layers_(platform.text_metrics()),
+      damage_(platform.text_metrics()) {
     g_loop = this;
 }
 
@@ -53,19 +54,45 @@ void WebFrameLoop::tick(double now_ms) {
     update_ms_ += updated - started;
     platform_.sync_text_input();
     if (!ran) return;
-    draw();
+    if (!draw()) return;
     draw_ms_ += qw_now_ms() - updated;
     ++draws_;
 }
 
-void WebFrameLoop::draw() {
+void WebFrameLoop::paint_whole() {
+    damage_.forget();
+    draw();
+}
+
+bool WebFrameLoop::draw() {
     const WebScene scene = app_.scene();
-    renderer_.begin(scene);
-    renderer_.draw(app_.ops());
+    const double vw = scene.view_w > 0 ? scene.view_w : kViewWidth, vh = scene.view_h > 0 ? scene.view_h : kViewHeight;
+    double scale = 1;
+    if (qw_fit_frame(vw, vh, &scale)) damage_.forget();
     layers_.clear();
     platform_.draw_overlays(layers_, scene.view_x, scene.view_y, app_.frame_count());
-    renderer_.draw(layers_.ops());
+    const platform::FrameLook look{scene.view_x, scene.view_y, vw, vh, scene.backdrop, scene.background};
+    auto facts = [](int id) {
+        platform::PictureFacts f;
+        f.known = qw_picture_size(id, &f.w, &f.h) != 0;
+        return f;  // a picture's pixels never change under its id
+    };
+    damage_.compare(look, {{&app_.ops(), scene.view_x, scene.view_y}, {&layers_.ops(), scene.view_x, scene.view_y}},
+                    facts, scale);
+    if (damage_.none()) return false;
+    if (damage_.full()) {
+        renderer_.begin(scene);
+        renderer_.draw(app_.ops());
+        renderer_.draw(layers_.ops());
+    } else {
+        const WebRenderer::OpFilter app_ops = [this](std::size_t i) { return damage_.touches(0, i); };
+        const WebRenderer::OpFilter layer_ops = [this](std::size_t i) { return damage_.touches(1, i); };
+        renderer_.begin(scene, &damage_.rects());
+        renderer_.draw(app_.ops(), &app_ops);
+        renderer_.draw(layers_.ops(), &layer_ops);
+    }
     renderer_.end();
+    return true;
 }
 
 }  // namespace quillo::platform::web

@@ -1,13 +1,15 @@
 // The browser's frame loop: the page calls tick() on every animation frame; real time becomes
 // whole frames of the app's 60-a-second clock (a 120 Hz screen runs a frame every other tick,
 // a stalled tab a few at most), and a tick that ran frames draws the last one with the page's
-// layers (an open dialog) over it.
+// layers (an open dialog) over it: nothing of it when it draws as the frame before did, only the
+// boxes that changed when little did.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/frame_damage.h"
 #include "platform/sdl/frame_clock.h"
 #include "platform/web/web_renderer.h"
 
@@ -49,15 +51,19 @@ public:
     double draw_cost_ms() const { return draws_ > 0 ? draw_ms_ / static_cast<double>(draws_) : 0; }
     // Starts the averages again (after the first frames, which rasterise the art).
     void reset_costs() { update_ms_ = draw_ms_ = 0, updates_ = draws_ = 0; }
+    // Paints the last frame whole at once, as the first frame after a cleared canvas would be.
+    void paint_whole();
 
 private:
-    void draw();
+    // Paints what changed since the last frame painted; false when nothing did.
+    bool draw();
 
     WebApp& app_;
     WebPlatform& platform_;
     WebRenderer renderer_;
     platform::sdl::FrameClock clock_;
     platform::Canvas layers_;
+    platform::FrameDamage damage_;
     double last_ms_ = -1;
     std::int64_t frames_run_ = 0;
     double update_ms_ = 0, draw_ms_ = 0;

@@ -10,17 +10,26 @@ int WebRenderer::sprite_id(const platform::Sprite& s) {
     return it->second;
 }
 
-void WebRenderer::begin(const WebScene& scene) {
+void WebRenderer::begin(const WebScene& scene, const std::vector<platform::ViewRect>* boxes) {
+    std::vector<double> corners;
+    if (boxes)
+        for (const platform::ViewRect& r : *boxes) corners.insert(corners.end(), {r.l, r.t, r.r, r.b});
     qw_begin_frame(scene.view_x, scene.view_y, scene.view_w > 0 ? scene.view_w : kViewWidth,
                    scene.view_h > 0 ? scene.view_h : kViewHeight, scene.background.r, scene.background.g,
-                   scene.background.b, scene.backdrop ? sprite_id(*scene.backdrop) : 0);
+                   scene.background.b, scene.backdrop ? sprite_id(*scene.backdrop) : 0, corners.data(),
+                   static_cast<int>(corners.size() / 4));
 }
 
 void WebRenderer::end() { qw_end_frame(); }
 
-void WebRenderer::draw(const std::vector<platform::DrawOp>& ops) {
+void WebRenderer::draw(const std::vector<platform::DrawOp>& ops, const OpFilter* draw) {
     using K = platform::DrawOp::Kind;
-    for (const auto& op : ops) {
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        const platform::DrawOp& op = ops[i];
+        if (draw && !(*draw)(i)) {
+            if (op.kind == K::text) draw_text(op, false);
+            continue;
+        }
         const platform::Color c = op.color;
         switch (op.kind) {
             case K::sprite:
@@ -34,13 +43,13 @@ void WebRenderer::draw(const std::vector<platform::DrawOp>& ops) {
             case K::rect: qw_draw_rect(op.x, op.y, op.x2, op.y2, c.r, c.g, c.b, op.alpha, op.outline); break;
             case K::line: qw_draw_line(op.x, op.y, op.x2, op.y2, c.r, c.g, c.b, op.alpha, op.width); break;
             case K::circle: qw_draw_circle(op.x, op.y, op.x2, c.r, c.g, c.b, op.alpha, op.outline); break;
-            case K::text: draw_text(op); break;
+            case K::text: draw_text(op, true); break;
         }
     }
 }
 
 // The same line breaking, alignment and line steps as the window's renderer.
-void WebRenderer::draw_text(const platform::DrawOp& op) {
+void WebRenderer::draw_text(const platform::DrawOp& op, bool painted) {
     const platform::TextStyle& st = op.style;
     if (op.text.empty() || st.alpha <= 0) return;
     const auto lines = platform::layout_lines(metrics_, st.font, op.text, st.wrap_width);
@@ -51,7 +60,9 @@ void WebRenderer::draw_text(const platform::DrawOp& op) {
     for (const auto& line : lines) {
         const double w = metrics_.line_width(st.font, line);
         const double left = st.halign == platform::HAlign::left ? 0 : st.halign == platform::HAlign::center ? -w / 2 : -w;
-        if (!line.empty())
+        if (!line.empty() && !painted)
+            qw_frame_text(line.data(), line.size());
+        else if (!line.empty())
             qw_draw_text_line(line.data(), line.size(), bold, size, op.x, op.y, left, top, st.xscale, st.yscale,
                               st.angle, st.color.r, st.color.g, st.color.b, st.alpha);
         top += step;

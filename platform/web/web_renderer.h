@@ -3,11 +3,13 @@
 // coordinates. Art sprites are named to the page once and drawn by id after that.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/frame_damage.h"
 #include "platform/picture_catalogue.h"
 #include "platform/view.h"
 
@@ -23,15 +25,21 @@ class WebRenderer {
 public:
     explicit WebRenderer(const platform::TextMetrics& metrics) : metrics_(metrics) {}
 
-    void begin(const WebScene& scene);
-    void draw(const std::vector<platform::DrawOp>& ops);
+    // Which ops of a list to draw, by index; none given: all of them.
+    using OpFilter = std::function<bool(std::size_t index)>;
+
+    // A whole frame, or (with boxes) only the ground inside those view boxes.
+    void begin(const WebScene& scene, const std::vector<platform::ViewRect>* boxes = nullptr);
+    // The ops `draw` keeps; the texts of those it leaves out are still told to the page, which
+    // keeps the words of the frame shown.
+    void draw(const std::vector<platform::DrawOp>& ops, const OpFilter* draw = nullptr);
     void end();
 
     // The page's id of an art sprite (registered on first use).
     int sprite_id(const platform::Sprite& s);
 
 private:
-    void draw_text(const platform::DrawOp& op);
+    void draw_text(const platform::DrawOp& op, bool painted);
 
     const platform::TextMetrics& metrics_;
     std::map<const platform::Sprite*, int> sprite_ids_;

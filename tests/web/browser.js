@@ -22,10 +22,10 @@ function chromiumPath() {
   throw new Error('no chromium on PATH');
 }
 
-// The server and the browser for one test file; close() stops both.
-async function open() {
-  if (!fs.existsSync(path.join(WEB_DIR, 'quillo.wasm'))) throw new Error(`no web build in ${WEB_DIR}`);
-  const server = await serve(WEB_DIR, 0);
+// The server (of the web build in `dir`) and the browser for one test file; close() stops both.
+async function open(dir = WEB_DIR) {
+  if (!fs.existsSync(path.join(dir, 'quillo.wasm'))) throw new Error(`no web build in ${dir}`);
+  const server = await serve(dir, 0);
   const url = `http://localhost:${server.address().port}/`;
   const browser = await chromium.launch({
     executablePath: chromiumPath(),

@@ -3,9 +3,12 @@
 // first visit (the pre-compressed copies, through tests/web/serve.js), the time from navigation
 // to the first drawn frame in headless Chromium,
 // and the cost of the main screen's frames in the page against the native renderer's
-// BM_MainScreenFrame640 (from build/bench/quillo_bench when it is there), in the same run.
+// BM_MainScreenFrame640 (from build/bench/quillo_bench when it is there), in the same run; then,
+// for this build and each other web build named (today's main, say), the main thread's busy time
+// and the frames painted each second on a still main screen and on a tilting digital scale, at
+// pixel ratio 3, with and without Chromium's 4x CPU slow-down.
 // Not a test: numbers for the notes.
-// Usage: node tests/web/figures.js   (after the web build; Debian's chromium on PATH)
+// Usage: node tests/web/figures.js [OTHER_WEB_DIR ...]   (after the web build; Debian's chromium on PATH)
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -61,8 +64,17 @@ async function timing(env, viewport, scale, label) {
                                    draw: Module._quillo_web_draw_cost_ms() }), 3000);
       }));
       console.log(`${label}: ${cost.frames} frames in 3 s; a frame's update ${cost.update.toFixed(3)} ms, ` +
-                  `its drawing (rasterised at once) ${cost.draw.toFixed(3)} ms`);
-      drawCosts[label] = cost.draw;
+                  `a frame painted (most in part, rasterised at once) ${cost.draw.toFixed(3)} ms`);
+      // The same screen painted whole, as a first frame is, where the page can paint it so.
+      const whole = await page.evaluate(() => {
+        if (!Module._quillo_web_paint_whole) return null;
+        Module.QW.rasteriseEachFrame = true;
+        const t0 = performance.now();
+        for (let i = 0; i < 60; ++i) Module._quillo_web_paint_whole();
+        return (performance.now() - t0) / 60;
+      });
+      if (whole !== null) console.log(`${label}: the main screen painted whole (rasterised at once): ${whole.toFixed(3)} ms`);
+      drawCosts[label] = whole !== null ? whole : cost.draw;
     }
     await page.context().close();
   }
@@ -93,19 +105,86 @@ async function sent(env) {
   await page.context().close();
 }
 
-(async () => {
-  sizes();
-  const env = await open();
+const PROFILE = '[User]\nfirstrunhelp=shown\ndisableads=1\ncalfactor=500\n';
+
+// Over `seconds`: the share of the main thread busy (DevTools' TaskDuration), the frames painted
+// on the canvas and the app's frames run, a second each.
+async function busy(page, seconds) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Performance.enable');
+  const task = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+  await page.evaluate(() => {
+    if (window.__painted !== undefined) return;
+    const qw = Module.QW, end = qw.endFrame;
+    window.__painted = 0;
+    qw.endFrame = function () { window.__painted++; end(); };
+  });
+  const t0 = await task(), p0 = await page.evaluate(() => [window.__painted, Module._quillo_web_frames_run()]);
+  const w0 = Date.now();
+  await page.waitForTimeout(seconds * 1000);
+  const t1 = await task(), p1 = await page.evaluate(() => [window.__painted, Module._quillo_web_frames_run()]);
+  const wall = (Date.now() - w0) / 1000;
+  await cdp.detach();
+  return { busy: (t1 - t0) / wall, painted: (p1[0] - p0[0]) / wall, run: (p1[1] - p0[1]) / wall };
+}
+
+// The phone tilts on and on, a little every frame, as a hand holding it does.
+function keepTilting(page) {
+  return page.evaluate(() => {
+    let i = 0;
+    setInterval(() => {
+      const y = 0.25 + 0.03 * (i++ % 20);  // past the scale's sensitivity every step
+      window.dispatchEvent(new DeviceMotionEvent('devicemotion', {
+        accelerationIncludingGravity: { x: 0, y: y * 9.80665, z: 9.0 }, interval: 16 }));
+    }, 16);
+  });
+}
+
+async function mainThread(dir) {
+  const env = await open(dir);
   try {
-    await sent(env);
-    await timing(env, { width: 390, height: 844 }, 3, 'phone 390x844 @3');
-    await timing(env, { width: 640, height: 1137 }, 1, 'view 640x1137 @1');
+    for (const slow of [1, 4]) {
+      const page = await phone(env, { profile: PROFILE, viewport: { width: 390, height: 844 }, scale: 3 });
+      const cdp = await page.context().newCDPSession(page);
+      await waitForText(page, 'v16. Calibrated!');
+      await page.waitForTimeout(1000);
+      if (slow > 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate: slow });
+      const still = await busy(page, 5);
+      await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+      const x = await page.evaluate(() => { const qw = Module.QW; return [qw.box.x + 180 * qw.box.scale, qw.box.y + 835 * qw.box.scale]; });
+      await page.mouse.click(x[0] / 3, x[1] / 3);
+      await waitForText(page, /^Units: Grams/, 20000);
+      await keepTilting(page);
+      await page.waitForTimeout(500);
+      if (slow > 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate: slow });
+      const tilt = await busy(page, 5);
+      const f = (r) => `main thread ${(r.busy * 100).toFixed(1)} % busy (${(r.busy * 1000).toFixed(0)} ms a second), ` +
+                       `${r.painted.toFixed(0)} frames painted and ${r.run.toFixed(0)} run a second`;
+      console.log(`${dir} @3, CPU slow-down ${slow}x: still main screen: ${f(still)}`);
+      console.log(`${dir} @3, CPU slow-down ${slow}x: tilting digital scale: ${f(tilt)}`);
+      await page.context().close();
+    }
   } finally {
     await env.close();
   }
+}
+
+(async () => {
+  for (const dir of [WEB_DIR, ...process.argv.slice(2)]) await mainThread(dir);
+  sizes();
   const native = nativeFrameMs();
-  if (native !== null) {
-    const web = drawCosts['view 640x1137 @1'];
-    console.log(`native BM_MainScreenFrame640: ${native.toFixed(3)} ms; browser / native at 640 wide: ${(web / native).toFixed(2)}`);
+  for (const dir of [WEB_DIR, ...process.argv.slice(2)]) {
+    const env = await open(dir);
+    try {
+      await sent(env);
+      await timing(env, { width: 390, height: 844 }, 3, `${dir} phone 390x844 @3`);
+      await timing(env, { width: 640, height: 1137 }, 1, `${dir} view 640x1137 @1`);
+    } finally {
+      await env.close();
+    }
+    if (native !== null) {
+      const web = drawCosts[`${dir} view 640x1137 @1`];
+      console.log(`${dir}: native BM_MainScreenFrame640 ${native.toFixed(3)} ms; browser / native at 640 wide: ${(web / native).toFixed(2)}`);
+    }
   }
 })();

@@ -31,7 +31,8 @@ FrameRenderer::~FrameRenderer() {
     for (auto& [id, t] : picture_textures_) SDL_DestroyTexture(t.texture);
 }
 
-void FrameRenderer::render(const FrameScene& scene, const SDL_Rect& target, const PictureSource* pictures) {
+void FrameRenderer::render(const FrameScene& scene, const SDL_Rect& target, const PictureSource* pictures,
+                           const std::vector<SDL_Rect>* ground, const OpFilter* draw) {
     map_.view_x = scene.view_x;
     map_.view_y = scene.view_y;
     map_.view_w = scene.view_w > 0 ? scene.view_w : kViewWidth;
@@ -50,7 +51,24 @@ void FrameRenderer::render(const FrameScene& scene, const SDL_Rect& target, cons
         }
     }
 
-    SDL_RenderSetClipRect(renderer_, &target);
+    if (!ground) {
+        SDL_RenderSetClipRect(renderer_, &target);
+        lay_ground(scene, target);
+    } else {
+        for (const SDL_Rect& r : *ground) {
+            SDL_RenderSetClipRect(renderer_, &r);
+            lay_ground(scene, target);
+        }
+        SDL_RenderSetClipRect(renderer_, &target);
+    }
+    if (scene.ops)
+        for (std::size_t i = 0; i < scene.ops->size(); ++i)
+            if (!draw || (*draw)(i)) draw_op((*scene.ops)[i], pictures);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+// The background colour, and the backdrop over it, within the current clip.
+void FrameRenderer::lay_ground(const FrameScene& scene, const SDL_Rect& target) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, scene.background.r, scene.background.g, scene.background.b, 255);
     SDL_RenderFillRect(renderer_, &target);
@@ -66,19 +84,17 @@ void FrameRenderer::render(const FrameScene& scene, const SDL_Rect& target, cons
             SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         }
     }
-    if (scene.ops)
-        for (const auto& op : *scene.ops) draw_op(op, pictures);
-    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void FrameRenderer::render_ops(const std::vector<platform::DrawOp>& ops, double view_x, double view_y,
-                               const PictureSource* pictures) {
+                               const PictureSource* pictures, const OpFilter* draw) {
     const Mapping saved = map_;
     map_.view_x = view_x;
     map_.view_y = view_y;
     SDL_RenderSetClipRect(renderer_, &map_.target);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    for (const auto& op : ops) draw_op(op, pictures);
+    for (std::size_t i = 0; i < ops.size(); ++i)
+        if (!draw || (*draw)(i)) draw_op(ops[i], pictures);
     SDL_RenderSetClipRect(renderer_, nullptr);
     map_ = saved;
 }

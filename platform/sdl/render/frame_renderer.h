@@ -14,6 +14,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -43,11 +44,18 @@ public:
     FrameRenderer(const FrameRenderer&) = delete;
     FrameRenderer& operator=(const FrameRenderer&) = delete;
 
-    // Background, backdrop and ops of one frame into target.
-    void render(const FrameScene& scene, const SDL_Rect& target, const PictureSource* pictures = nullptr);
+    // Which ops of a list to draw, by index; none given: all of them.
+    using OpFilter = std::function<bool(std::size_t index)>;
+
+    // Background, backdrop and ops of one frame into target. A repaint of part of the frame
+    // passes `ground` (output rectangles inside target: the background and backdrop are laid
+    // there only) and `draw`; the ops it draws are still clipped to target alone, so each lands
+    // pixel for pixel as in a whole frame.
+    void render(const FrameScene& scene, const SDL_Rect& target, const PictureSource* pictures = nullptr,
+                const std::vector<SDL_Rect>* ground = nullptr, const OpFilter* draw = nullptr);
     // More ops on top (overlays), in coordinates of a view at (view_x, view_y) of the same size.
     void render_ops(const std::vector<platform::DrawOp>& ops, double view_x, double view_y,
-                    const PictureSource* pictures = nullptr);
+                    const PictureSource* pictures = nullptr, const OpFilter* draw = nullptr);
 
 private:
     struct Mapping {
@@ -65,6 +73,7 @@ private:
     };
 
     void draw_op(const platform::DrawOp& op, const PictureSource* pictures);
+    void lay_ground(const FrameScene& scene, const SDL_Rect& target);
     void draw_sprite(const platform::Sprite& s, int frame, const Placement& p, platform::Color tint, double alpha);
     void draw_picture(const platform::DrawOp& op, const PictureSource* pictures);
     void draw_rect(const platform::DrawOp& op);

@@ -1,9 +1,17 @@
 // The functions the C++ backend calls (declared in platform/web/web_bridge.h), each a thin
 // wrapper over the page's runtime (js/runtime.js, the QW object).
-/* global mergeInto, LibraryManager, QW, UTF8ToString, HEAP32, _malloc */
+/* global mergeInto, LibraryManager, QW, UTF8ToString, HEAP32, HEAPF64, _malloc */
 
 mergeInto(LibraryManager.library, {
-  qw_begin_frame: function (vx, vy, vw, vh, r, g, b, backdrop) { QW.beginFrame(vx, vy, vw, vh, r, g, b, backdrop); },
+  qw_fit_frame: function (vw, vh, scale) {
+    var whole = QW.fitFrame(vw, vh);
+    HEAPF64[scale >> 3] = QW.box.scale;
+    return whole ? 1 : 0;
+  },
+  qw_begin_frame: function (vx, vy, vw, vh, r, g, b, backdrop, boxes, n) {
+    QW.beginFrame(vx, vy, vw, vh, r, g, b, backdrop, n > 0 ? HEAPF64.subarray(boxes >> 3, (boxes >> 3) + 4 * n) : null);
+  },
+  qw_frame_text: function (text, len) { QW.frameTexts.push(QW.str(text, len)); },
   qw_end_frame: function () { QW.endFrame(); },
   qw_sprite_id: function (name, len, w, h, frames) { return QW.spriteId(QW.str(name, len), w, h, frames); },
   qw_draw_sprite: function (id, frame, x, y, ox, oy, xs, ys, angle, r, g, b, alpha) {

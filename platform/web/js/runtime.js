@@ -31,6 +31,9 @@ var QW = {
   drawnTexts: [],             // the words of the last frame drawn, for the page's tests
   frameTexts: [],
   loopRunning: false,
+  repaint: true,              // the next frame is painted whole (a picture decoded since)
+  framesPainted: 0,           // frames painted, whole or in part, for the page's figures
+  partsPainted: 0,
   rasteriseEachFrame: false,
   started: 0,
   firstFrameMs: 0,
@@ -94,8 +97,9 @@ var QW = {
     var w = Math.max(1, Math.round(window.innerWidth * dpr));
     var h = Math.max(1, Math.round(window.innerHeight * dpr));
     if (QW.canvas.width !== w || QW.canvas.height !== h) {
-      QW.canvas.width = w;
+      QW.canvas.width = w;  // which clears it
       QW.canvas.height = h;
+      QW.repaint = true;
       QW.canvas.style.width = window.innerWidth + 'px';
       QW.canvas.style.height = window.innerHeight + 'px';
     }
@@ -168,7 +172,7 @@ var QW = {
     });
     var img = new Image();
     s.pending = true;
-    img.onload = function () { s.image = img; s.pending = false; s.strips.clear(); };
+    img.onload = function () { s.image = img; s.pending = false; s.strips.clear(); QW.repaint = true; };
     img.onerror = function () { s.pending = false; };
     img.src = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(new XMLSerializer().serializeToString(root));
   },
@@ -236,28 +240,54 @@ var QW = {
   },
 
   // --- a frame
-  beginFrame: function (vx, vy, vw, vh, r, g, b, backdrop) {
+  // Fits the view into the canvas; true when the whole canvas must be painted.
+  fitFrame: function (vw, vh) {
     QW.resize();
     var was = QW.box;
     QW.fit(vw, vh);
-    if (QW.webview && (was.x !== QW.box.x || was.y !== QW.box.y || was.w !== QW.box.w)) QW.webviewPlace(null);
+    var moved = was.x !== QW.box.x || was.y !== QW.box.y || was.w !== QW.box.w || was.h !== QW.box.h;
+    if (QW.webview && moved) QW.webviewPlace(null);
+    var whole = moved || QW.repaint;
+    QW.repaint = false;
+    return whole;
+  },
+
+  // A frame's ground: the background colour and the backdrop, everywhere or only inside
+  // `boxes` (view coordinates, four numbers a box), where the frame's ops are then clipped.
+  beginFrame: function (vx, vy, vw, vh, r, g, b, backdrop, boxes) {
     QW.view = { x: vx, y: vy, w: vw, h: vh };
     QW.frameTexts = [];
     var c = QW.ctx, box = QW.box;
     c.setTransform(1, 0, 0, 1, 0, 0);
     c.globalAlpha = 1;
-    c.fillStyle = '#000000';
-    c.fillRect(0, 0, QW.canvas.width, QW.canvas.height);
+    var parts = [];
+    if (boxes) {
+      // Whole canvas pixels, so the clip's edges are sharp and each pixel inside is painted
+      // exactly as a whole frame paints it.
+      for (var i = 0; i + 3 < boxes.length; i += 4) {
+        var l = Math.max(box.x, Math.floor(box.x + boxes[i] * box.scale));
+        var t = Math.max(box.y, Math.floor(box.y + boxes[i + 1] * box.scale));
+        var rr = Math.min(box.x + box.w, Math.ceil(box.x + boxes[i + 2] * box.scale));
+        var bb = Math.min(box.y + box.h, Math.ceil(box.y + boxes[i + 3] * box.scale));
+        if (rr > l && bb > t) parts.push([l, t, rr - l, bb - t]);
+      }
+      QW.partsPainted++;
+    } else {
+      c.fillStyle = '#000000';
+      c.fillRect(0, 0, QW.canvas.width, QW.canvas.height);
+      parts.push([box.x, box.y, box.w, box.h]);
+    }
     c.save();
     c.beginPath();
-    c.rect(box.x, box.y, box.w, box.h);
+    parts.forEach(function (p) { c.rect(p[0], p[1], p[2], p[3]); });
     c.clip();
     c.fillStyle = QW.rgba(r, g, b, 1);
-    c.fillRect(box.x, box.y, box.w, box.h);
-    if (backdrop) {
-      var s = QW.sprites[backdrop];
-      c.drawImage(QW.strip(s, box.w, box.h, null), 0, 0, box.w, box.h, box.x, box.y, box.w, box.h);
-    }
+    var strip = backdrop ? QW.strip(QW.sprites[backdrop], box.w, box.h, null) : null;
+    parts.forEach(function (p) {
+      c.fillRect(p[0], p[1], p[2], p[3]);
+      if (strip) c.drawImage(strip, p[0] - box.x, p[1] - box.y, p[2], p[3], p[0], p[1], p[2], p[3]);
+    });
+    QW.framesPainted++;
     c.setTransform(box.scale, 0, 0, box.scale, box.x - vx * box.scale, box.y - vy * box.scale);
   },
 

@@ -1,0 +1,92 @@
+// The page paints only what changed: a frame drawn as the one before paints nothing, a moving
+// reading or a pulsing dialog repaints its boxes, and a canvas painted that way equals, pixel for
+// pixel, the same frame painted whole.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert');
+const { open, phone, waitForText, tapView, motion } = require('./browser.js');
+
+let env;
+test.before(async () => { env = await open(); });
+test.after(async () => { if (env) await env.close(); });
+
+const PROFILE = '[User]\nfirstrunhelp=shown\ndisableads=1\ncalfactor=500\nshowuninstallreason=0\n';
+const START = [180, 835], EXIT = [560, 1070];
+
+// The canvas now, then the same frame painted whole at once: the pixels that differ.
+function partAgainstWhole(page) {
+  return page.evaluate(() => {
+    const qw = Module.QW, w = qw.canvas.width, h = qw.canvas.height;
+    const part = qw.ctx.getImageData(0, 0, w, h).data;
+    Module._quillo_web_paint_whole();
+    const whole = qw.ctx.getImageData(0, 0, w, h).data;
+    let differ = 0, first = -1;
+    for (let i = 0; i < part.length; i += 4) {
+      if (part[i] !== whole[i] || part[i + 1] !== whole[i + 1] || part[i + 2] !== whole[i + 2]) {
+        if (first < 0) first = i / 4;
+        ++differ;
+      }
+    }
+    return { differ, at: first < 0 ? null : [first % w, Math.floor(first / w)], parts: qw.partsPainted };
+  });
+}
+
+const cases = [
+  {
+    name: 'a tilting reading',
+    reach: async (page) => {
+      await tapView(page, ...START);
+      await waitForText(page, /^Units: Grams/, 20000);
+    },
+    // The phone tilts a little more every few frames.
+    move: async (page) => {
+      for (let i = 0; i < 12; ++i) {
+        await motion(page, 0.25 + 0.01 * i);
+        await page.waitForTimeout(40);
+      }
+    }
+  },
+  {
+    name: 'a pulsing dialog',
+    reach: async (page) => { await tapView(page, ...EXIT); await page.waitForTimeout(300); },
+    move: async (page) => { await page.waitForTimeout(400); }
+  }
+];
+
+for (const c of cases) {
+  test(`${c.name}: painted in parts, the canvas equals the frame painted whole`, { timeout: 60000 }, async () => {
+    const page = await phone(env, { profile: PROFILE });
+    await waitForText(page, 'v16. Calibrated!');
+    await motion(page, 0.25);
+    await c.reach(page);
+    const before = await page.evaluate(() => Module.QW.partsPainted);
+    await c.move(page);
+    // The canvas as painted in parts, to look at.
+    if (process.env.QUILLO_SHOTS) {
+      await page.screenshot({ path: `${process.env.QUILLO_SHOTS}/web-in-parts-${c.name.replace(/\W+/g, '-')}.png` });
+    }
+    const r = await partAgainstWhole(page);
+    assert.ok(r.parts > before, `${c.name}: some frames should have been painted in parts (${r.parts} against ${before})`);
+    assert.strictEqual(r.differ, 0, `${c.name}: ${r.differ} pixels differ from the whole frame, the first at ${r.at}`);
+    assert.deepStrictEqual(page.errors, []);
+    await page.context().close();
+  });
+}
+
+test('a frame drawn as the one before is not painted, and its words stay readable', { timeout: 60000 }, async () => {
+  const page = await phone(env, { profile: PROFILE });
+  await waitForText(page, 'v16. Calibrated!');
+  await tapView(page, ...START);
+  await waitForText(page, /^Units: Grams/, 20000);
+  await motion(page, 0.25);
+  await page.waitForTimeout(1500);  // the reading settles
+  const r = await page.evaluate(() => new Promise((resolve) => {
+    const qw = Module.QW, p0 = qw.framesPainted, f0 = Module._quillo_web_frames_run();
+    setTimeout(() => resolve({ painted: qw.framesPainted - p0, run: Module._quillo_web_frames_run() - f0,
+                               words: qw.drawnTexts.slice() }), 1000);
+  }));
+  assert.ok(r.run >= 30, `the app's frames go on (${r.run} in a second)`);
+  assert.ok(r.painted < r.run / 4, `a still scale paints few of its ${r.run} frames, not ${r.painted}`);
+  assert.ok(r.words.some((w) => /^Units: Grams/.test(w)), `the words of the frame shown: ${r.words.join(' | ')}`);
+  await page.context().close();
+});
