@@ -45,8 +45,9 @@ async function open(dir = WEB_DIR) {
 // A phone-sized page of the app. `profile` (INI text) is the settings file before the first
 // load; `init` runs in the page before its own scripts. The maker's server answers the boot request with an empty body, as a reachable server
 // with nothing to say does.
-// `query` is added to the page's address (`?os=ios`).
-async function phone(env, { profile = null, offline = false, init = null, viewport = { width: 390, height: 844 }, scale = 3, query = '' } = {}) {
+// `query` is added to the page's address (`?os=ios`). With `clock` the page runs on a clock the
+// test moves (`runFor`): its frames come as fast as they are drawn, not in real time.
+async function phone(env, { profile = null, offline = false, init = null, viewport = { width: 390, height: 844 }, scale = 3, query = '', clock = false } = {}) {
   const context = await env.browser.newContext({ viewport, deviceScaleFactor: scale, hasTouch: true, isMobile: true });
   const page = await context.newPage();
   page.errors = [];
@@ -65,6 +66,10 @@ async function phone(env, { profile = null, offline = false, init = null, viewpo
     }, [PROFILE_KEY, profile]);
   }
   if (init) await page.addInitScript(init);
+  if (clock) {
+    await page.clock.install();
+    page.clocked = true;
+  }
   await page.goto(env.url + query);
   return page;
 }
@@ -89,8 +94,30 @@ async function tapView(page, vx, vy) {
   }, [vx, vy]);
   await page.mouse.move(x, y);
   await page.mouse.down();
-  await page.waitForTimeout(50);
+  await (page.clocked ? page.clock.runFor(50) : page.waitForTimeout(50));
   await page.mouse.up();
+}
+
+// On a page with its own clock: `ms` of the page's time, frames and timers included.
+function runFor(page, ms) { return page.clock.runFor(Math.round(ms)); }
+
+// On a page with its own clock: moves it 100 ms at a time until `fn` (run in the page with `arg`)
+// is true, for at most `limitMs` of real time.
+async function runUntil(page, fn, limitMs = 20000, arg = undefined) {
+  const end = Date.now() + limitMs;
+  while (!(await page.evaluate(fn, arg))) {
+    if (Date.now() > end) throw new Error(`not true within ${limitMs} ms: ${arg === undefined ? fn : JSON.stringify(arg)}`);
+    await page.clock.runFor(100);
+  }
+}
+
+// On a page with its own clock: moves it until some line drawn is `text` (as waitForText).
+function runUntilText(page, text, limitMs = 20000) {
+  const t = text instanceof RegExp ? { re: text.source } : { s: text };
+  return runUntil(page, (t) => {
+    const lines = (window.Module && Module.QW && Module.QW.drawnTexts) || [];
+    return lines.some((l) => (t.re ? new RegExp(t.re).test(l) : l === t.s));
+  }, limitMs, t);
 }
 
 // The device's motion sensor reports a tilt of `y` (in g) along its y axis.
@@ -118,4 +145,4 @@ function iniValue(ini, key) {
   return m ? m[1].trim() : null;
 }
 
-module.exports = { open, phone, texts, waitForText, tapView, motion, profile, iniValue, shotPath, WEB_DIR, PROFILE_KEY };
+module.exports = { open, phone, texts, waitForText, tapView, runFor, runUntil, runUntilText, motion, profile, iniValue, shotPath, WEB_DIR, PROFILE_KEY };

@@ -5,7 +5,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { open, phone, texts, waitForText, tapView, profile, iniValue, shotPath } = require('./browser.js');
+const { open, phone, texts, runUntilText, tapView, profile, iniValue, shotPath } = require('./browser.js');
 
 let env;
 test.before(async () => { env = await open(); });
@@ -29,17 +29,17 @@ function holdTilt(page, y) {
 }
 
 test('a calibration by tilt, the scale reading by tilt, and both after a reload', { timeout: 120000 }, async () => {
-  const page = await phone(env, { profile: '[User]\nfirstrunhelp=shown\ndisableads=1\n' });
-  await waitForText(page, 'Please calibrate first!');
+  const page = await phone(env, { profile: '[User]\nfirstrunhelp=shown\ndisableads=1\n', clock: true });
+  await runUntilText(page, 'Please calibrate first!');
   await holdTilt(page, 0.25);
 
   await tapView(page, ...CALIBRATE);
-  await waitForText(page, /^Do you want to watch/);
+  await runUntilText(page, /^Do you want to watch/);
   await page.keyboard.press('Escape');  // No
-  await waitForText(page, 'Leave phone in neutral position');
-  await waitForText(page, 'Place Calibration Weight (6000MG)', 15000);
+  await runUntilText(page, 'Leave phone in neutral position');
+  await runUntilText(page, 'Place Calibration Weight (6000MG)', 15000);
   await holdTilt(page, 0.37);
-  await waitForText(page, /Cal Factor: 500$/, 20000);
+  await runUntilText(page, /Cal Factor: 500$/, 20000);
   const ini = await profile(page);
   assert.strictEqual(iniValue(ini, 'calfactor'), '500');
   assert.strictEqual(iniValue(ini, 'calweight'), '6000');
@@ -47,19 +47,19 @@ test('a calibration by tilt, the scale reading by tilt, and both after a reload'
   // The zero is the tilt on entering the scale; 0.12 g more is the calibration weight.
   await holdTilt(page, 0.25);
   await tapView(page, ...START);
-  await waitForText(page, 'Units: Grams - Sensitivity: 1200 (MG shift)', 20000);
-  await waitForText(page, '0.00');
+  await runUntilText(page, 'Units: Grams - Sensitivity: 1200 (MG shift)', 20000);
+  await runUntilText(page, '0.00');
   await holdTilt(page, 0.37);
-  await waitForText(page, '6.00', 5000);
+  await runUntilText(page, '6.00', 5000);
   await holdTilt(page, 0.31);
-  await waitForText(page, '3.00', 5000);
+  await runUntilText(page, '3.00', 5000);
   assert.ok(!(await texts(page)).includes('6.00'));
   await page.screenshot({ path: shotPath('web-digital-scale.png') });
 
   // A reload starts the app again from the stored settings: calibrated.
   await page.evaluate(() => clearInterval(window.__tiltTimer));
   await page.reload();
-  await waitForText(page, 'v16. Calibrated!');
+  await runUntilText(page, 'v16. Calibrated!');
   assert.ok((await texts(page)).includes('Cal Factor: 500'));
   assert.deepStrictEqual(page.errors, []);
   await page.context().close();

@@ -10,7 +10,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
-const { open, phone, tapView } = require('./browser.js');
+const { open, phone, tapView, runFor, runUntil } = require('./browser.js');
 
 const ROOT = path.join(__dirname, '..', '..');
 const SIM = process.env.QUILLO_SIM || path.join(ROOT, 'build', 'quillo-sim');
@@ -104,15 +104,15 @@ test('every screen looks the same in the page as in the window', async () => {
     for (const screen of SCREENS) {
       const [winA, winB] = windowShots(screen, dir);
       const page = await phone(env, { profile: iniText(screen.ini), viewport: { width: 640, height: 1137 }, scale: 1,
-                                      query: `?os=${screen.os}` });
-      await page.waitForFunction(() => Module.QW && Module.QW.firstFrameMs > 0, null, { timeout: 20000 });
-      await page.waitForTimeout(SETTLE_FRAMES * 2 * 1000 / 60);
+                                      query: `?os=${screen.os}`, clock: true });
+      await runUntil(page, () => window.Module && Module.QW && Module.QW.firstFrameMs > 0);
+      await runFor(page, SETTLE_FRAMES * 2 * 1000 / 60);
       for (const [, x, y] of screen.steps) {
         await tapView(page, x, y);
-        await page.waitForTimeout(SETTLE_FRAMES * 1000 / 60);
+        await runFor(page, SETTLE_FRAMES * 1000 / 60);
       }
       const pageA = await canvasShot(page);
-      await page.waitForTimeout(1000);
+      await runFor(page, 1000);
       const pageB = await canvasShot(page);
       if (process.env.QUILLO_SHOTS) {
         for (const [name, url] of [['web', pageA], ['desktop', winA]])
