@@ -226,6 +226,26 @@ TEST_F(FakeRoom, ShowcaseButtonsShowTheirSlotsAtOnce) {
     EXPECT_NE(text_op("0.00"), nullptr);
 }
 
+TEST_F(FakeRoom, AShowButtonShowsTheStoredNumberWhateverItsSign) {
+    struct Case {
+        const char* stored;
+        double weight;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"-600", -600, "-0.60"}, Case{"1e999", 0, "0.00"},
+                          Case{"600", 600, "0.60"}}) {
+        state.fake1 = c.stored;
+        open(platform::Os::android);
+        btn_showparent* first = nullptr;
+        engine.for_each<btn_showparent>([&](btn_showparent& b) { if (b.slot() == 1) first = &b; });
+        ASSERT_NE(first, nullptr);
+        press(*first);
+        frames(1);
+        EXPECT_EQ(state.weight, c.weight) << c.stored;
+        EXPECT_NE(text_op(c.shown), nullptr) << c.stored << " should show " << c.shown;
+    }
+}
+
 TEST_F(FakeRoom, ShowcaseEntryConvertsFromTheUnitIntoMilligrams) {
     open(platform::Os::android);
     state.weight = 2500;
