@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "shell/calibrated.h"
+#include "shell/fitted_text.h"
 #include "shell/helpers.h"
 #include "shell/languages.h"
 #include "shell/profile.h"
@@ -18,6 +19,7 @@ namespace quillo::shell {
 namespace {
 
 constexpr double kTitleFull = 0.5;
+constexpr double kPanelMargin = 10;  // kept free inside each side of the status panel
 
 }  // namespace
 
@@ -155,7 +157,10 @@ void btnloader::draw_panel(platform::Canvas& canvas) const {
     } else if (s.calibrated == 0) {
         canvas.text(mid, 490, "Please calibrate first!", platform::centred_style(platform::Font::large));
     } else {
-        canvas.text(mid, 475, calibrated_panel_text(s, app.android()), platform::centred_style(platform::Font::normal));
+        // A hand-edited factor or weight of hundreds of digits is cut at the panel's edge.
+        const double width = r - l - 2 * kPanelMargin;
+        canvas.text(mid, 475, cut_to_width(canvas, platform::Font::normal, calibrated_panel_text(s, app.android()), width),
+                    platform::centred_style(platform::Font::normal));
     }
 }
 

@@ -198,6 +198,24 @@ TEST_F(FakeRoom, TheReadingUsesTheSmallerTypeWhenWide) {
     EXPECT_NE(text_op("Milligrams"), nullptr);
 }
 
+TEST_F(FakeRoom, TheReadingStaysInsideTheBoxHoweverLong) {
+    open();
+    state.units = "Milligrams";
+    state.decimals = "3";
+    constexpr double kBoxInside = 400;  // the 440-pixel box less its margins
+    for (double weight : {123456789.0, 123456789012345.0, 1e30, 1e300}) {
+        state.weight = weight;
+        frames(1);
+        const std::string shown = reading();
+        const platform::DrawOp* op = text_op(shown);
+        ASSERT_NE(op, nullptr) << weight;
+        const double width = metrics.line_width(op->style.font, op->text) * op->style.xscale;
+        EXPECT_LE(width, kBoxInside) << "\"" << shown << "\" at scale " << op->style.xscale;
+        EXPECT_GE(op->style.xscale, 0.5) << "readable: " << shown;
+        EXPECT_EQ(op->style.yscale, op->style.xscale) << "in proportion: " << shown;
+    }
+}
+
 TEST_F(FakeRoom, ShowcaseButtonsShowTheirSlotsAtOnce) {
     state.fake2 = "2500";
     state.fake3 = "abc";

@@ -80,5 +80,28 @@ TEST_F(VisualScreen, TheRecordButtonCoversNoMarkWhereItStarts) {
     EXPECT_GE(box.top, rotate->bbox().bottom) << "and it stays clear of Rotate above it";
 }
 
+TEST_F(VisualScreen, TheReadingStaysInsideThePanelHoweverLong) {
+    constexpr double kPanelInside = 560 - 2 * 20;  // the panel, less a margin each side
+    host.state().units = "Milligrams";
+    host.state().decimals = "3";
+    visualob* controller = engine.find<visualob>();
+    ASSERT_TRUE(controller);
+    controller->has_reading = true;
+    host.state().status = 3;
+    for (double weight : {6000.0, 12345678901.0, 123456789012345.0, 1e300}) {
+        host.state().weight = weight;
+        frame();
+        bool drawn = false;
+        for (const auto& op : engine.canvas().ops()) {
+            if (op.kind != platform::DrawOp::Kind::text || op.y != 135) continue;
+            drawn = true;
+            const double w = metrics.line_width(op.style.font, op.text) * op.style.xscale;
+            EXPECT_LE(w, kPanelInside) << "\"" << op.text << "\" at scale " << op.style.xscale;
+            EXPECT_GE(op.style.xscale, 0.5) << op.text;
+        }
+        EXPECT_TRUE(drawn) << weight;
+    }
+}
+
 }  // namespace
 }  // namespace quillo::visual
