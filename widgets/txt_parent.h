@@ -58,6 +58,8 @@ protected:
     virtual bool clicks() const { return true; }
     virtual const char* placeholder() const { return nullptr; }
     virtual Label label() const { return {}; }
+    // The type of the value (and placeholder): the text-field type unless a field says otherwise.
+    virtual platform::Font value_font() const { return platform::Font::large; }
 
     // Asks the text dialog; only the newest dialog's answer counts.
     void ask();
