@@ -1,5 +1,8 @@
 #include "push/pushob.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "push/link_payload.h"
 #include "push/push.h"
 #include "shell/helpers.h"
@@ -25,8 +28,13 @@ void pushob::on_async(const AsyncResult& result) {
 
 void pushob::take_report(const AsyncResult& report) {
     if (!report.ok) {
-        // A service that keeps failing shows its error once, not a pile of boxes.
-        if (failure == platform::kNoHandle) failure = platform().show_message("error=" + report.text2);
+        // One box at a time: a failure while one is on show waits its turn, and a text already
+        // on show or waiting is not shown again (a service that keeps failing the same way).
+        const std::string text = "error=" + report.text2;
+        if (text == failure_text || std::find(waiting_failures.begin(), waiting_failures.end(), text) != waiting_failures.end())
+            return;
+        if (failure == platform::kNoHandle) show_failure(text);
+        else waiting_failures.push_back(text);
         return;
     }
     if (report.text == "register") {
@@ -51,6 +59,11 @@ void pushob::take_report(const AsyncResult& report) {
 void pushob::take_answer(const AsyncResult& answer) {
     if (failure != platform::kNoHandle && answer.handle == failure) {
         failure = platform::kNoHandle;
+        failure_text.clear();
+        if (!waiting_failures.empty()) {
+            show_failure(waiting_failures.front());
+            waiting_failures.pop_front();
+        }
         return;
     }
     if (question == platform::kNoHandle || answer.handle != question) return;
@@ -58,6 +71,11 @@ void pushob::take_answer(const AsyncResult& answer) {
     const std::string link = std::move(address);
     address.clear();
     if (answer.ok) open(link);
+}
+
+void pushob::show_failure(const std::string& text) {
+    failure = platform().show_message(text);
+    failure_text = text;
 }
 
 // The caption is the sender's to choose; what opens is not: only a plain web address.
@@ -71,6 +89,7 @@ void pushob::describe(engine::FieldSink& fields) const {
     if (failure == platform::kNoHandle) fields.null("failure");
     else fields.set("failure", failure);
     fields.set("address", address);
+    fields.set("waiting_failures", std::vector<std::string>(waiting_failures.begin(), waiting_failures.end()));
 }
 
 }  // namespace quillo::push

@@ -4,6 +4,7 @@
 // after the user's yes to its caption; only the latest question counts.
 #pragma once
 
+#include <deque>
 #include <string>
 
 #include "shell/app.h"
@@ -21,11 +22,14 @@ public:
     platform::Handle question = platform::kNoHandle;  // the pending link question, or none
     platform::Handle failure = platform::kNoHandle;   // the failure message on show, or none
     std::string address;                              // the link that question would open
+    std::string failure_text;                         // the text of the failure on show
+    std::deque<std::string> waiting_failures;         // later failures, shown in turn
 
 private:
     void take_report(const platform::AsyncResult& report);
     void take_answer(const platform::AsyncResult& answer);
     void open(const std::string& link);
+    void show_failure(const std::string& text);
 };
 
 }  // namespace quillo::push
