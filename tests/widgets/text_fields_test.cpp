@@ -112,9 +112,10 @@ TEST_F(TextFieldFixture, AValueTooLongForTheFieldIsCutToFitIt) {
         const double right = drawn->x + engine.canvas().text_width(drawn->style.font, c.shown) * drawn->style.xscale;
         EXPECT_LE(right, field.bbox().right) << "expected " << c.shown << " to end inside the field at "
                                              << field.bbox().right << ", it ends at " << right;
-        if (c.shown.ends_with(".."))
+        if (c.shown.ends_with("..")) {
             EXPECT_GT(right + engine.canvas().text_width(drawn->style.font, "9"), field.bbox().right - txt_parent::kValueMargin)
                 << "cut at the field's edge, not before it";
+        }
         EXPECT_EQ(drawn->style.xscale, 1) << "a value cut to fit is drawn at its full width";
         EXPECT_EQ(state.calweight, c.value) << "the setting keeps the whole value";
         engine.destroy(field);
