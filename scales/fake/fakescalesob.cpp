@@ -86,7 +86,7 @@ void fakescalesob::touch_prank() {
 void fakescalesob::touch_showcase() {
     const shell::AppState& s = app.state;
     const std::string shown = digital::reading_format(s.weight, s.units, s.decimals);
-    ask = platform().get_number("Enter weight to convert from (in " + s.units + ")", shell::text_number(shown));
+    ask = platform().get_number("Enter weight to convert from (in " + s.units + ")", shown);
 }
 
 void fakescalesob::on_timer(int n) {

@@ -271,6 +271,7 @@ TEST_F(FakeRoom, ShowcaseEntryConvertsFromTheUnitIntoMilligrams) {
     ASSERT_EQ(platform.dialogs().size(), 1u);
     EXPECT_EQ(platform.dialogs().front().text, "Enter weight to convert from (in Grams)");
     EXPECT_EQ(std::strtod(platform.dialogs().front().initial.c_str(), nullptr), 2.5) << "the reading on show";
+    EXPECT_EQ(platform.dialogs().front().initial, "2.50") << "offered as the readout shows it";
     EXPECT_NE(scale->ask, platform::kNoHandle);
     answer_number("5");
     EXPECT_EQ(scale->ask, platform::kNoHandle);
