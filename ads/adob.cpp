@@ -79,6 +79,9 @@ bool adob::drawn() const {
     return engine().view.x != shell::pages::kRatePage && sprite != nullptr && platform().year() >= kFirstDrawnYear;
 }
 
+// It slides in to rest at the page's top edge.
+double adob::bottom_at_rest() const { return visible && drawn() ? sprite->height * yscale : 0; }
+
 void adob::on_draw(platform::Canvas& canvas) {
     if (drawn()) canvas.sprite(sprite, 0, engine().view.x, y, xscale, yscale);
 }

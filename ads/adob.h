@@ -4,10 +4,11 @@
 #pragma once
 
 #include "shell/app.h"
+#include "shell/roles.h"
 
 namespace quillo::ads {
 
-class adob final : public shell::Obj {
+class adob final : public shell::Obj, public shell::TopBanner {
 public:
     static constexpr double kRotationPeriod = 4444;  // ms
     static constexpr double kHiddenY = -90;
@@ -35,6 +36,7 @@ public:
     void on_release() override;
     void on_timer(int n) override;
     void describe(engine::FieldSink& fields) const override;
+    double bottom_at_rest() const override;
 
 private:
     void show_entry(int index);

@@ -2,6 +2,7 @@
 
 #include "converter/page_fields.h"
 #include "converter/txt_units.h"
+#include "shell/fitted_text.h"
 #include "shell/helpers.h"
 
 namespace quillo::converter {
@@ -25,12 +26,10 @@ void cont_convert::on_draw(platform::Canvas& canvas) {
     const std::string& result = st().converted_value;
     const std::string shown = result.empty() ? kNoResult : result;
     TextStyle result_style{Font::huge, HAlign::center, VAlign::middle, platform::colors::yellow};
-    // A result of many digits is narrowed to the panel rather than run over its edges.
+    // A result of many digits is drawn smaller to stay inside the panel, and cut past that.
     const engine::Box box = bbox();
     const double room = box.right - box.left - 2 * kTextMargin;
-    const double width = canvas.text_width(result_style.font, shown);
-    if (width > room && room > 0) result_style.xscale = room / width;
-    canvas.text(x, y, shown, result_style);
+    shell::draw_fitted(canvas, x, y, shell::fit_text(canvas, shown, room, Font::huge, room, Font::huge), result_style);
 
     const txt_units* to = find_page_fields(engine()).to;
     canvas.text(x, y + kUnitLineDy, "[ " + (to ? to->value() : std::string()) + " ]",

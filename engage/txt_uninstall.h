@@ -14,6 +14,8 @@ public:
 protected:
     void open() override;
     const char* placeholder() const override { return "Please Select.."; }
+    // A reason is a sentence, not a value: the ordinary type lets every reason show whole.
+    platform::Font value_font() const override { return platform::Font::normal; }
 };
 
 }  // namespace quillo::engage

@@ -200,7 +200,8 @@ void Engine::ask_text(Instance& asker, Request& slot, const std::string& prompt,
            typed(std::move(on_answer), dialog_answer));
 }
 
-void Engine::ask_number(Instance& asker, Request& slot, const std::string& prompt, double initial, OnDialog on_answer) {
+void Engine::ask_number(Instance& asker, Request& slot, const std::string& prompt, const std::string& initial,
+                        OnDialog on_answer) {
     expect(asker, slot, Channel::dialog, platform_.get_number(prompt, initial),
            typed(std::move(on_answer), dialog_answer));
 }

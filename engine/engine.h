@@ -121,7 +121,8 @@ public:
     void ask_question(Instance& asker, Request& slot, const std::string& text, OnDialog on_answer);
     void ask_text(Instance& asker, Request& slot, const std::string& prompt, const std::string& initial,
                   OnDialog on_answer);
-    void ask_number(Instance& asker, Request& slot, const std::string& prompt, double initial, OnDialog on_answer);
+    void ask_number(Instance& asker, Request& slot, const std::string& prompt, const std::string& initial,
+                    OnDialog on_answer);
     void http_get(Instance& asker, Request& slot, const std::string& url, OnHttp on_reply);
     // A picture that reaches nobody is freed.
     void download_picture(Instance& asker, Request& slot, const std::string& url, OnPicture on_reply);

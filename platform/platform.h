@@ -129,7 +129,8 @@ public:
     virtual Handle show_message(const std::string& text) = 0;
     virtual Handle show_question(const std::string& text) = 0;
     virtual Handle get_string(const std::string& prompt, const std::string& initial) = 0;
-    virtual Handle get_number(const std::string& prompt, double initial) = 0;
+    // The default is text, so the dialog offers a number exactly as the app shows it ("2.50").
+    virtual Handle get_number(const std::string& prompt, const std::string& initial) = 0;
 
     // --- outside pages, clipboard
     virtual void open_url(const std::string& url, bool new_window) = 0;

@@ -1,5 +1,8 @@
 #include "push/pushob.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "push/link_payload.h"
 #include "push/push.h"
 #include "shell/helpers.h"
@@ -20,8 +23,13 @@ void pushob::on_create() {
 void pushob::take_report(const engine::PushReport& report) {
     using Kind = engine::PushReport::Kind;
     if (report.kind == Kind::failed) {
-        // A service that keeps failing shows its error once, not a pile of boxes.
-        if (!failure.pending()) engine().show_message(*this, failure, "error=" + report.detail);
+        // One box at a time: a failure while one is on show waits its turn, and a text already
+        // on show or waiting is not shown again (a service that keeps failing the same way).
+        const std::string text = "error=" + report.detail;
+        if (text == failure_text || std::find(waiting_failures.begin(), waiting_failures.end(), text) != waiting_failures.end())
+            return;
+        if (!failure.pending()) show_failure(text);
+        else waiting_failures.push_back(text);
         return;
     }
     if (report.kind == Kind::registered) {
@@ -47,6 +55,17 @@ void pushob::take_report(const engine::PushReport& report) {
     address = link.address;
 }
 
+void pushob::show_failure(const std::string& text) {
+    failure_text = text;
+    engine().show_message(*this, failure, text, [this](const engine::DialogAnswer&) {
+        failure_text.clear();
+        if (waiting_failures.empty()) return;
+        const std::string next = waiting_failures.front();
+        waiting_failures.pop_front();
+        show_failure(next);
+    });
+}
+
 // The caption is the sender's to choose; what opens is not: only a plain web address.
 void pushob::open(const std::string& link) {
     if (is_web_address(link)) platform().open_url(link, true);
@@ -56,6 +75,7 @@ void pushob::describe(engine::FieldSink& fields) const {
     fields.request("question", question);
     fields.request("failure", failure);
     fields.set("address", address);
+    fields.set("waiting_failures", std::vector<std::string>(waiting_failures.begin(), waiting_failures.end()));
 }
 
 }  // namespace quillo::push

@@ -4,6 +4,7 @@
 // after the user's yes to its caption; only the latest question counts.
 #pragma once
 
+#include <deque>
 #include <string>
 
 #include "shell/app.h"
@@ -17,14 +18,17 @@ public:
     void on_create() override;
     void describe(engine::FieldSink& fields) const override;
 
-    engine::Request question;  // the pending link question, or none
-    engine::Request failure;   // the failure message on show, or none
-    std::string address;       // the link that question would open
-    engine::Request reports;   // listens to the push service for the whole run
+    engine::Request question;                  // the pending link question, or none
+    engine::Request failure;                   // the failure message on show, or none
+    std::string address;                       // the link that question would open
+    engine::Request reports;                   // listens to the push service for the whole run
+    std::string failure_text;                  // the text of the failure on show
+    std::deque<std::string> waiting_failures;  // later failures, shown in turn
 
 private:
     void take_report(const engine::PushReport& report);
     void open(const std::string& link);
+    void show_failure(const std::string& text);
 };
 
 }  // namespace quillo::push

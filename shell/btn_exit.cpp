@@ -11,6 +11,9 @@ namespace {
 
 using namespace pages;
 
+constexpr double kHeadingY = 40;   // the converter page's heading, top edge
+constexpr double kHeadingGap = 2;  // below a banner that has come back
+
 void leave_to_main_page(btn_exit& button, double step) { button.slide.start(button, step, 0); }
 
 // The leave-app flow: taking the banner down while leaving opens the rate dialog.
@@ -127,7 +130,16 @@ void btn_exit::on_draw(platform::Canvas& canvas) {
         platform::TextStyle title;
         title.halign = platform::HAlign::center;
         title.color = platform::colors::white;
-        canvas.text(x, 40, "Weight Conversion:", title);
+        // A banner that comes back (a list choice, a dialog answer) would cover the heading:
+        // it then stands, in the small type, in the gap between the banner and the page.
+        const TopBanner* banner = engine().find<TopBanner>();
+        const double banner_bottom = banner ? banner->bottom_at_rest() : 0;
+        if (banner_bottom > kHeadingY) {
+            title.font = platform::Font::small;
+            canvas.text(x, banner_bottom + kHeadingGap, "Weight Conversion:", title);
+        } else {
+            canvas.text(x, kHeadingY, "Weight Conversion:", title);
+        }
     }
 }
 

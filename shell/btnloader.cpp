@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "shell/calibrated.h"
+#include "shell/fitted_text.h"
 #include "shell/helpers.h"
 #include "shell/languages.h"
 #include "shell/profile.h"
+#include "shell/setting_numbers.h"
 #include "shell/roles.h"
 #include "shell/rooms.h"
 #include "shell/scale_kinds.h"
@@ -18,6 +20,7 @@ namespace quillo::shell {
 namespace {
 
 constexpr double kTitleFull = 0.5;
+constexpr double kPanelMargin = 10;  // kept free inside each side of the status panel
 
 }  // namespace
 
@@ -60,24 +63,24 @@ void btnloader::on_create() {
 void btnloader::load_settings() {
     AppState& s = st();
     Profile ini(platform());
-    s.showuninstallreason = ini.read(settings::showuninstallreason);
+    s.showuninstallreason = ini.read_flag(settings::showuninstallreason);
     s.calweight = ini.read(settings::calweight);
     s.scaletype = ini.read(settings::scaletype);
-    s.units = ini.read(settings::units);
+    s.units = ini.read_units();
     s.sensitivity = ini.read(settings::sensitivity);
     s.decimals = ini.read(settings::decimals);
     s.firstrunhelp = ini.read(settings::firstrunhelp);
-    s.disableads = ini.read(settings::disableads);
+    s.disableads = ini.read_flag(settings::disableads);
     s.calfactor = ini.read(settings::calfactor);
-    s.stabilize_on = ini.read(settings::stabilize_on);
+    s.stabilize_on = ini.read_flag(settings::stabilize_on);
     s.fake1 = ini.read(settings::fake1);
     s.fake2 = ini.read(settings::fake2);
     s.fake3 = ini.read(settings::fake3);
     s.fake4 = ini.read(settings::fake4);
-    s.randomfake = ini.read(settings::randomfake);
+    s.randomfake = ini.read_flag(settings::randomfake);
     s.calibrated_visual = ini.read(settings::calibrated_visual);
-    s.visual_angle = ini.read(settings::visual_angle);
-    s.shown_vid_help_note = ini.read(settings::shown_vid_help_note);
+    s.visual_angle = quarter_turn(ini.read(settings::visual_angle));
+    s.shown_vid_help_note = ini.read_flag(settings::shown_vid_help_note);
     // The help screen shows its video note on the visit after this one.
     ini.write(settings::shown_vid_help_note, 0);
 }
@@ -150,7 +153,10 @@ void btnloader::draw_panel(platform::Canvas& canvas) const {
     } else if (s.calibrated == 0) {
         canvas.text(mid, 490, "Please calibrate first!", platform::centred_style(platform::Font::large));
     } else {
-        canvas.text(mid, 475, calibrated_panel_text(s, app.android()), platform::centred_style(platform::Font::normal));
+        // A hand-edited factor or weight of hundreds of digits is cut at the panel's edge.
+        const double width = r - l - 2 * kPanelMargin;
+        canvas.text(mid, 475, cut_to_width(canvas, platform::Font::normal, calibrated_panel_text(s, app.android()), width),
+                    platform::centred_style(platform::Font::normal));
     }
 }
 

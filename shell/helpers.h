@@ -28,7 +28,7 @@ double text_number(std::string_view text);
 std::optional<double> number_from_text(std::string_view text);
 // A number in the default number form: whole values without decimals, others with two.
 std::string number_text(double value);
-// How a field shows a value too long for it: more than 15 characters become the first 14 and
+// How the converter's value field shows a long value: more than 15 characters become the first 14 and
 // "..". Characters are counted as code points, so a cut never splits one.
 std::string shortened_value(std::string_view text);
 

@@ -75,9 +75,9 @@ void loadob::read_settings() {
     } else {
         iniexists = 0;
     }
-    s.disableads = ini.read(settings::disableads);
+    s.disableads = ini.read_flag(settings::disableads);
     s.firstrunhelp = ini.read(settings::firstrunhelp);
-    s.newtheme = ini.read(settings::newtheme);
+    s.newtheme = ini.read_flag(settings::newtheme);
     s.program_language = ini.read(settings::program_language);
     s.fcm_id = ini.read(settings::fcm_id);
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "shell/display_units.h"
 #include "shell/helpers.h"
 
 namespace quillo::shell {
@@ -26,6 +27,13 @@ double Profile::read_real(std::string_view section, std::string_view key, double
     if (!value) return def;
     return number_from_text(*value).value_or(def);
 }
+
+double Profile::read_flag(const RealSetting& s) const {
+    const double value = read(s);
+    return value == 0 || value == 1 ? value : s.fallback;
+}
+
+std::string Profile::read_units() const { return std::string(display_unit(read(settings::units))); }
 
 void Profile::write_string(std::string_view section, std::string_view key, std::string_view value) {
     if (!open_) return;

@@ -33,6 +33,11 @@ public:
     // The same through the table of settings, with each key's one default.
     std::string read(const TextSetting& s) const { return read_string(s.section, s.key, s.fallback); }
     double read(const RealSetting& s) const { return read_real(s.section, s.key, s.fallback); }
+    // A setting that is either 0 or 1 (a ticked box, an answered survey): any other value reads
+    // as its default, so every reader of the field sees the same choice.
+    double read_flag(const RealSetting& s) const;
+    // The display unit: a text other than one of the four reads as the default unit.
+    std::string read_units() const;
     void write(const TextSetting& s, std::string_view value) { write_string(s.section, s.key, value); }
     void write(const RealSetting& s, double value) { write_real(s.section, s.key, value); }
 

@@ -69,6 +69,14 @@ public:
     virtual void tare() = 0;
 };
 
+// The top banner, for a page that must keep its own texts clear of it.
+class TopBanner {
+public:
+    virtual ~TopBanner() = default;
+    // How far down the page the banner reaches once it has slid in; 0 while it is not drawn.
+    virtual double bottom_at_rest() const = 0;
+};
+
 // The marker that a visual calibration is running; it outlives screens while it runs.
 class VisualCalibrationMark {
 public:

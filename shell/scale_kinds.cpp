@@ -1,5 +1,7 @@
 #include "shell/scale_kinds.h"
 
+#include <cmath>
+
 #include "shell/helpers.h"
 #include "shell/rooms.h"
 
@@ -22,13 +24,15 @@ constexpr ScaleKind kKinds[] = {
      [](const AppState& s) { return s.calfactor != 0; }, PageKeys::weighing,
      [](const AppState& s, bool) { return factor_line(s.calfactor); }},
     {"Visual", rooms::visualroom, 2 * pages::kPage, -1, Calibration::on_own_screen,
-     [](const AppState& s) { return s.calibrated_visual > 0; }, PageKeys::weighing,
+     [](const AppState& s) { return usable_factor(s.calibrated_visual); }, PageKeys::weighing,
      [](const AppState& s, bool) { return factor_line(s.calibrated_visual); }},
     {"Fake", rooms::fakeroom, 3 * pages::kPage, 1, Calibration::none, nullptr, PageKeys::stored_values,
      fake_line},
 };
 
 }  // namespace
+
+bool usable_factor(double factor) { return std::isfinite(factor) && factor > 0; }
 
 std::span<const ScaleKind> scale_kinds() { return kKinds; }
 

@@ -27,6 +27,10 @@ struct ScaleKind {
     std::string (*panel_line)(const AppState&, bool android);
 };
 
+// Whether a factor a calibration produced leaves its scale usable: finite and above 0. A
+// calibration that produces any other keeps the factor it would have replaced.
+bool usable_factor(double factor);
+
 // The kinds in the order of their settings pages.
 std::span<const ScaleKind> scale_kinds();
 // The kind of a `scaletype` text, or nullptr for a text that names none.

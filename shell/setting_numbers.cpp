@@ -23,4 +23,13 @@ int setting_decimals(std::string_view text) {
     return static_cast<int>(value);
 }
 
+int quarter_turn(double degrees) {
+    if (!std::isfinite(degrees)) return 0;
+    // Reduced before any conversion, so a huge value never reaches the int.
+    double within_turn = std::fmod(degrees, 360);
+    if (within_turn < 0) within_turn += 360;
+    const int quarters = static_cast<int>(std::round(within_turn / 90));  // 0 .. 4
+    return quarters % 4 * 90;
+}
+
 }  // namespace quillo::shell

@@ -16,4 +16,8 @@ double setting_amount(std::string_view text);
 // within 0..3; 0 when there is none (an empty decimals setting shows whole numbers).
 int setting_decimals(std::string_view text);
 
+// The visual photo's display angle: the nearest quarter turn to the degrees, modulo 360, so
+// always 0, 90, 180 or 270 (0 for a value that is no finite number).
+int quarter_turn(double degrees);
+
 }  // namespace quillo::shell

@@ -1,5 +1,6 @@
 #include "widgets/txt_parent.h"
 
+#include "shell/fitted_text.h"
 #include "shell/helpers.h"
 
 namespace quillo::widgets {
@@ -41,14 +42,12 @@ void txt_parent::on_draw(platform::Canvas& canvas) {
     if (l.text)
         canvas.text(x + l.dx, y + kLabelDy, l.text, TextStyle{Font::small, HAlign::left, VAlign::top, platform::colors::black});
     if (value_.empty() && !placeholder()) return;
-    const std::string shown = value_.empty() ? placeholder() : shell::shortened_value(value_);
-    TextStyle style{Font::large, HAlign::left, VAlign::top,
-                    value_.empty() ? platform::colors::silver : platform::colors::black};
-    // A long value is cut short; one whose letters are still too wide for the field is narrowed
-    // a little rather than run onto the next page.
+    const TextStyle style{value_font(), HAlign::left, VAlign::top,
+                          value_.empty() ? platform::colors::silver : platform::colors::black};
+    // Only a value wider than the field is cut, at the field's edge, and drawn at full size: a
+    // long reason or weight that fits shows whole.
     const double room = bbox().right - kValueMargin - (x + kValueDx);
-    const double width = canvas.text_width(style.font, shown);
-    if (width > room && room > 0) style.xscale = room / width;
+    const std::string shown = value_.empty() ? std::string(placeholder()) : shell::cut_to_width(canvas, style.font, value_, room);
     canvas.text(x + kValueDx, y + kValueDy, shown, style);
 }
 

@@ -59,6 +59,8 @@ protected:
     virtual Label label() const { return {}; }
     // The dialog's answer came, before the rule looks at it.
     virtual void answered() {}
+    // The type of the value (and placeholder): the text-field type unless a field says otherwise.
+    virtual platform::Font value_font() const { return platform::Font::large; }
 
     // Asks the text dialog; only the newest dialog's answer counts.
     void ask();

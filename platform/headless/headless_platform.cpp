@@ -175,10 +175,8 @@ Handle HeadlessPlatform::show_question(const std::string& text) { return open_di
 Handle HeadlessPlatform::get_string(const std::string& prompt, const std::string& initial) {
     return open_dialog(DialogKind::text, prompt, initial);
 }
-Handle HeadlessPlatform::get_number(const std::string& prompt, double initial) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", initial);
-    return open_dialog(DialogKind::number, prompt, buf);
+Handle HeadlessPlatform::get_number(const std::string& prompt, const std::string& initial) {
+    return open_dialog(DialogKind::number, prompt, initial);
 }
 
 const OpenDialog* HeadlessPlatform::find_dialog(Handle id) const {

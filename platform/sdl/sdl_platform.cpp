@@ -109,10 +109,8 @@ Handle SdlPlatform::show_question(const std::string& text) { return open_dialog(
 Handle SdlPlatform::get_string(const std::string& prompt, const std::string& initial) {
     return open_dialog(DialogKind::text, prompt, initial);
 }
-Handle SdlPlatform::get_number(const std::string& prompt, double initial) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", initial);
-    return open_dialog(DialogKind::number, prompt, buf);
+Handle SdlPlatform::get_number(const std::string& prompt, const std::string& initial) {
+    return open_dialog(DialogKind::number, prompt, initial);
 }
 
 void SdlPlatform::open_url(const std::string& url, bool /*new_window: the browser decides*/) {

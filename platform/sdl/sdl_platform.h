@@ -103,7 +103,7 @@ public:
     platform::Handle show_message(const std::string& text) override;
     platform::Handle show_question(const std::string& text) override;
     platform::Handle get_string(const std::string& prompt, const std::string& initial) override;
-    platform::Handle get_number(const std::string& prompt, double initial) override;
+    platform::Handle get_number(const std::string& prompt, const std::string& initial) override;
 
     void open_url(const std::string& url, bool new_window) override;
     void set_clipboard(const std::string& text) override;

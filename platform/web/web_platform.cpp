@@ -237,10 +237,8 @@ Handle WebPlatform::show_question(const std::string& text) { return open_dialog(
 Handle WebPlatform::get_string(const std::string& prompt, const std::string& initial) {
     return open_dialog(DialogKind::text, prompt, initial);
 }
-Handle WebPlatform::get_number(const std::string& prompt, double initial) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", initial);
-    return open_dialog(DialogKind::number, prompt, buf);
+Handle WebPlatform::get_number(const std::string& prompt, const std::string& initial) {
+    return open_dialog(DialogKind::number, prompt, initial);
 }
 
 // --- outside pages, clipboard

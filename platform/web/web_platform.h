@@ -96,7 +96,7 @@ public:
     Handle show_message(const std::string& text) override;
     Handle show_question(const std::string& text) override;
     Handle get_string(const std::string& prompt, const std::string& initial) override;
-    Handle get_number(const std::string& prompt, double initial) override;
+    Handle get_number(const std::string& prompt, const std::string& initial) override;
 
     void open_url(const std::string& url, bool new_window) override;
     void set_clipboard(const std::string& text) override;

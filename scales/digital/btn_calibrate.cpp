@@ -81,20 +81,23 @@ void btn_calibrate::end_neutral_phase() {
 
 void btn_calibrate::end_weight_phase() {
     shell::AppState& s = st();
-    s.calfactor = calibration_factor(shell::setting_amount(s.calweight), platform().tilt_y() - centre);
+    const double factor = calibration_factor(shell::setting_amount(s.calweight), platform().tilt_y() - centre);
+    // A calibration weight that reads as 0 gives a factor that would leave the scale unusable:
+    // the previous factor stays, and the user is told.
+    const bool usable = shell::usable_factor(factor);
+    if (usable) s.calfactor = factor;
     s.status = shell::status::idle;
-    // Derived as the main screen derives it: a calibration weight that reads as 0 gives factor
-    // 0, which the next opening of the main screen takes for "not calibrated"; say so now.
     s.calibrated = shell::derive_calibrated(s);
     if (!app.android()) shell::ads_show(app);
     {
         shell::Profile ini(platform());
         ini.write(shell::settings::calweight, s.calweight);
-        ini.write(shell::settings::calfactor, s.calfactor);
+        if (usable) ini.write(shell::settings::calfactor, s.calfactor);
     }
     if (btn_start* start = engine().find<btn_start>()) start->show_readiness();
     platform().play_sound("beep");
     show_placeholder(app, false);
+    if (!usable) platform().show_message("Calibration Unsuccessful");
 }
 
 void btn_calibrate::on_timer(int n) {

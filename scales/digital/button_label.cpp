@@ -8,6 +8,9 @@ void draw_button_label(platform::Canvas& canvas, const engine::Instance& button,
     style.halign = platform::HAlign::center;
     style.valign = platform::VAlign::middle;
     style.color = platform::colors::white;
+    // A button drawn smaller (the visual screen's bottom row) keeps its label inside it.
+    style.xscale = button.xscale;
+    style.yscale = button.yscale;
     canvas.text(button.x, button.y, label, style);
 }
 

@@ -8,7 +8,7 @@
 
 namespace quillo::digital {
 
-// The label in white, centred on the button's place.
+// The label in white, centred on the button's place, at the button's own scale.
 void draw_button_label(platform::Canvas& canvas, const engine::Instance& button, std::string_view label);
 
 }  // namespace quillo::digital

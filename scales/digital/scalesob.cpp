@@ -2,6 +2,7 @@
 
 #include "scales/digital/reading_format.h"
 #include "shell/display_units.h"
+#include "shell/fitted_text.h"
 #include "shell/helpers.h"
 #include "shell/languages.h"
 #include "shell/rooms.h"
@@ -23,6 +24,7 @@ constexpr double kPanelTop = 330, kPanelBottom = 640;
 constexpr double kReadingY = 350;
 constexpr double kSmallReadingDrop = 5;
 constexpr double kLargeReadingMaxWidth = 320;
+constexpr double kPanelTextWidth = kPanelRight - kPanelLeft - 2 * 20;  // a margin each side
 
 }  // namespace
 
@@ -82,10 +84,10 @@ void scalesob::draw_panel(platform::Canvas& canvas) const {
         return;
     }
     const std::string text = reading_format(s.weight, s.units, s.decimals);
-    if (canvas.text_width(Font::readout, text) <= kLargeReadingMaxWidth)
-        canvas.text(kMiddle, kReadingY, text, platform::centred_style(Font::readout, white));
-    else
-        canvas.text(kMiddle, kReadingY + kSmallReadingDrop, text, platform::centred_style(Font::readout_small, white));
+    const shell::FittedText fitted =
+        shell::fit_text(canvas, text, kPanelTextWidth, Font::readout, kLargeReadingMaxWidth, Font::readout_small);
+    shell::draw_fitted(canvas, kMiddle, kReadingY + (fitted.smaller_type ? kSmallReadingDrop : 0), fitted,
+                       platform::centred_style(Font::readout, white));
     canvas.text(kMiddle, 460, shift_line(), platform::centred_style(Font::small, silver));
     if (s.stabilized == 1)
         canvas.text(kMiddle, 505, "[Stabilized Weight]", platform::centred_style(Font::normal, white));

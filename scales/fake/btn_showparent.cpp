@@ -29,7 +29,7 @@ void btn_showparent::on_press() {
     shell::short_button_feedback(app);
     const std::string& value = stored_slot(app.state, slot());
     st().weight_fake = value;
-    st().weight = stored_amount(value);
+    st().weight = shown_amount(value);
 }
 
 void btn_showparent::on_draw(platform::Canvas& canvas) {

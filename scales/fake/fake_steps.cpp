@@ -29,6 +29,11 @@ int corner_slot(double x, double y, double ox, double oy) {
 
 double stored_amount(std::string_view text) { return shell::setting_amount(text); }
 
+double shown_amount(std::string_view text) {
+    const double value = shell::text_number(text);
+    return std::isfinite(value) ? value : 0;
+}
+
 std::string added_target(std::string_view target, std::string_view slot) {
     return shell::number_text(stored_amount(target) + stored_amount(slot));
 }

@@ -23,6 +23,11 @@ std::string added_target(std::string_view target, std::string_view slot);
 // or non-finite one (only a hand-edited settings file can), so no slot can break the readout.
 double stored_amount(std::string_view text);
 
+// The amount (mg) a show button puts on the readout: the stored text's leading number, negative
+// ones included (the record button stores a rising beam's weight as one); 0 when it holds none
+// or a non-finite one.
+double shown_amount(std::string_view text);
+
 // Where one step leaves the reading and whether another step follows.
 struct Step {
     double weight;

@@ -7,6 +7,7 @@
 #include "scales/fake/fake_steps.h"
 #include "scales/fake/stored_values.h"
 #include "shell/display_units.h"
+#include "shell/fitted_text.h"
 #include "shell/helpers.h"
 #include "shell/languages.h"
 #include "widgets/widgets.h"
@@ -25,6 +26,7 @@ constexpr double kReadingDy = kBoxDy - 70;
 constexpr double kSmallReadingDrop = 5;
 constexpr double kUnitDy = kBoxDy + 35;
 constexpr double kLargeReadingMaxWidth = 300;
+constexpr double kBoxTextWidth = 440 - 2 * 20;  // the dark box, less a margin each side
 
 }  // namespace
 
@@ -85,7 +87,7 @@ void fakescalesob::touch_prank() {
 void fakescalesob::touch_showcase() {
     const shell::AppState& s = app.state;
     const std::string shown = digital::reading_format(s.weight, s.units, s.decimals);
-    engine().ask_number(*this, ask, "Enter weight to convert from (in " + s.units + ")", shell::text_number(shown),
+    engine().ask_number(*this, ask, "Enter weight to convert from (in " + s.units + ")", shown,
                         [this](const engine::DialogAnswer& answer) { take_entry(answer); });
 }
 
@@ -125,10 +127,10 @@ void fakescalesob::draw_reading(platform::Canvas& canvas) const {
         return;
     }
     const std::string text = digital::reading_format(s.weight, s.units, s.decimals);
-    if (canvas.text_width(Font::readout, text) <= kLargeReadingMaxWidth)
-        canvas.text(x, y + kReadingDy, text, platform::centred_style(Font::readout, white));
-    else
-        canvas.text(x, y + kReadingDy + kSmallReadingDrop, text, platform::centred_style(Font::readout_small, white));
+    const shell::FittedText fitted =
+        shell::fit_text(canvas, text, kBoxTextWidth, Font::readout, kLargeReadingMaxWidth, Font::readout_small);
+    shell::draw_fitted(canvas, x, y + kReadingDy + (fitted.smaller_type ? kSmallReadingDrop : 0), fitted,
+                       platform::centred_style(Font::readout, white));
     canvas.text(x, y + kUnitDy, std::string(shell::display_unit(s.units)), platform::centred_style(Font::small, silver));
 }
 

@@ -5,6 +5,7 @@
 #include "scales/visual/visualob.h"
 #include "shell/helpers.h"
 #include "shell/profile.h"
+#include "shell/setting_numbers.h"
 
 namespace quillo::visual {
 
@@ -13,8 +14,7 @@ btn_rotate::btn_rotate(shell::App& a) : Obj(a, "btn_rotate") { set_sprite("spr_b
 void btn_rotate::on_press() {
     if (!visible) return;
     shell::short_button_feedback(app);
-    st().visual_angle += 90;
-    if (st().visual_angle >= 360) st().visual_angle = 0;
+    st().visual_angle = shell::quarter_turn(st().visual_angle + 90);
     shell::Profile(platform()).write(shell::settings::visual_angle, st().visual_angle);
     const visual_back* holder = engine().find<visual_back>();
     if (holder && !holder->has_photo())

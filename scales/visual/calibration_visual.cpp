@@ -2,6 +2,7 @@
 
 #include "shell/profile.h"
 #include "shell/rooms.h"
+#include "shell/scale_kinds.h"
 #include "shell/setting_numbers.h"
 
 namespace quillo::visual {
@@ -9,7 +10,9 @@ namespace quillo::visual {
 std::optional<double> visual_calibration_factor(double calweight_mg, const VisualMarks& m) {
     const std::optional<double> raw = visual_shift(m);
     if (!raw || *raw == 0) return std::nullopt;
-    return calweight_mg / *raw;
+    const double factor = calweight_mg / *raw;
+    if (!shell::usable_factor(factor)) return std::nullopt;
+    return factor;
 }
 
 void finish_visual_calibration(shell::App& app, const VisualMarks& m, bool second_view_confirmed) {

@@ -10,7 +10,8 @@
 namespace quillo::visual {
 
 // mg per pixel: the calibration weight over the views' shift. nullopt when the shift is 0 or
-// has no value, which would make the factor a division by zero.
+// has no value (a division by zero), and when the factor would leave the scale unusable: a
+// calibration weight that reads as 0, or a beam that rose under the weight.
 std::optional<double> visual_calibration_factor(double calweight_mg, const VisualMarks& m);
 
 // OK at step 2 while calibrating. An unconfirmed second view, or one that gives no factor,

@@ -8,6 +8,10 @@ namespace {
 using platform::Os;
 constexpr char kNoPhoto[] = "Unable to find the photo sorry..";
 constexpr char kStandInPhoto[] = "spr_photo_standin";
+
+// iOS and Windows Phone hold the device against the apparatus and never take a photo: there is
+// no camera to ask for and no photo file to look for. (Windows shows its stand-in picture.)
+bool never_takes_photos(const shell::App& app) { return app.os() == Os::ios || app.os() == Os::winphone; }
 }  // namespace
 
 void camera_start(shell::App& app) {
@@ -20,12 +24,13 @@ void camera_start(shell::App& app) {
 }
 
 void permission_check(shell::App& app) {
+    if (never_takes_photos(app)) return;
     if (!app.platform.camera_permission()) app.platform.request_camera_permission();
 }
 
 void photo_load(shell::App& app, visual_back& holder) {
     platform::Platform& p = app.platform;
-    if (app.os() == Os::winphone || app.state.istablet == 1) return;
+    if (never_takes_photos(app) || app.state.istablet == 1) return;
     const std::string path = app.state.camera_filepath + "/" + app.state.camera_filename;
     if (!p.file_exists(path)) {
         p.show_message(kNoPhoto);

@@ -11,9 +11,9 @@ class visual_back;
 // Starts the camera on the photo path when the permission is granted (Android); asks for the
 // permission otherwise. Reports nothing back: the steps go on with the app's own question.
 void camera_start(shell::App& app);
-// Asks for the camera permission when it is not granted.
+// Asks for the camera permission when it is not granted, on the systems that take photos.
 void permission_check(shell::App& app);
-// The photo-load step. Nothing on Windows Phone and tablets; "Unable to find the photo sorry.."
+// The photo-load step. Nothing on iOS, Windows Phone and tablets; "Unable to find the photo sorry.."
 // when there is no file, or one that is no picture (the photo held stays then). On Windows one
 // of the app's own pictures stands in for the photo and the file stays; elsewhere the file is
 // deleted once loaded.

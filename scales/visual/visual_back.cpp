@@ -1,5 +1,7 @@
 #include "scales/visual/visual_back.h"
 
+#include "shell/setting_numbers.h"
+
 namespace quillo::visual {
 
 visual_back::visual_back(shell::App& a) : Obj(a, "visual_back") { depth = 100; }
@@ -45,7 +47,7 @@ void visual_back::on_draw(platform::Canvas& canvas) {
         if (picture == 0 || !platform().picture_size(picture, w, h) || w <= 0 || h <= 0) return;
         canvas.picture(picture, x, y, W / w, H / h, angle);
     };
-    const int angle = static_cast<int>(st().visual_angle);
+    const int angle = shell::quarter_turn(st().visual_angle);
     if (angle == 90) stretched(slots[kTurnedLeft], 0, 0, 0);
     else if (angle == 180) stretched(slots[kPhoto], 180, W, H);
     else if (angle == 270) stretched(slots[kTurnedRight], 0, 0, 0);

@@ -18,7 +18,7 @@ struct VisualMarks {
 
 // The raw shift in pixels: (base - line) - (base2 - line2) x s, with s = (base2 - top2) /
 // (base - top). The second view's distance is multiplied by s. nullopt when the first view's
-// reference span is 0, where the formula has no value.
+// reference span is 0, where the formula has no value; a shift within rounding of 0 is 0.
 std::optional<double> visual_shift(const VisualMarks& m);
 
 // Works out `weight` (mg) from the marks and `calibrated_visual`. False, and `weight` left as

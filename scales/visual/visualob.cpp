@@ -7,6 +7,7 @@
 #include "scales/visual/photo_capture.h"
 #include "scales/visual/visual_back.h"
 #include "shell/display_units.h"
+#include "shell/fitted_text.h"
 #include "shell/helpers.h"
 #include "shell/languages.h"
 #include "shell/status.h"
@@ -32,6 +33,7 @@ constexpr char kDemoQuestion[] = "Do you want to watch the video demonstration f
 // The status panel near the top of the screen, in the digital scale's look.
 constexpr double kPanelLeft = 40, kPanelRight = 600, kPanelTop = 110, kPanelBottom = 300;
 constexpr double kFirstLineY = 135, kSecondLineY = 235;
+constexpr double kPanelTextWidth = kPanelRight - kPanelLeft - 2 * 20;  // a margin each side
 
 constexpr platform::Color kBottomColour = platform::colors::red;
 constexpr platform::Color kTopColour{0, 255, 0};
@@ -240,8 +242,14 @@ void visualob::draw_panel(platform::Canvas& canvas) const {
             break;
         default: break;
     }
-    const Font big = s.status == shell::status::visual_result ? Font::readout : Font::large;
-    if (!first.empty()) canvas.text(mid, kFirstLineY, first, platform::centred_style(big, white));
+    if (s.status == shell::status::visual_result) {
+        // The reading, kept inside the panel however many digits it has.
+        const shell::FittedText fitted = shell::fit_text(canvas, first, kPanelTextWidth, Font::readout,
+                                                         kPanelTextWidth, Font::readout_small);
+        shell::draw_fitted(canvas, mid, kFirstLineY, fitted, platform::centred_style(Font::readout, white));
+    } else if (!first.empty()) {
+        canvas.text(mid, kFirstLineY, first, platform::centred_style(Font::large, white));
+    }
     if (!second.empty()) canvas.text(mid, kSecondLineY, second, platform::centred_style(Font::normal, silver));
 }
 

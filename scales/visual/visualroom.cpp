@@ -15,7 +15,9 @@ namespace quillo::visual {
 namespace {
 constexpr double kMarkRowY = 975;
 constexpr double kBottomRowY = 1070;
-constexpr double kRecordY = 440;  // under Rotate
+// Under Rotate and above the top mark's opening line (H / 2 - 100, its picture 12 px either side):
+// 60 px high at the small size, it covers none of the marks where they start.
+constexpr double kRecordY = 422;
 constexpr double kSmallButton = 0.6;  // the digital scale's tare and units buttons, made to fit
 }  // namespace
 

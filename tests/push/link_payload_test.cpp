@@ -25,6 +25,10 @@ TEST(LinkPayload, ALinkNeedsHttpAndTheSchemeMarkAndSplitsAtTheBars) {
         {"http without the mark", Kind::none, "", ""},
         {"ftp://files.example", Kind::none, "", ""},
         {"", Kind::none, "", ""},
+        // Blanks and line breaks at the payload's ends are no part of it.
+        {"https://quillo.example/news\n", Kind::bare, "", "https://quillo.example/news"},
+        {" \t https://quillo.example/news \r\n", Kind::bare, "", "https://quillo.example/news"},
+        {"News|https://quillo.example/news\r\n", Kind::captioned, "News", "https://quillo.example/news"},
     };
     for (const Case& c : cases) {
         const LinkPayload link = read_link_payload(c.payload);
@@ -63,6 +67,18 @@ TEST(LinkPayload, OnlyPlainWebAddressesOpen) {
         {"http:/quillo.example", false},
         {"httpx://quillo.example", false},
         {"www.quillo.example", false},
+        // Blanks, controls and invisible marks beyond ASCII.
+        {"https://quillo.example/\xc2\x85x", false},       // U+0085 next line
+        {"https://quillo.example/\xc2\xa0x", false},       // U+00A0 no-break space
+        {"https://quillo.example/\xe2\x80\xa8x", false},   // U+2028 line separator
+        {"https://quillo.example/\xe2\x80\x8bx", false},   // U+200B zero-width space
+        {"https://quillo.example/\xe2\x80\xaex", false},   // U+202E right-to-left override
+        {"https://quillo.example/\xe3\x80\x80x", false},   // U+3000 ideographic space
+        {"https://quillo.example/\xef\xbb\xbfx", false},   // U+FEFF
+        {"https://quillo.example/\xc2", false},            // cut short
+        {"https://quillo.example/\xc0\xa0", false},        // an overlong blank
+        {"https://quillo.example/\xff", false},
+        {"https://quillo.example/\xf0\x9f\x98\x80", true},  // a picture character is no blank
         {"", false},
     };
     for (const Case& c : cases) EXPECT_EQ(is_web_address(c.address), c.opens) << '"' << c.address << '"';

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,12 @@ public:
                 r.payload_is_text = false;
                 break;
             case Do::close_message: {
-                const OpenDialog m = of_kind(DialogKind::message).at(0);
+                // The oldest message still open.
+                const auto& open = store.platform.dialogs();
+                const auto it = std::find_if(open.begin(), open.end(),
+                                             [](const OpenDialog& d) { return d.kind == DialogKind::message; });
+                if (it == open.end()) throw std::logic_error("no message is open to close");
+                const OpenDialog m = *it;
                 store.platform.close_dialog(m.id);
                 r = AsyncResult{AsyncResult::Kind::dialog};
                 r.handle = m.id;
@@ -121,9 +127,21 @@ TEST(PushHandlerCases, EachRunOfReportsAndAnswersEndsAsItShould) {
         {"a failure shows its error text and changes nothing",
          {{Do::registration, "tok-1"}, {Do::failure, "SERVICE_NOT_AVAILABLE"}}, "tok-1", "tok-1",
          {"error=SERVICE_NOT_AVAILABLE"}, {}, {}, 0},
-        {"failures while one is on show do not pile up; once it is closed the next shows",
+        {"failures while one is on show wait their turn; once it is closed the next shows",
          {{Do::failure, "A"}, {Do::failure, "B"}, {Do::close_message, ""}, {Do::failure, "C"}}, "", std::nullopt,
-         {"error=A", "error=C"}, {}, {}, 0},
+         {"error=A", "error=B"}, {}, {}, 0},
+        {"each different failure shows in turn, an identical one once",
+         {{Do::failure, "A"}, {Do::failure, "A"}, {Do::failure, "B"}, {Do::failure, "B"}, {Do::failure, "C"},
+          {Do::close_message, ""}, {Do::close_message, ""}, {Do::close_message, ""}},
+         "", std::nullopt, {"error=A", "error=B", "error=C"}, {}, {}, 0},
+        {"a failure that was closed may show again",
+         {{Do::failure, "A"}, {Do::close_message, ""}, {Do::failure, "A"}}, "", std::nullopt, {"error=A", "error=A"},
+         {}, {}, 0},
+        {"a link with a trailing line break opens",
+         {{Do::payload, "https://quillo.example/news\n"}}, "", std::nullopt, {}, {}, {"https://quillo.example/news"}, 1},
+        {"a captioned link with a trailing line break opens after a yes",
+         {{Do::payload, "News|https://quillo.example/news\r\n"}, {Do::yes, "", 0}}, "", std::nullopt, {},
+         {"Notification: Open Link to News?"}, {"https://quillo.example/news"}, 1},
         {"a registration marked as failed is a failure",
          {{Do::failed_registration, "AUTHENTICATION_FAILED"}}, "", std::nullopt, {"error=AUTHENTICATION_FAILED"}, {}, {}, 0},
         {"a bare address opens without a question",
@@ -183,7 +201,9 @@ TEST(PushHandlerCases, AddressesThatAreNotPlainWebPagesNeverOpen) {
         "data:text/html,<script>location='http://x'</script>",
         "http://quillo.example/a b",
         "https://quillo.example/\tx",
-        " https://quillo.example/",
+        "\xc2\xa0https://quillo.example/",
+        "https://quillo.example/\xe2\x80\xa8",
+        "https://quillo.example/\xc2\x85x",
     };
     for (const char* address : unsafe) {
         PushHandler bare;

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
 #include "support/app_stage.h"
 
 namespace quillo::shell {
@@ -61,6 +66,56 @@ TEST_F(PopupRules, OutsideOrTheTopRightCornerRefuses) {
         press(popup->x + c.dx, popup->y + c.dy);
         EXPECT_EQ(popup->touch_refuses(), c.refuses) << "at " << c.dx << ", " << c.dy;
         release(popup->x + c.dx, popup->y + c.dy);
+    }
+}
+
+// The close mark as its picture draws it: the first circle of the pop-up's art (centre and
+// radius, with half its outline), in the picture's own pixels.
+struct Mark {
+    double cx = 0, cy = 0, r = 0;
+};
+Mark close_mark(const std::string& picture) {
+    std::ifstream file(std::string(QUILLO_ART_DIR) + "/svg/" + picture + ".svg");
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string svg = text.str();
+    std::smatch m;
+    const std::regex circle(R"re(<circle cx="([0-9.]+)" cy="([0-9.]+)" r="([0-9.]+)"[^>]*stroke-width="([0-9.]+)")re");
+    if (!std::regex_search(svg, m, circle)) return {};
+    return {std::stod(m[1]), std::stod(m[2]), std::stod(m[3]) + std::stod(m[4]) / 2};
+}
+
+class PicturePopup final : public popup_parent {
+public:
+    PicturePopup(App& app, std::string_view picture) : popup_parent(app, "picture_popup", picture) {}
+};
+
+TEST(PopupCloseMark, EveryPointOfTheMarkRefusesAtEveryPulseScale) {
+    for (const char* picture : {"spr_ratemedialog", "spr_exitpopup"}) {
+        testing_support::AppStage stage;
+        stage.engine.register_room("stage", [](engine::Engine&) {});
+        stage.engine.start("stage");
+        auto& popup = stage.engine.create<PicturePopup>(320, 568.5, stage.app, picture);
+        const Mark mark = close_mark(picture);
+        ASSERT_GT(mark.r, 0) << "no close mark found in " << picture;
+        const double ox = popup.sprite->origin_x, oy = popup.sprite->origin_y;
+        // Its middle, the four ends of the circle, the corners of the box around it and the
+        // points of the cross.
+        const double r = mark.r, h = r * 0.7071;
+        const std::pair<double, double> points[] = {{0, 0},  {-r, 0},  {r, 0},  {0, -r},  {0, r},   {-r, r},
+                                                    {r, r},  {-r, -r}, {r, -r}, {-h, h}, {h, h}, {-4, 4}};
+        for (int milli = 970; milli <= 1030; milli += 5) {
+            const double scale = milli / 1000.0;
+            popup.xscale = popup.yscale = scale;
+            for (const auto& [dx, dy] : points) {
+                const double x = popup.x + (mark.cx + dx - ox) * scale;
+                const double y = popup.y + (mark.cy + dy - oy) * scale;
+                stage.press(x, y);
+                EXPECT_TRUE(popup.touch_refuses())
+                    << picture << " at scale " << scale << ": the mark's point (" << x << ", " << y << ")";
+                stage.release(x, y);
+            }
+        }
     }
 }
 

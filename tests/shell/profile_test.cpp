@@ -71,6 +71,30 @@ TEST_F(ProfileFile, ClosingStoresAndTheNextOpenReadsBack) {
         EXPECT_EQ(ini.read_real("User", "r" + std::to_string(i), 99), reals[i]) << "real " << reals[i];
 }
 
+TEST_F(ProfileFile, AChoiceOutsideItsSettingsChoicesReadsAsTheDefault) {
+    struct Case {
+        const char* stored;
+        double randomfake;      // a 0-or-1 setting with default 0
+        double showuninstall;   // one with default 1
+    };
+    for (const Case& c : {Case{"0", 0, 0}, Case{"1", 1, 1}, Case{"2", 0, 1}, Case{"-1", 0, 1}, Case{"0.5", 0, 1},
+                          Case{"yes", 0, 1}}) {
+        {
+            Profile ini(platform_);
+            ini.write_string("User", "randomfake", c.stored);
+            ini.write_string("User", "showuninstallreason", c.stored);
+        }
+        Profile ini(platform_);
+        EXPECT_EQ(ini.read_flag(settings::randomfake), c.randomfake) << "stored " << c.stored;
+        EXPECT_EQ(ini.read_flag(settings::showuninstallreason), c.showuninstall) << "stored " << c.stored;
+    }
+    for (const auto& [stored, units] : std::vector<std::pair<std::string, std::string>>{
+             {"Ounce", "Ounce"}, {"Pounds", "Pounds"}, {"Stone", "Grams"}, {"", "Grams"}, {"grams", "Grams"}}) {
+        { Profile(platform_).write_string("User", "units", stored); }
+        EXPECT_EQ(Profile(platform_).read_units(), units) << "stored \"" << stored << '"';
+    }
+}
+
 TEST_F(ProfileFile, HandWrittenFileReadsItsPlainValues) {
     store_.folder.write(kProfileFile,
                         "[User]\r\ncalweight=250\r\nunits= Grams\ncalfactor= 512.5 \nvisual_angle=ninety\n"

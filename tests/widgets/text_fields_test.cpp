@@ -96,7 +96,11 @@ TEST_F(TextFieldFixture, AValueTooLongForTheFieldIsCutToFitIt) {
     const struct {
         std::string value, shown;
     } cases[] = {{"6000", "6000"}, {std::string(15, '9'), std::string(15, '9')},
-                 {std::string(40, '9'), std::string(14, '9') + ".."}};
+                 // Fits the field's width however many characters it has: whole.
+                 {std::string(20, '9'), std::string(20, '9')},
+                 {"Scales not accurate enough", "Scales not accurate enough"},
+                 // Wider than the field (10 pixels a character): cut at its edge.
+                 {std::string(40, '9'), std::string(34, '9') + ".."}};
     for (const auto& c : cases) {
         state.calweight = c.value;
         auto& field = place<txt_calweight>();
@@ -108,6 +112,10 @@ TEST_F(TextFieldFixture, AValueTooLongForTheFieldIsCutToFitIt) {
         const double right = drawn->x + engine.canvas().text_width(drawn->style.font, c.shown) * drawn->style.xscale;
         EXPECT_LE(right, field.bbox().right) << "expected " << c.shown << " to end inside the field at "
                                              << field.bbox().right << ", it ends at " << right;
+        if (c.shown.ends_with("..")) {
+            EXPECT_GT(right + engine.canvas().text_width(drawn->style.font, "9"), field.bbox().right - txt_parent::kValueMargin)
+                << "cut at the field's edge, not before it";
+        }
         EXPECT_EQ(drawn->style.xscale, 1) << "a value cut to fit is drawn at its full width";
         EXPECT_EQ(state.calweight, c.value) << "the setting keeps the whole value";
         engine.destroy(field);

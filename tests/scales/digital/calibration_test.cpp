@@ -97,7 +97,7 @@ TEST_F(Calibration, ALaterOneStartsAtOnceAndNoTiltChangeGivesFactorOne) {
     EXPECT_EQ(state.calfactor, 1);
 }
 
-TEST_F(Calibration, ACalibrationWeightThatReadsAsZeroLeavesTheScaleUncalibrated) {
+TEST_F(Calibration, ACalibrationWeightThatReadsAsZeroKeepsTheOldFactor) {
     state.calfactor = 250;
     state.calweight = "abc";
     press_calibrate();
@@ -106,8 +106,10 @@ TEST_F(Calibration, ACalibrationWeightThatReadsAsZeroLeavesTheScaleUncalibrated)
     platform.set_tilt(0.54);
     seconds(14.5);
     EXPECT_EQ(state.status, 0);
-    EXPECT_EQ(state.calfactor, 0);
-    EXPECT_EQ(state.calibrated, 0) << "as the main screen will read the stored factor 0";
+    EXPECT_EQ(state.calfactor, 250);
+    EXPECT_EQ(state.calibrated, 1) << "the old factor still calibrates the scale";
+    ASSERT_FALSE(platform.dialogs().empty());
+    EXPECT_EQ(platform.dialogs().back().text, "Calibration Unsuccessful");
 }
 
 TEST_F(Calibration, TouchesAreIgnoredWhileBusyOrOffTheMainPage) {

@@ -198,6 +198,24 @@ TEST_F(FakeRoom, TheReadingUsesTheSmallerTypeWhenWide) {
     EXPECT_NE(text_op("Milligrams"), nullptr);
 }
 
+TEST_F(FakeRoom, TheReadingStaysInsideTheBoxHoweverLong) {
+    open();
+    state.units = "Milligrams";
+    state.decimals = "3";
+    constexpr double kBoxInside = 400;  // the 440-pixel box less its margins
+    for (double weight : {123456789.0, 123456789012345.0, 1e30, 1e300}) {
+        state.weight = weight;
+        frames(1);
+        const std::string shown = reading();
+        const platform::DrawOp* op = text_op(shown);
+        ASSERT_NE(op, nullptr) << weight;
+        const double width = metrics.line_width(op->style.font, op->text) * op->style.xscale;
+        EXPECT_LE(width, kBoxInside) << "\"" << shown << "\" at scale " << op->style.xscale;
+        EXPECT_GE(op->style.xscale, 0.5) << "readable: " << shown;
+        EXPECT_EQ(op->style.yscale, op->style.xscale) << "in proportion: " << shown;
+    }
+}
+
 TEST_F(FakeRoom, ShowcaseButtonsShowTheirSlotsAtOnce) {
     state.fake2 = "2500";
     state.fake3 = "abc";
@@ -226,6 +244,26 @@ TEST_F(FakeRoom, ShowcaseButtonsShowTheirSlotsAtOnce) {
     EXPECT_NE(text_op("0.00"), nullptr);
 }
 
+TEST_F(FakeRoom, AShowButtonShowsTheStoredNumberWhateverItsSign) {
+    struct Case {
+        const char* stored;
+        double weight;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"-600", -600, "-0.60"}, Case{"1e999", 0, "0.00"},
+                          Case{"600", 600, "0.60"}}) {
+        state.fake1 = c.stored;
+        open(platform::Os::android);
+        btn_showparent* first = nullptr;
+        engine.for_each<btn_showparent>([&](btn_showparent& b) { if (b.slot() == 1) first = &b; });
+        ASSERT_NE(first, nullptr);
+        press(*first);
+        frames(1);
+        EXPECT_EQ(state.weight, c.weight) << c.stored;
+        EXPECT_NE(text_op(c.shown), nullptr) << c.stored << " should show " << c.shown;
+    }
+}
+
 TEST_F(FakeRoom, ShowcaseEntryConvertsFromTheUnitIntoMilligrams) {
     open(platform::Os::android);
     state.weight = 2500;
@@ -233,6 +271,7 @@ TEST_F(FakeRoom, ShowcaseEntryConvertsFromTheUnitIntoMilligrams) {
     ASSERT_EQ(platform.dialogs().size(), 1u);
     EXPECT_EQ(platform.dialogs().front().text, "Enter weight to convert from (in Grams)");
     EXPECT_EQ(std::strtod(platform.dialogs().front().initial.c_str(), nullptr), 2.5) << "the reading on show";
+    EXPECT_EQ(platform.dialogs().front().initial, "2.50") << "offered as the readout shows it";
     EXPECT_TRUE(scale->ask.pending());
     answer_number("5");
     EXPECT_FALSE(scale->ask.pending());

@@ -1,0 +1,71 @@
+#include "shell/fitted_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace quillo::shell {
+namespace {
+
+constexpr char kCutMark[] = "..";
+constexpr double kScaleStep = 0.1;
+
+bool starts_code_point(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+
+std::string cut_line(const platform::Canvas& canvas, platform::Font font, std::string_view line, double width,
+                     double scale) {
+    auto fits = [&](std::string_view t) { return canvas.text_width(font, t) * scale <= width; };
+    if (fits(line)) return std::string(line);
+    // Where each code point begins: a cut never splits one.
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < line.size(); ++i)
+        if (starts_code_point(line[i])) starts.push_back(i);
+    if (starts.empty()) return std::string(kCutMark);
+    auto kept = [&](std::size_t n) { return std::string(line.substr(0, starts[n])) + kCutMark; };
+    // The most code points (fewer than all) that fit with the mark; widths grow with length.
+    std::size_t lo = 0, hi = starts.size() - 1;
+    while (lo < hi) {
+        const std::size_t mid = (lo + hi + 1) / 2;
+        if (fits(kept(mid))) lo = mid;
+        else hi = mid - 1;
+    }
+    return kept(lo);
+}
+
+}  // namespace
+
+std::string cut_to_width(const platform::Canvas& canvas, platform::Font font, std::string_view text, double width,
+                         double scale) {
+    std::string out;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find('#', start);
+        out += cut_line(canvas, font, text.substr(start, end - start), width, scale);
+        if (end == std::string_view::npos) break;
+        out += '#';
+        start = end + 1;
+    }
+    return out;
+}
+
+FittedText fit_text(const platform::Canvas& canvas, std::string_view text, double width, platform::Font usual,
+                    double usual_max_width, platform::Font smaller) {
+    if (canvas.text_width(usual, text) <= std::min(usual_max_width, width)) return {std::string(text), usual, 1, false};
+    const double smaller_width = canvas.text_width(smaller, text);
+    const bool is_smaller = smaller != usual;
+    // Scales in tenths, counted as whole steps so the floor is reached exactly.
+    const int steps = static_cast<int>(std::lround((1 - kSmallestTextScale) / kScaleStep));
+    for (int i = 0; i <= steps; ++i) {
+        const double scale = 1 - i * kScaleStep;
+        if (smaller_width * scale <= width) return {std::string(text), smaller, scale, is_smaller};
+    }
+    return {cut_to_width(canvas, smaller, text, width, kSmallestTextScale), smaller, kSmallestTextScale, is_smaller};
+}
+
+void draw_fitted(platform::Canvas& canvas, double x, double y, const FittedText& fitted, platform::TextStyle style) {
+    style.font = fitted.font;
+    style.xscale = style.yscale = fitted.scale;
+    canvas.text(x, y, fitted.text, style);
+}
+
+}  // namespace quillo::shell
