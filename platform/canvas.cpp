@@ -1,4 +1,5 @@
 #include "platform/canvas.h"
+#include "platform/utf8.h"
 
 #include <algorithm>
 
@@ -144,8 +145,8 @@ double Canvas::text_height(Font font, std::string_view text, double wrap_width, 
 
 double FixedTextMetrics::line_width(Font font, std::string_view line) const {
     std::size_t glyphs = 0;
-    for (unsigned char c : line)
-        if ((c & 0xC0) != 0x80) ++glyphs;  // count code points, not bytes
+    for (char c : line)
+        if (!is_utf8_continuation(c)) ++glyphs;  // count code points, not bytes
     return static_cast<double>(glyphs) * font_size(font) * 0.6;
 }
 

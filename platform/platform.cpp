@@ -1,4 +1,5 @@
 #include "platform/platform.h"
+#include "platform/utf8.h"
 
 namespace quillo::platform {
 
@@ -21,7 +22,7 @@ std::optional<Os> os_from_name(std::string_view name) {
 std::string_view utf8_prefix(std::string_view text, std::size_t max_bytes) {
     if (text.size() <= max_bytes) return text;
     std::size_t n = max_bytes;
-    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    while (n > 0 && is_utf8_continuation(text[n])) --n;
     return text.substr(0, n);
 }
 

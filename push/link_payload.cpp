@@ -1,4 +1,5 @@
 #include "push/link_payload.h"
+#include "platform/utf8.h"
 
 #include <algorithm>
 #include <cctype>
@@ -39,7 +40,7 @@ std::optional<std::vector<char32_t>> code_points(std::string_view text) {
         char32_t c = extra == 0 ? lead : lead & (0x3f >> extra);
         for (int k = 1; k <= extra; ++k) {
             const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-            if ((next & 0xc0) != 0x80) return std::nullopt;
+            if (!platform::is_utf8_continuation(static_cast<char>(next))) return std::nullopt;
             c = (c << 6) | (next & 0x3f);
         }
         // Overlong forms, surrogates and values past the last code point are no characters.

@@ -1,4 +1,5 @@
 #include "shell/fitted_text.h"
+#include "platform/utf8.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +11,6 @@ namespace {
 constexpr char kCutMark[] = "..";
 constexpr double kScaleStep = 0.1;
 
-bool starts_code_point(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
 
 std::string cut_line(const platform::Canvas& canvas, platform::Font font, std::string_view line, double width,
                      double scale) {
@@ -19,7 +19,7 @@ std::string cut_line(const platform::Canvas& canvas, platform::Font font, std::s
     // Where each code point begins: a cut never splits one.
     std::vector<std::size_t> starts;
     for (std::size_t i = 0; i < line.size(); ++i)
-        if (starts_code_point(line[i])) starts.push_back(i);
+        if (!platform::is_utf8_continuation(line[i])) starts.push_back(i);
     if (starts.empty()) return std::string(kCutMark);
     auto kept = [&](std::size_t n) { return std::string(line.substr(0, starts[n])) + kCutMark; };
     // The most code points (fewer than all) that fit with the mark; widths grow with length.

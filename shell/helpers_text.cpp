@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/utf8.h"
 #include "shell/helpers.h"
 
 namespace quillo::shell {
@@ -136,13 +137,12 @@ std::string number_text(double value) {
 
 namespace {
 constexpr std::size_t kLongestShown = 15, kKeptWhenCut = 14;
-bool starts_code_point(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
 }  // namespace
 
 std::string shortened_value(std::string_view text) {
     std::size_t count = 0, cut = text.size();
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!starts_code_point(text[i])) continue;
+        if (platform::is_utf8_continuation(text[i])) continue;
         if (count == kKeptWhenCut) cut = i;
         ++count;
     }

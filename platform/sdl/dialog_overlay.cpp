@@ -1,4 +1,5 @@
 #include "platform/sdl/dialog_overlay.h"
+#include "platform/utf8.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -28,13 +29,13 @@ DialogOverlay::Box grow(const DialogOverlay::Box& b, double d) { return {b.l - d
 // Drops the last UTF-8 code point.
 void pop_code_point(std::string& s) {
     while (!s.empty()) {
-        const unsigned char c = static_cast<unsigned char>(s.back());
+        const char c = s.back();
         s.pop_back();
-        if ((c & 0xC0) != 0x80) break;
+        if (!is_utf8_continuation(c)) break;
     }
 }
 
-bool continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool continuation(char c) { return is_utf8_continuation(c); }
 
 // Adds a laid-out line to out, split at code points where it is one word wider than `width`.
 void add_fitting(const platform::TextMetrics& m, std::string_view line, double width, std::vector<std::string>& out) {
@@ -263,7 +264,7 @@ void DialogOverlay::draw(platform::Canvas& c, double ox, double oy, std::int64_t
         std::string shown = d.entry;
         while (!shown.empty() && metrics_.line_width(platform::Font::normal, shown) > room) {
             std::size_t cut = 1;
-            while (cut < shown.size() && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) ++cut;
+            while (cut < shown.size() && is_utf8_continuation(shown[cut])) ++cut;
             shown.erase(0, cut);
         }
         const bool caret_on = (frame / 30) % 2 == 0;

@@ -36,7 +36,7 @@ public:
     }
 
     void run(const Step& step) {
-        auto report = [this](const char* kind, bool ok, const std::string& text) {
+        auto report = [](const char* kind, bool ok, const std::string& text) {
             AsyncResult r{AsyncResult::Kind::push};
             r.text = kind;
             r.ok = ok;
