@@ -58,6 +58,9 @@ enum class DialogKind : std::uint8_t { message, question, text, number };
 // The most of a web page's title that is kept: room for every marker a title carries, bounded
 // against a page whose title runs to megabytes.
 inline constexpr std::size_t kMaxPageTitleBytes = 1024;
+// The most of a title a web view reports, and so the most searched for markers before the title
+// is cut for keeping (a page itself is at most a mebibyte).
+inline constexpr std::size_t kMaxReportedTitleBytes = std::size_t{1} << 20;
 
 // At most max_bytes of text, never cutting a UTF-8 code point in two.
 std::string_view utf8_prefix(std::string_view text, std::size_t max_bytes);
