@@ -27,6 +27,18 @@ SDL_Surface* as_argb(SDL_Surface* s) {
     return argb;
 }
 
+// The one decoder of the surveyed format. (IMG_LoadTyped_RW would first ask every format's own
+// sniffer, and a file that fails JPEG's went on to whichever format claimed it next.)
+SDL_Surface* load_as(PictureHeader::Format format, SDL_RWops* rw) {
+    switch (format) {
+        case PictureHeader::Format::png: return IMG_LoadPNG_RW(rw);
+        case PictureHeader::Format::jpeg: return IMG_LoadJPG_RW(rw);
+        case PictureHeader::Format::gif: return IMG_LoadGIF_RW(rw);
+        case PictureHeader::Format::bmp: return IMG_LoadBMP_RW(rw);
+    }
+    return nullptr;
+}
+
 SDL_Surface* fitted(SDL_Surface* s, PixelSize box) {
     if (!s || box.w <= 0 || box.h <= 0) return s;
     const PixelSize size = fitted_size(s->w, s->h, box.w, box.h);
@@ -58,7 +70,8 @@ SDL_Surface* decode_bounded(std::string_view bytes, const PictureLimits& limits,
     const ReadBounds bounds{std::chrono::steady_clock::now() + std::chrono::milliseconds(limits.max_ms), called_off};
     SDL_RWops* rw = bounded_reader(survey->decodable, bounds, log);
     if (!rw) return nullptr;
-    SDL_Surface* s = IMG_LoadTyped_RW(rw, 1, survey->header.type_name());
+    SDL_Surface* s = load_as(survey->header.format, rw);
+    SDL_RWclose(rw);
     // A decode given up part way holds a part of a picture at most.
     if (s && (log.gave_up || !within(s->w, s->h, limits))) {
         SDL_FreeSurface(s);

@@ -74,7 +74,8 @@ bool jpeg_holds_together(std::string_view b, int& scans) {
 // Sizes every image; `first_end` is where the first image's data ends.
 bool gif_holds_together(std::string_view b, long& w, long& h, std::size_t& first_end) {
     std::size_t i = 13;
-    if (byte_at(b, 10) & 0x80) i += 3u << ((byte_at(b, 10) & 0x07) + 1);
+    const bool global_colours = (byte_at(b, 10) & 0x80) != 0;
+    if (global_colours) i += 3u << ((byte_at(b, 10) & 0x07) + 1);
     auto skip_sub_blocks = [&] {
         while (i < b.size() && byte_at(b, i) != 0) i += 1 + byte_at(b, i);
         if (i >= b.size()) return false;
@@ -87,13 +88,23 @@ bool gif_holds_together(std::string_view b, long& w, long& h, std::size_t& first
         if (block == 0x3B) break;
         if (block == 0x2C) {
             if (i + 10 > b.size()) return false;
-            w = std::max<long>(w, le16(b, i + 5));
-            h = std::max<long>(h, le16(b, i + 7));
+            const long image_w = le16(b, i + 5), image_h = le16(b, i + 7);
+            // SDL_image skips an image it cannot start (no size, a code size out of range)
+            // without skipping its data, and then reads that data as blocks: an image found
+            // there was never sized here. Such a file is refused whole.
+            if (image_w == 0 || image_h == 0) return false;
+            w = std::max(w, image_w);
+            h = std::max(h, image_h);
             const std::uint32_t flags = byte_at(b, i + 9);
+            // An image without a colour table of its own or the file's: SDL_image frees a
+            // pointer it never allocated.
+            if (!global_colours && !(flags & 0x80)) return false;
             i += 10;
             if (flags & 0x80) i += 3u << ((flags & 0x07) + 1);
-            ++i;  // the LZW code size
-            if (i > b.size() || !skip_sub_blocks()) return first_end != 0;
+            if (i >= b.size()) return false;
+            const std::uint32_t code_size = byte_at(b, i++);
+            if (code_size < 2 || code_size > 8) return false;
+            if (!skip_sub_blocks()) return first_end != 0;
             if (first_end == 0) first_end = i;
             continue;
         }

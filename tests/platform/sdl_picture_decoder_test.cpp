@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -74,13 +75,17 @@ TEST(PictureDecoderTest, ResultsComeBackLaterTaggedWithTheirHandles) {
     decoder.decode(7, encoded_png(3, 2));
 }
 
+// The hostile pictures, and what the decoder's fuzz target found, in its corpus.
 TEST(PictureDecoderTest, HostileFilesAreRefusedQuicklyAsDownloadsAndAsPhotos) {
-    const char* files[] = {"hostile_gif_second_image_huge.gif", "hostile_png_text_past_end.png",
-                           "hostile_jpeg_many_scans.jpg", "hostile_png_16000_square.png"};
-    for (const char* name : files)
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(QUILLO_SOURCE_DIR "/fuzz/corpus/picture_decoder")) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("hostile_", 0) == 0 || name.rfind("find_", 0) == 0) names.push_back(name);
+    }
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names)
         for (const PictureLimits& limits : {download_limits(), photo_limits()}) {
             const std::string bytes = corpus_picture(name);
-            ASSERT_FALSE(bytes.empty()) << name;
             // Each one once hung, took seconds or gigabytes; now each is refused at once.
             EXPECT_TRUE(testing_support::finishes_within(10, [&] {
                 SDL_Surface* s = decode_bounded(bytes, limits);
