@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -85,8 +86,10 @@ int run_window(const DesktopSetup& setup, DesktopApp& app, Uint64 started) {
     std::int64_t frames_run = 0;
     FrameMemo memo;
     bool running = true, first_present = true, window_event = false;
+    double longest_frame_ms = 0;  // the frame loop's longest turn (its frames and their drawing)
 
     while (running) {
+        const Uint64 turn_started = SDL_GetPerformanceCounter();
         const FrameScene before = app.scene();
         const Letterbox box = window.letterbox(before.view_w, before.view_h);
         int ww = 0, wh = 0;
@@ -137,6 +140,7 @@ int run_window(const DesktopSetup& setup, DesktopApp& app, Uint64 started) {
                 std::fprintf(stderr, "quillo: first frame presented after %.1f ms\n", ms_since(started));
             first_present = false;
         }
+        if (frames_run > 1) longest_frame_ms = std::max(longest_frame_ms, ms_since(turn_started));
         if (!presented || !window.vsync()) {
             // Nothing waited for the display: wait for the next frame instead of spinning.
             const double wait = clock.ms_to_next() - 1;
@@ -146,8 +150,8 @@ int run_window(const DesktopSetup& setup, DesktopApp& app, Uint64 started) {
     if (!app.ended()) app.end();
     app.quit();
     if (timing)
-        std::fprintf(stderr, "quillo: %lld frames, peak resident memory %.1f MB\n", static_cast<long long>(frames_run),
-                     peak_rss_kb() / 1024.0);
+        std::fprintf(stderr, "quillo: %lld frames, longest frame %.1f ms, peak resident memory %.1f MB\n",
+                     static_cast<long long>(frames_run), longest_frame_ms, peak_rss_kb() / 1024.0);
     return status;
 }
 
