@@ -4,12 +4,14 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <cstring>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
 
 #include "platform/sdl/bounded_reader.h"
+#include "platform/sdl/gif_first_image.h"
 #include "platform/view.h"
 
 namespace quillo::platform::sdl {
@@ -28,15 +30,28 @@ SDL_Surface* as_argb(SDL_Surface* s) {
 }
 
 // The one decoder of the surveyed format. (IMG_LoadTyped_RW would first ask every format's own
-// sniffer, and a file that fails JPEG's went on to whichever format claimed it next.)
+// sniffer, and a file that fails JPEG's went on to whichever format claimed it next.) GIFs are
+// decoded here.
 SDL_Surface* load_as(PictureHeader::Format format, SDL_RWops* rw) {
     switch (format) {
         case PictureHeader::Format::png: return IMG_LoadPNG_RW(rw);
         case PictureHeader::Format::jpeg: return IMG_LoadJPG_RW(rw);
-        case PictureHeader::Format::gif: return IMG_LoadGIF_RW(rw);
         case PictureHeader::Format::bmp: return IMG_LoadBMP_RW(rw);
+        case PictureHeader::Format::gif: break;
     }
     return nullptr;
+}
+
+SDL_Surface* gif_surface(std::string_view bytes, std::int64_t max_pixels) {
+    auto img = gif_first_image(bytes, max_pixels);
+    if (!img) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, img->w, img->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    for (int y = 0; y < img->h; ++y)
+        std::memcpy(static_cast<char*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
+                    img->argb.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(img->w),
+                    static_cast<std::size_t>(img->w) * 4);
+    return s;
 }
 
 SDL_Surface* fitted(SDL_Surface* s, PixelSize box) {
@@ -66,6 +81,8 @@ PictureLimits photo_limits() { return {16384, 52'000'000, 100, 5000, {0, 0}}; }
 SDL_Surface* decode_bounded(std::string_view bytes, const PictureLimits& limits, const std::atomic<bool>* called_off) {
     const auto survey = survey_picture(bytes);
     if (!survey || !within_limits(*survey, limits)) return nullptr;
+    if (survey->header.format == PictureHeader::Format::gif)
+        return fitted(gif_surface(survey->decodable, limits.max_pixels), limits.fit);
     ReadLog log;
     const ReadBounds bounds{std::chrono::steady_clock::now() + std::chrono::milliseconds(limits.max_ms), called_off};
     SDL_RWops* rw = bounded_reader(survey->decodable, bounds, log);

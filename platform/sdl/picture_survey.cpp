@@ -89,15 +89,15 @@ bool gif_holds_together(std::string_view b, long& w, long& h, std::size_t& first
         if (block == 0x2C) {
             if (i + 10 > b.size()) return false;
             const long image_w = le16(b, i + 5), image_h = le16(b, i + 7);
-            // SDL_image skips an image it cannot start (no size, a code size out of range)
-            // without skipping its data, and then reads that data as blocks: an image found
-            // there was never sized here. Such a file is refused whole.
+            // An image that cannot be started (no size, a code size out of range) is refused
+            // whole: a decoder that skipped it would read its data as blocks, and an image found
+            // there was never sized here.
             if (image_w == 0 || image_h == 0) return false;
             w = std::max(w, image_w);
             h = std::max(h, image_h);
             const std::uint32_t flags = byte_at(b, i + 9);
-            // An image without a colour table of its own or the file's: SDL_image frees a
-            // pointer it never allocated.
+            // An image without a colour table of its own or the file's has nothing to be
+            // coloured with (SDL_image even frees a pointer it never allocated).
             if (!global_colours && !(flags & 0x80)) return false;
             i += 10;
             if (flags & 0x80) i += 3u << ((flags & 0x07) + 1);
