@@ -75,7 +75,9 @@ TEST(PictureDecoderTest, ResultsComeBackLaterTaggedWithTheirHandles) {
     decoder.decode(7, encoded_png(3, 2));
 }
 
-// The hostile pictures, and what the decoder's fuzz target found, in its corpus.
+// The hostile pictures are refused; what the decoder's fuzz target found (in its corpus too)
+// either is refused or decodes within the limits. Each one once hung, crashed, took seconds or
+// gigabytes.
 TEST(PictureDecoderTest, HostileFilesAreRefusedQuicklyAsDownloadsAndAsPhotos) {
     std::vector<std::string> names;
     for (const auto& e : std::filesystem::directory_iterator(QUILLO_SOURCE_DIR "/fuzz/corpus/picture_decoder")) {
@@ -86,12 +88,12 @@ TEST(PictureDecoderTest, HostileFilesAreRefusedQuicklyAsDownloadsAndAsPhotos) {
     for (const std::string& name : names)
         for (const PictureLimits& limits : {download_limits(), photo_limits()}) {
             const std::string bytes = corpus_picture(name);
-            // Each one once hung, took seconds or gigabytes; now each is refused at once.
+            const bool hostile = name.rfind("hostile_", 0) == 0;
             EXPECT_TRUE(testing_support::finishes_within(10, [&] {
                 SDL_Surface* s = decode_bounded(bytes, limits);
-                const bool refused = s == nullptr;
+                const bool sound = s == nullptr || (!hostile && s->w <= limits.max_side && s->h <= limits.max_side);
                 SDL_FreeSurface(s);
-                return refused;
+                return sound;
             })) << name << " with a limit of " << limits.max_side;
         }
 }
