@@ -106,8 +106,10 @@ void WebViewAds::place_controls(bool tall) {
 }
 
 void WebViewAds::poll_title() {
-    page_title = platform::utf8_prefix(platform().webview_title(), platform::kMaxPageTitleBytes);
-    const AdTitle title = read_ad_title(page_title);
+    // The marker counts wherever the title holds it; only the part kept is cut.
+    const std::string whole = platform().webview_title();
+    const AdTitle title = read_ad_title(whole);
+    page_title = platform::utf8_prefix(whole, platform::kMaxPageTitleBytes);
     if (!title.confirmed || !platform().network_up()) {
         set_timer(kPoll, engine::seconds_to_frames(kPollPeriod));
         return;

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 
@@ -55,5 +56,22 @@ void BM_SettingsWriteAllUserKeys(benchmark::State& state) {
     fs::remove_all(dir);
 }
 BENCHMARK(BM_SettingsWriteAllUserKeys)->Unit(benchmark::kMicrosecond);
+
+// What one read of a key costs when the file is large (a user's file grown to the size bound, of
+// many lines): the file is read each time, but parsed only when its text changed.
+void BM_SettingsReadOneKeyOfALargeFile(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("quillo-bench-" + std::to_string(std::random_device{}()));
+    fs::create_directories(dir);
+    std::string text = "[User]\nunits=Ounce\n";
+    for (int i = 0; text.size() < quillo::shell::kMaxProfileBytes - 64; ++i) text += "key" + std::to_string(i) + "=some value\n";
+    { std::ofstream(dir / quillo::shell::kProfileFile, std::ios::binary) << text; }
+    FlatMetrics metrics;
+    quillo::platform::headless::HeadlessPlatform platform(dir.string(), metrics);
+    for (auto _ : state) benchmark::DoNotOptimize(Profile(platform).read_string("User", "units", "Grams"));
+    state.SetLabel(std::to_string(text.size()) + " bytes");
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_SettingsReadOneKeyOfALargeFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -26,4 +26,18 @@ std::string_view utf8_prefix(std::string_view text, std::size_t max_bytes) {
     return text.substr(0, n);
 }
 
+KeptText Platform::read_kept_file(const std::string& path, std::size_t max_bytes) {
+    KeptText out;
+    if (auto text = read_file(path)) {
+        const bool fits = text->size() <= max_bytes;
+        out.standing = fits ? KeptText::Standing::usable : KeptText::Standing::refused;
+        if (fits) out.text = std::move(*text);
+    }
+    return out;
+}
+
+bool Platform::write_kept_file(const std::string& path, const std::string& content) {
+    return write_file(path, content);
+}
+
 }  // namespace quillo::platform

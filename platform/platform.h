@@ -58,9 +58,22 @@ enum class DialogKind : std::uint8_t { message, question, text, number };
 // The most of a web page's title that is kept: room for every marker a title carries, bounded
 // against a page whose title runs to megabytes.
 inline constexpr std::size_t kMaxPageTitleBytes = 1024;
+// The most of a title a web view reports, and so the most searched for markers before the title
+// is cut for keeping (a page itself is at most a mebibyte).
+inline constexpr std::size_t kMaxReportedTitleBytes = std::size_t{1} << 20;
 
 // At most max_bytes of text, never cutting a UTF-8 code point in two.
 std::string_view utf8_prefix(std::string_view text, std::size_t max_bytes);
+
+// A file the app keeps for itself and rewrites (the settings file), as read for its store.
+struct KeptText {
+    // missing: nothing there yet, a write creates it. usable: the text is the file's. refused: the
+    // file may not be replaced (not a plain file, unreadable, too large: `text` empty; read-only:
+    // `text` its content); for the rest of the run the store lives in memory, starting from `text`.
+    enum class Standing : std::uint8_t { missing, usable, refused };
+    Standing standing = Standing::missing;
+    std::string text;
+};
 
 // The embedded web view (Android): one at most, owned by whoever created it.
 struct WebViewState {
@@ -104,6 +117,10 @@ public:
     // Replaces the file as a whole: readers see the old content or the new, never a mix.
     virtual bool write_file(const std::string& path, const std::string& content) = 0;
     virtual bool file_exists(const std::string& path) const = 0;
+    // The kept file's text, at most max_bytes of it (a larger file is refused). By default a
+    // plain read_file()/write_file(); the disk backends refuse what is not theirs to replace.
+    virtual KeptText read_kept_file(const std::string& path, std::size_t max_bytes);
+    virtual bool write_kept_file(const std::string& path, const std::string& content);
     virtual bool delete_file(const std::string& path) = 0;
     // A picture from a file; 0 when it cannot be loaded. Sizes through picture_size().
     virtual int load_picture(const std::string& path) = 0;

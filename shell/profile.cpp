@@ -8,22 +8,48 @@
 
 namespace quillo::shell {
 
+namespace {
+
+// The last text parsed and what it gave. Every screen opens the file for each access, and the
+// text rarely changes between them: it is parsed again only when it did. A memo of a pure
+// function, so it holds no state of its own.
+struct ParsedText {
+    std::string text;
+    std::shared_ptr<const IniDocument> doc;
+};
+
+ParsedText& last_parsed() {
+    thread_local ParsedText memo{std::string(), std::make_shared<const IniDocument>()};
+    return memo;
+}
+
+std::shared_ptr<const IniDocument> parsed(std::string text) {
+    ParsedText& memo = last_parsed();
+    if (memo.text != text) {
+        auto doc = std::make_shared<const IniDocument>(parse_ini(text));
+        memo = {std::move(text), std::move(doc)};
+    }
+    return memo.doc;
+}
+
+}  // namespace
+
 Profile::Profile(platform::Platform& platform, std::string path)
     : platform_(platform), path_(std::move(path)) {
-    if (auto text = platform_.read_file(path_)) doc_ = parse_ini(*text);
+    read_ = parsed(platform_.read_kept_file(path_, kMaxProfileBytes).text);
 }
 
 Profile::~Profile() { close(); }
 
-bool Profile::section_exists(std::string_view section) const { return doc_.has_section(section); }
+bool Profile::section_exists(std::string_view section) const { return doc().has_section(section); }
 
 std::string Profile::read_string(std::string_view section, std::string_view key, std::string_view def) const {
-    const std::string* value = doc_.find(section, key);
+    const std::string* value = doc().find(section, key);
     return value ? *value : std::string(def);
 }
 
 double Profile::read_real(std::string_view section, std::string_view key, double def) const {
-    const std::string* value = doc_.find(section, key);
+    const std::string* value = doc().find(section, key);
     if (!value) return def;
     return number_from_text(*value).value_or(def);
 }
@@ -37,7 +63,8 @@ std::string Profile::read_units() const { return std::string(display_unit(read(s
 
 void Profile::write_string(std::string_view section, std::string_view key, std::string_view value) {
     if (!open_) return;
-    doc_.set(section, key, std::string(value));
+    if (!edited_) edited_ = *read_;
+    edited_->set(section, key, std::string(value));
     dirty_ = true;
 }
 
@@ -49,8 +76,9 @@ void Profile::close() {
     if (!open_) return;
     open_ = false;
     // A failed store leaves the old file whole; the app goes on with the values in memory.
-    if (dirty_) platform_.write_file(path_, serialize_ini(doc_));
+    if (dirty_) platform_.write_kept_file(path_, serialize_ini(*edited_));
     dirty_ = false;
+    edited_.reset();
 }
 
 std::string real_to_text(double value) {

@@ -1,10 +1,15 @@
 // Profile.ini, the settings file, opened for one short use: read keys with the reader's
 // default, write keys, close. The file is stored (atomically) when it is closed, so every
-// write is on disk before the writer goes on. No screen keeps it open across frames.
+// write is on disk before the writer goes on. No screen keeps it open across frames. A file the
+// platform refuses (not a plain file, unreadable, read-only, too large) is never written: the
+// run keeps its settings in memory, starting from the defaults.
 //
 //     { Profile ini(app.platform); ini.write_string("User", "scaletype", st.scaletype); }
 #pragma once
 
+#include <cstddef>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +20,9 @@
 namespace quillo::shell {
 
 inline constexpr const char* kProfileFile = "Profile.ini";
+// A settings file larger than this is refused like an unreadable one: no settings file of this
+// app comes near it, and each reading of the file holds it whole.
+inline constexpr std::size_t kMaxProfileBytes = std::size_t{4} << 20;
 
 class Profile {
 public:
@@ -44,7 +52,9 @@ public:
 private:
     platform::Platform& platform_;
     std::string path_;
-    IniDocument doc_;
+    const IniDocument& doc() const { return edited_ ? *edited_ : *read_; }
+    std::shared_ptr<const IniDocument> read_;  // as parsed, shared with later opens of the same text
+    std::optional<IniDocument> edited_;        // a copy made by the first write
     bool dirty_ = false;
     bool open_ = true;
 };

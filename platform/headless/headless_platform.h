@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/native/kept_files.h"
 #include "platform/platform.h"
 #include "platform/turn_pixels.h"
 
@@ -112,6 +113,12 @@ public:
     std::optional<std::string> read_file(const std::string& path) const override;
     bool write_file(const std::string& path, const std::string& content) override;
     bool file_exists(const std::string& path) const override;
+    KeptText read_kept_file(const std::string& path, std::size_t max_bytes) override {
+        return kept_.read(resolve(path), max_bytes);
+    }
+    bool write_kept_file(const std::string& path, const std::string& content) override {
+        return kept_.write(resolve(path), content);
+    }
     bool delete_file(const std::string& path) override;
     int load_picture(const std::string& path) override;
     bool picture_size(int picture, int& w, int& h) const override;
@@ -175,6 +182,7 @@ public:
     const TextMetrics& text_metrics() const override { return metrics_; }
 
 private:
+    native::KeptFiles kept_;
     Handle next_handle() { return ++last_handle_; }
     Handle open_dialog(DialogKind kind, const std::string& text, std::string initial);
 

@@ -1,5 +1,6 @@
 #include "platform/native/disk_files.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -118,31 +120,59 @@ bool is_stale_temporary(int dir_fd, const char* entry) {
     return id != ::getpid() && ::kill(id, 0) != 0 && errno == ESRCH;
 }
 
-}  // namespace
-
-std::optional<std::string> read_whole_file(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
-    }
+// The rest of an open regular file; nullopt when a read fails or it holds more than max_bytes.
+std::optional<std::string> read_open_file(int fd, const struct stat& st, std::size_t max_bytes) {
     std::string out;
-    if (st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
+    if (st.st_size > 0) out.reserve(std::min(static_cast<std::size_t>(st.st_size), max_bytes));
     char buf[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
-            ::close(fd);
             return std::nullopt;
         }
+        if (static_cast<std::size_t>(n) > max_bytes - out.size()) return std::nullopt;
         out.append(buf, static_cast<std::size_t>(n));
     }
+    return out;
+}
+
+}  // namespace
+
+std::optional<std::string> read_whole_file(const std::string& path, std::size_t max_bytes) {
+    // Non-blocking, so a named pipe or a device put in a file's place cannot stall the open.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::optional<std::string> out = read_open_file(fd, st, max_bytes);
     ::close(fd);
     return out;
+}
+
+KeptFile read_kept_file(const std::string& path, std::size_t max_bytes) {
+    using Standing = KeptFile::Standing;
+    const std::optional<std::string> target = follow_links(path);
+    if (!target) return {Standing::refused, {}};
+    struct stat st {};
+    if (::stat(target->c_str(), &st) != 0) return {errno == ENOENT ? Standing::missing : Standing::refused, {}};
+    if (!S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) > max_bytes) return {Standing::refused, {}};
+    // Non-blocking and not through a link: what is opened is the regular file just looked at.
+    const int fd = ::open(target->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
+    if (fd < 0) return {errno == ENOENT ? Standing::missing : Standing::refused, {}};
+    struct stat opened {};
+    std::optional<std::string> text;
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode)) text = read_open_file(fd, opened, max_bytes);
+    ::close(fd);
+    if (!text) return {Standing::refused, {}};
+    // A read-only file is read but left alone. The owner's write bits count too: as root,
+    // access() would allow writing any file.
+    const bool writable = (opened.st_mode & 0222) != 0 && ::access(target->c_str(), W_OK) == 0;
+    return {writable ? Standing::usable : Standing::refused, std::move(*text)};
 }
 
 bool write_file_atomically(const std::string& path, const std::string& content) {
@@ -154,7 +184,12 @@ bool write_file_atomically(const std::string& path, const std::string& content) 
     const int fd = create_temporary(*target, temp);
     if (fd < 0) return false;
     struct stat old {};
-    const bool replaces = ::stat(target->c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    const bool replaces = ::stat(target->c_str(), &old) == 0;
+    if (replaces && !S_ISREG(old.st_mode)) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return false;
+    }
     bool ok = (!replaces || ::fchmod(fd, old.st_mode & 07777) == 0) && write_all(fd, content) && ::fsync(fd) == 0;
     // Linux frees the descriptor even when close fails, so it is never closed twice.
     ok = ::close(fd) == 0 && ok;
@@ -170,9 +205,28 @@ bool write_file_atomically(const std::string& path, const std::string& content) 
 void remove_stale_temporaries(const std::string& folder) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return;
-    while (const dirent* entry = ::readdir(dir))
-        if (is_stale_temporary(::dirfd(dir), entry->d_name)) ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    std::vector<std::string> link_targets;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (is_stale_temporary(::dirfd(dir), entry->d_name)) {
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+            continue;
+        }
+        struct stat st {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode))
+            if (auto target = follow_links(folder + "/" + entry->d_name)) link_targets.push_back(*target);
+    }
     ::closedir(dir);
+    // Beside a link's target, only that target's own temporaries: the folder may be anyone's.
+    for (const std::string& target : link_targets) {
+        const std::string there = folder_of(target);
+        const std::string prefix = target.substr(target.find_last_of('/') + 1) + std::string(kTempMark);
+        DIR* other = ::opendir(there.c_str());
+        if (!other) continue;
+        while (const dirent* entry = ::readdir(other))
+            if (std::string_view(entry->d_name).rfind(prefix, 0) == 0 && is_stale_temporary(::dirfd(other), entry->d_name))
+                ::unlinkat(::dirfd(other), entry->d_name, 0);
+        ::closedir(other);
+    }
 }
 
 bool file_exists(const std::string& path) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -86,9 +87,11 @@ int run_window(const DesktopSetup& setup, DesktopApp& app, Uint64 started) {
     std::int64_t frames_run = 0;
     bool running = true, first_present = true, window_event = false, waited = false;
     std::int64_t painted[3] = {0, 0, 0};  // nothing, part, whole
+    double longest_frame_ms = 0;  // the frame loop's longest turn (its frames and their drawing)
     SDL_Event ev;
 
     while (running) {
+        const Uint64 turn_started = SDL_GetPerformanceCounter();
         const FrameScene before = app.scene();
         const Letterbox box = window.letterbox(before.view_w, before.view_h);
         int ww = 0, wh = 0;
@@ -149,6 +152,7 @@ int run_window(const DesktopSetup& setup, DesktopApp& app, Uint64 started) {
                 std::fprintf(stderr, "quillo: first frame presented after %.1f ms\n", ms_since(started));
             first_present = false;
         }
+        if (frames_run > 1) longest_frame_ms = std::max(longest_frame_ms, ms_since(turn_started));
         if (running && (!presented || !window.vsync())) {
             // Nothing waited for the display: sleep until the next frame is due, or an event
             // (a key, a click, the window) comes first.
@@ -166,10 +170,11 @@ int run_window(const DesktopSetup& setup, DesktopApp& app, Uint64 started) {
     app.quit();
     if (timing)
         std::fprintf(stderr,
-                     "quillo: %lld frames (%lld painted whole, %lld in part, %lld not at all), peak resident memory "
-                     "%.1f MB\n",
+                     "quillo: %lld frames (%lld painted whole, %lld in part, %lld not at all), longest frame %.1f ms, "
+                     "peak resident memory %.1f MB\n",
                      static_cast<long long>(frames_run), static_cast<long long>(painted[2]),
-                     static_cast<long long>(painted[1]), static_cast<long long>(painted[0]), peak_rss_kb() / 1024.0);
+                     static_cast<long long>(painted[1]), static_cast<long long>(painted[0]), longest_frame_ms,
+                     peak_rss_kb() / 1024.0);
     return status;
 }
 

@@ -51,17 +51,19 @@ std::string squeeze_blanks(std::string_view s) {
 
 }  // namespace
 
-std::string html_title(std::string_view page) {
+std::string html_title(std::string_view page) { return html_title(page, platform::kMaxPageTitleBytes); }
+
+std::string html_title(std::string_view page, std::size_t max_bytes) {
     const std::size_t open = find_nocase(page, "<title");
     if (open == std::string_view::npos) return {};
     const std::size_t start = page.find('>', open);
     if (start == std::string_view::npos) return {};
     const std::size_t end = find_nocase(page, "</title", start);
     if (end == std::string_view::npos) return {};
-    // A page's title is kept to what a title can use (a huge one would cost every frame), and the
-    // cut may not leave a blank at its end.
+    // A page's title is kept to a bound (a huge one would cost every frame), and the cut may not
+    // leave a blank at its end.
     const std::string_view raw = page.substr(start + 1, end - start - 1);
-    std::string title(platform::utf8_prefix(squeeze_blanks(decode_entities(raw)), platform::kMaxPageTitleBytes));
+    std::string title(platform::utf8_prefix(squeeze_blanks(decode_entities(raw)), max_bytes));
     if (!title.empty() && title.back() == ' ') title.pop_back();
     return title;
 }

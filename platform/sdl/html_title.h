@@ -10,5 +10,7 @@ namespace quillo::platform::sdl {
 // The text of the first <title> element of an HTML page, entities decoded and blanks trimmed,
 // at most kMaxPageTitleBytes of it; empty when there is none.
 std::string html_title(std::string_view page);
+// The same, at most max_bytes of it (what the stand-in web view reports, kMaxReportedTitleBytes).
+std::string html_title(std::string_view page, std::size_t max_bytes);
 
 }  // namespace quillo::platform::sdl

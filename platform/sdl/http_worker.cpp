@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -28,6 +29,13 @@ std::size_t on_data(char* data, std::size_t size, std::size_t n, void* user) {
 }
 
 }  // namespace
+
+const char* redirect_protocols(std::string_view url) {
+    const bool secure = url.size() >= 8 && std::equal(url.begin(), url.begin() + 8, "https://", [](char a, char b) {
+                            return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b;
+                        });
+    return secure ? "https" : "http,https";
+}
 
 void ensure_curl_global_init() {
     static const bool done = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
@@ -100,7 +108,8 @@ void HttpWorker::run() {
             curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
             curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
             curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-            curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+            // A request made over TLS never goes on in the clear, wherever its redirects point.
+            curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, redirect_protocols(req.url));
             curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, limits_.timeout_ms);
             curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.max_bytes));
             curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);

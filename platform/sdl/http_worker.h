@@ -1,6 +1,6 @@
 // HTTP GET off the frame thread: one worker thread drives libcurl's multi interface; the frame
 // loop hands requests in and takes finished replies out without ever blocking on the network.
-// TLS certificates are verified. A reply larger than max_bytes or a request slower than
+// TLS certificates are verified, and a request over TLS is never redirected to plain http. A reply larger than max_bytes or a request slower than
 // timeout_ms fails. Call ensure_curl_global_init() (the constructor does) before other threads
 // that use curl start.
 #pragma once
@@ -9,6 +9,7 @@
 #include <deque>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -17,6 +18,10 @@
 namespace quillo::platform::sdl {
 
 void ensure_curl_global_init();
+
+// The protocols a request's redirects may use: an https request follows https only (a redirect
+// to plain http fails the request), a plain one either.
+const char* redirect_protocols(std::string_view url);
 
 class HttpWorker {
 public:

@@ -1,28 +1,56 @@
-// Downloaded pictures decoded off the frame thread: one worker thread checks each picture's size
-// from its header, refuses one larger than max_side in either direction (or one whose size
-// cannot be read), and decodes the rest into surfaces that the frame loop takes and keeps.
+// The one way the window turns outside picture bytes (downloads, photos) into surfaces, with hard
+// bounds: the whole file is surveyed first (every image sized, a JPEG's scans counted) and refused
+// beyond the limits before anything is allocated; the decoder reads through a bounded reader that
+// fails at the end of the data and once the decode's time is up or it is called off.
+// PictureDecoder runs downloads on a worker thread the frame loop never waits for, and its end
+// never waits long for a decode under way.
 #pragma once
 
-#include <condition_variable>
-#include <deque>
-#include <mutex>
+#include <atomic>
+#include <cstdint>
+#include <memory>
 #include <string>
-#include <thread>
+#include <string_view>
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/sdl/picture_survey.h"
+#include "platform/sdl/shrink_pixels.h"
 
 struct SDL_Surface;
 
 namespace quillo::platform::sdl {
 
+struct PictureLimits {
+    long max_side;              // in either direction
+    std::int64_t max_pixels;    // width times height, of every image in the file
+    int max_scans;              // a progressive JPEG's passes over the picture
+    int max_ms;                 // a decode that takes longer is given up
+    PixelSize fit{0, 0};        // when set, a larger picture is shrunk to fit within it
+};
+
+// Downloads: big enough for any banner (a 4096 x 4096 picture holds 64 MiB of pixels), kept at
+// most the size of the view they are drawn in.
+PictureLimits download_limits();
+// Photos: any phone camera's (up to about 50 megapixels, in either orientation), kept whole.
+PictureLimits photo_limits();
+// Whether a surveyed picture keeps within the limits (every image's size, the scans).
+bool within_limits(const PictureSurvey& survey, const PictureLimits& limits);
+
+// The largest photo file read from disk.
+inline constexpr std::size_t kMaxPhotoFileBytes = std::size_t{256} << 20;
+
+// The picture in `bytes` as an ARGB8888 surface (the caller frees it); nullptr when it is no
+// picture of a known format, breaks a limit, runs out of time, is called off, or does not decode.
+// Safe on any thread.
+SDL_Surface* decode_bounded(std::string_view bytes, const PictureLimits& limits,
+                            const std::atomic<bool>* called_off = nullptr);
+
 class PictureDecoder {
 public:
-    // Big enough for any banner; a 4096 x 4096 picture holds 64 MiB of pixels.
-    static constexpr long kMaxSide = 4096;
-
-    explicit PictureDecoder(long max_side = kMaxSide);
-    // Stops the worker; pictures not yet taken are freed.
+    explicit PictureDecoder(PictureLimits limits = download_limits());
+    // Calls off a decode under way and waits for it briefly; a decode that still runs then is
+    // left to end by itself. Pictures not yet taken are freed.
     ~PictureDecoder();
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
@@ -38,26 +66,12 @@ public:
     // Pictures handed in and not yet taken out.
     std::size_t in_flight() const;
 
+    // How long the end waits for a decode under way.
+    static constexpr int kEndWaitMs = 300;
+
 private:
-    struct Job {
-        platform::Handle id;
-        std::string bytes;
-    };
-    void run();
-
-    const long max_side_;
-    mutable std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<Job> jobs_;
-    std::vector<Decoded> done_;
-    std::size_t in_flight_ = 0;
-    bool stop_ = false;
-    std::thread thread_;
+    struct Shared;
+    std::shared_ptr<Shared> shared_;
 };
-
-// The picture in `bytes` as an ARGB8888 surface (the caller frees it), decoded as the format its
-// header names; nullptr when it is no picture of a known format, its header gives a side larger
-// than max_side, or it does not decode. Safe on any thread.
-SDL_Surface* decode_bounded(const std::string& bytes, long max_side);
 
 }  // namespace quillo::platform::sdl

@@ -1,7 +1,9 @@
 #include "platform/sdl/picture_store.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+
+#include "platform/native/disk_files.h"
+#include "platform/sdl/picture_decoder.h"
 
 namespace quillo::platform::sdl {
 
@@ -21,7 +23,10 @@ int PictureStore::adopt(SDL_Surface* s) {
     return last_id_;
 }
 
-int PictureStore::load_file(const std::string& path) { return adopt(IMG_Load(path.c_str())); }
+int PictureStore::load_file(const std::string& path) {
+    const auto bytes = native::read_whole_file(path, kMaxPhotoFileBytes);
+    return bytes ? adopt(decode_bounded(*bytes, photo_limits())) : 0;
+}
 
 bool PictureStore::size(int id, int& w, int& h) const {
     SDL_Surface* s = picture_surface(id);

@@ -17,7 +17,8 @@ public:
     PictureStore(const PictureStore&) = delete;
     PictureStore& operator=(const PictureStore&) = delete;
 
-    // A picture file (PNG, JPEG, ...); 0 when it does not decode.
+    // A picture file (PNG, JPEG, ...) through the bounded decoder with the photo limits; 0 when
+    // it breaks them or does not decode.
     int load_file(const std::string& path);
     // Takes a surface the caller made (any format); 0 when there is none.
     int add(SDL_Surface* surface) { return adopt(surface); }

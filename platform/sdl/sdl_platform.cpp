@@ -83,6 +83,23 @@ bool SdlPlatform::write_file(const std::string& path, const std::string& content
     return native::write_file_atomically(full, content);
 }
 
+platform::KeptText SdlPlatform::read_kept_file(const std::string& path, std::size_t max_bytes) {
+    bool first_refusal = false;
+    platform::KeptText got = kept_.read(resolve(path), max_bytes, &first_refusal);
+    if (first_refusal)
+        std::fprintf(stderr, "quillo: %s is not a plain file this app may read and replace (or is too large); "
+                             "it is left as it is and this run keeps its settings in memory\n",
+                     resolve(path).c_str());
+    return got;
+}
+
+bool SdlPlatform::write_kept_file(const std::string& path, const std::string& content) {
+    const std::string full = resolve(path);
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(full).parent_path(), ec);
+    return kept_.write(full, content);
+}
+
 bool SdlPlatform::file_exists(const std::string& path) const { return native::file_exists(resolve(path)); }
 bool SdlPlatform::delete_file(const std::string& path) { return native::delete_file(resolve(path)); }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/native/kept_files.h"
 #include "platform/platform.h"
 #include "platform/sdl/camera_standin.h"
 #include "platform/sdl/dialog_overlay.h"
@@ -85,6 +86,9 @@ public:
     std::optional<std::string> read_file(const std::string& path) const override;
     bool write_file(const std::string& path, const std::string& content) override;
     bool file_exists(const std::string& path) const override;
+    // A kept file that is not the app's to replace is said once on stderr.
+    platform::KeptText read_kept_file(const std::string& path, std::size_t max_bytes) override;
+    bool write_kept_file(const std::string& path, const std::string& content) override;
     bool delete_file(const std::string& path) override;
     int load_picture(const std::string& path) override { return pictures_.load_file(resolve(path)); }
     bool picture_size(int picture, int& w, int& h) const override { return pictures_.size(picture, w, h); }
@@ -159,6 +163,7 @@ private:
     CameraStandIn camera_{setup_.camera};
     WebViewStandIn webview_;
     PushStandIn push_;
+    native::KeptFiles kept_;
     PictureDecoder decoder_;
     bool exit_requested_ = false;
     mutable std::set<std::string> noted_;

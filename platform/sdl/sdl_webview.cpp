@@ -44,7 +44,8 @@ void WebViewStandIn::take_replies() const {
     for (const auto& r : replies) {
         if (r.id != pending_) continue;  // an older page, already replaced
         pending_ = platform::kNoHandle;
-        title_ = r.ok ? html_title(r.body) : std::string();
+        // The whole title, so the app finds a marker wherever it stands; the app cuts it to keep.
+        title_ = r.ok ? html_title(r.body, platform::kMaxReportedTitleBytes) : std::string();
     }
 }
 

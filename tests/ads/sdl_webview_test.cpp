@@ -42,6 +42,15 @@ TEST(HtmlTitle, KeepsABoundedPartOfAHugeTitle) {
     EXPECT_NE(cut.back(), ' ');
 }
 
+// The stand-in reports a title up to the bound a page has, so a marker far into it still counts.
+TEST(HtmlTitle, ReportsTheWholeTitleUpToItsBound) {
+    const std::string page = "<title>" + std::string(2000, 'z') + " [VMN132BIG]</title>";
+    const std::string whole = html_title(page, platform::kMaxReportedTitleBytes);
+    EXPECT_EQ(whole.size(), 2012u);
+    EXPECT_NE(whole.find("[VMN132BIG]"), std::string::npos);
+    EXPECT_EQ(html_title(page), std::string(platform::kMaxPageTitleBytes, 'z')) << "the kept part is cut as before";
+}
+
 // The frame is drawn where the app put the web view: device pixels mapped onto the view.
 TEST(DesktopWebViewFrame, DrawnOverTheFrameInViewCoordinates) {
     WebViewStandIn view;

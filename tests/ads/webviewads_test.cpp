@@ -182,6 +182,15 @@ TEST_F(Interstitial, ReloadsAtMostTwiceAVisit) {
     EXPECT_LT(visits_with_reloads, 50) << "one visit in four starts reloading";
 }
 
+// The marker counts wherever the title holds it, even past the part that is kept.
+TEST_F(Interstitial, AMarkerFarIntoTheTitleStillShowsThePage) {
+    platform.set_webview_title("House ad " + std::string(4000, 'z') + " [VMN132]");
+    open("bigbannerroom");
+    frames(47);
+    EXPECT_EQ(controller().page_title.size(), platform::kMaxPageTitleBytes);
+    EXPECT_TRUE(platform.webview().visible) << "a marker after the kept part was not seen";
+}
+
 // A page whose title runs to a megabyte: a bounded part of it is kept, and a marker in that part
 // still counts.
 TEST_F(Interstitial, KeepsABoundedPartOfAHugeTitle) {

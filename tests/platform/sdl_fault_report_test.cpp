@@ -1,6 +1,8 @@
 // The desktop notes each fault the app reports once on standard error and goes on.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/sdl/sdl_platform.h"
 #include "support/temp_folder.h"
 
@@ -19,6 +21,23 @@ TEST(SdlFaultReport, EachFaultIsPrintedOnce) {
     platform.report_fault("unknown picture 'spr_nothing'");
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
               "quillo: fault: unknown room 'fakeroom'\nquillo: fault: unknown picture 'spr_nothing'\n");
+}
+
+TEST(SdlFaultReport, ASettingsFileTheAppMayNotReplaceIsSaidOnce) {
+    testing_support::TempFolder folder;
+    folder.write("Profile.ini", "[User]\n");
+    std::filesystem::permissions(folder.path() / "Profile.ini", std::filesystem::perms(0444));
+    SdlSetup setup;
+    setup.data_dir = folder.path().string();
+    setup.use_sensor = false;
+    SdlPlatform platform(setup, nullptr);
+    ::testing::internal::CaptureStderr();
+    platform.read_kept_file("Profile.ini", 1000);
+    platform.write_kept_file("Profile.ini", "[User]\nunits=Ounce\n");
+    platform.read_kept_file("Profile.ini", 1000);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("Profile.ini"), std::string::npos) << said;
+    EXPECT_EQ(said.find("Profile.ini"), said.rfind("Profile.ini")) << "said more than once: " << said;
 }
 
 }  // namespace

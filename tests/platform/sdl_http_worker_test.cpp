@@ -22,6 +22,7 @@
 #include "platform/sdl/http_worker.h"
 #include "platform/png_bytes.h"
 #include "platform/sdl/sdl_platform.h"
+#include "support/temp_folder.h"
 
 namespace quillo::platform::sdl {
 namespace {
@@ -234,6 +235,43 @@ TEST_F(HttpWorkerTest, PlatformHandsRepliesAndPicturesToTheFrameLoop) {
             EXPECT_EQ(r.picture, 0);
         }
     }
+}
+
+// A redirect from https to plain http is refused: what was asked over TLS never comes in the clear.
+TEST_F(HttpWorkerTest, AnHttpsRequestIsNeverRedirectedToPlainHttp) {
+    ASSERT_TRUE(server.up());
+    testing_support::TempFolder folder;
+    const std::string cert = folder.file("cert.pem"), key = folder.file("key.pem");
+    const std::string make_cert = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
+                                  "-addext subjectAltName=IP:127.0.0.1 -keyout " + key + " -out " + cert +
+                                  " >/dev/null 2>&1";
+    if (std::system(make_cert.c_str()) != 0) GTEST_SKIP() << "openssl is needed to make a certificate";
+    const std::string serve = "python3 " QUILLO_SOURCE_DIR "/tests/platform/tls_redirect_server.py " + cert + " " + key +
+                              " " + server.url("/hello") + " & echo $!";
+    FILE* out = ::popen(serve.c_str(), "r");
+    ASSERT_NE(out, nullptr);
+    char line[64] = {};
+    long pid = 0, port = 0;
+    if (std::fgets(line, sizeof line, out)) pid = std::atol(line);
+    if (std::fgets(line, sizeof line, out)) port = std::atol(line);
+    ASSERT_GT(port, 0) << "the TLS server did not start";
+    const std::string base = "https://127.0.0.1:" + std::to_string(port);
+
+    HttpWorker worker(HttpWorker::Limits{kMiB, 10'000, cert});
+    worker.get(1, base + "/secure", false);
+    worker.get(2, base + "/to-plain", false);
+    auto got = wait_for(worker, 2);
+    ::kill(static_cast<pid_t>(pid), SIGTERM);
+    ::pclose(out);
+    ASSERT_EQ(got.size(), 2u);
+    std::sort(got.begin(), got.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
+    EXPECT_TRUE(got[0].ok) << "TLS itself works: " << got[0].error;
+    EXPECT_EQ(got[0].body, "secure");
+    EXPECT_FALSE(got[1].ok) << "followed a redirect to plain http and got: " << got[1].body;
+    EXPECT_EQ(got[1].body, "");
+
+    EXPECT_STREQ(redirect_protocols("HTTPS://example.org/"), "https");
+    EXPECT_STREQ(redirect_protocols("http://example.org/"), "http,https");
 }
 
 }  // namespace

@@ -1,39 +1,46 @@
 // Downloaded pictures are decoded on the decoder's own thread, and one whose header gives a side
-// over the limit is refused without being decoded.
+// over the limit is refused without being decoded; hostile files cost neither unbounded memory
+// nor unbounded time, and the decoder's end never waits for a decode under way.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 
 #include "platform/sdl/picture_decoder.h"
+#include "platform/hostile_pictures.h"
 #include "platform/png_bytes.h"
+#include "support/finishes_within.h"
 
 namespace quillo::platform::sdl {
 namespace {
 
 using test::claiming;
+using test::corpus_picture;
 using test::encoded_png;
+
+PictureLimits side(long n) { return {n, static_cast<std::int64_t>(n) * n, 100, 5000, {}}; }
 
 TEST(PictureDecoderTest, DecodesWithinTheLimitAndRefusesBeyondIt) {
     struct Case {
         const char* what;
         std::string bytes;
-        long max_side;
+        long max_side;  // and max_side squared pixels
         int w, h;  // 0: refused
     } cases[] = {
-        {"a banner", encoded_png(320, 50), PictureDecoder::kMaxSide, 320, 50},
+        {"a banner", encoded_png(320, 50), download_limits().max_side, 320, 50},
         {"exactly the limit", encoded_png(8, 3), 8, 8, 3},
         {"one pixel over the limit", encoded_png(9, 3), 8, 0, 0},
-        {"16000 x 16000 in its header", claiming(encoded_png(4, 4), 16000, 16000), PictureDecoder::kMaxSide, 0, 0},
+        {"16000 x 16000 in its header", claiming(encoded_png(4, 4), 16000, 16000), download_limits().max_side, 0, 0},
         {"a header rewritten within the limit still decodes", claiming(encoded_png(4, 4), 4, 4), 8, 4, 4},
-        {"no picture", "hello there", PictureDecoder::kMaxSide, 0, 0},
-        {"a PNG header and nothing after", encoded_png(4, 4).substr(0, 40), PictureDecoder::kMaxSide, 0, 0},
+        {"no picture", "hello there", download_limits().max_side, 0, 0},
+        {"a PNG header and nothing after", encoded_png(4, 4).substr(0, 40), download_limits().max_side, 0, 0},
     };
     for (const Case& c : cases) {
-        SDL_Surface* s = decode_bounded(c.bytes, c.max_side);
+        SDL_Surface* s = decode_bounded(c.bytes, side(c.max_side));
         if (c.w == 0) {
             EXPECT_EQ(s, nullptr) << c.what;
         } else {
@@ -66,6 +73,97 @@ TEST(PictureDecoderTest, ResultsComeBackLaterTaggedWithTheirHandles) {
     SDL_FreeSurface(got[0].surface);
     // Pictures never taken go with the decoder.
     decoder.decode(7, encoded_png(3, 2));
+}
+
+// The hostile pictures are refused; what the decoder's fuzz target found (in its corpus too)
+// either is refused or decodes within the limits. Each one once hung, crashed, took seconds or
+// gigabytes.
+TEST(PictureDecoderTest, HostileFilesAreRefusedQuicklyAsDownloadsAndAsPhotos) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(QUILLO_SOURCE_DIR "/fuzz/corpus/picture_decoder")) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("hostile_", 0) == 0 || name.rfind("find_", 0) == 0) names.push_back(name);
+    }
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names)
+        for (const PictureLimits& limits : {download_limits(), photo_limits()}) {
+            const std::string bytes = corpus_picture(name);
+            const bool hostile = name.rfind("hostile_", 0) == 0;
+            EXPECT_TRUE(testing_support::finishes_within(10, [&] {
+                SDL_Surface* s = decode_bounded(bytes, limits);
+                const bool sound = s == nullptr || (!hostile && s->w <= limits.max_side && s->h <= limits.max_side);
+                SDL_FreeSurface(s);
+                return sound;
+            })) << name << " with a limit of " << limits.max_side;
+        }
+}
+
+TEST(PictureDecoderTest, PlainFilesOfEachFormatDecode) {
+    const struct {
+        const char* name;
+        int w, h;
+    } files[] = {{"plain.png", 32, 8}, {"plain.gif", 1, 1}, {"plain.bmp", 5, 3}, {"baseline.jpg", 40, 24},
+                 {"progressive.jpg", 40, 24}};
+    for (const auto& f : files) {
+        SDL_Surface* s = decode_bounded(corpus_picture(f.name), download_limits());
+        ASSERT_NE(s, nullptr) << f.name;
+        EXPECT_EQ(s->w, f.w) << f.name;
+        EXPECT_EQ(s->h, f.h) << f.name;
+        SDL_FreeSurface(s);
+    }
+}
+
+TEST(PictureDecoderTest, PhotosOfAnyPhoneCameraFitAndLargerOnesDoNot) {
+    const struct {
+        long w, h;
+        bool fits;
+    } cases[] = {{8160, 6120, true}, {6120, 8160, true}, {4000, 3000, true}, {16000, 16000, false},
+                 {16385, 100, false}, {10000, 5300, false}};
+    for (const auto& c : cases) {
+        PictureSurvey survey{{PictureHeader::Format::png, c.w, c.h}, 0, {}};
+        EXPECT_EQ(within_limits(survey, photo_limits()), c.fits) << c.w << " x " << c.h;
+    }
+    PictureSurvey scans{{PictureHeader::Format::jpeg, 100, 100}, 101, {}};
+    EXPECT_FALSE(within_limits(scans, photo_limits())) << "a JPEG of more scans than the limit";
+    scans.scans = 100;
+    EXPECT_TRUE(within_limits(scans, photo_limits())) << "a JPEG of as many scans as the limit";
+}
+
+TEST(PictureDecoderTest, ADecodeOutOfTimeOrCalledOffGivesNothing) {
+    const std::string bytes = encoded_png(64, 64);
+    PictureLimits no_time = side(64);
+    no_time.max_ms = 0;
+    EXPECT_EQ(decode_bounded(bytes, no_time), nullptr) << "out of time";
+    const std::atomic<bool> called_off{true};
+    EXPECT_EQ(decode_bounded(bytes, side(64), &called_off), nullptr) << "called off";
+}
+
+TEST(PictureDecoderTest, ALargeDownloadIsShrunkToTheViewItIsDrawnIn) {
+    PictureLimits limits = side(1000);
+    limits.fit = {64, 10};
+    SDL_Surface* s = decode_bounded(encoded_png(320, 50), limits);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, 64);
+    EXPECT_EQ(s->h, 10);
+    EXPECT_EQ(s->format->format, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FreeSurface(s);
+    EXPECT_GT(download_limits().fit.w, 0);
+    EXPECT_GT(download_limits().fit.h, 0);
+}
+
+TEST(PictureDecoderTest, ItsEndDoesNotWaitForADecodeUnderWay) {
+    // A legal-looking file that takes many seconds to decode when its scans are let through.
+    PictureLimits patient = side(4096);
+    patient.max_scans = 1'000'000;
+    patient.max_ms = 60'000;
+    const auto started = std::chrono::steady_clock::now();
+    {
+        PictureDecoder decoder(patient);
+        decoder.decode(1, corpus_picture("hostile_jpeg_many_scans.jpg"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    const auto took = std::chrono::steady_clock::now() - started;
+    EXPECT_LT(took, std::chrono::milliseconds(1000));
 }
 
 }  // namespace

@@ -4,10 +4,15 @@
 
 #include <cfloat>
 #include <cmath>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "shell/helpers.h"
+#include "support/finishes_within.h"
 #include "support/headless_store.h"
 
 namespace quillo::shell {
@@ -112,7 +117,7 @@ TEST_F(ProfileFile, HandWrittenFileReadsItsPlainValues) {
 TEST_F(ProfileFile, WriteAfterDamageKeepsEveryReadableKeyInOrder) {
     using namespace std::string_literals;
     store_.folder.write(kProfileFile, "fcm_id=abc\n\x00\xFF\xFEjunk\n[User]\nunits=Ounce\n"s +
-                                          std::string(5 * 1024 * 1024, '#') + "\ncalweight=250\nunits=Pounds\n");
+                                          std::string(3 * 1024 * 1024, '#') + "\ncalweight=250\nunits=Pounds\n");
     {
         Profile ini(platform_);
         ini.write_string("User", "scaletype", "Fake");
@@ -139,6 +144,51 @@ TEST_F(ProfileFile, WritesAfterCloseAreIgnored) {
     ini.write_string("User", "units", "Pounds");
     ini.close();
     EXPECT_EQ(Profile(platform_).read_string("User", "units", ""), "Ounce");
+}
+
+// A settings file the app may not replace: its start does not block, the run keeps what it
+// stores in memory (from the defaults, or from what a read-only file holds), and the node on disk
+// stays as it was.
+TEST(ProfileKept, AFileThatIsNotTheAppsToReplaceIsLeftAloneAndTheRunGoesOnInMemory) {
+    namespace fs = std::filesystem;
+    using Folder = testing_support::TempFolder;
+    const std::string large = "[User]\nunits=Ounce\n" + std::string(kMaxProfileBytes, ';') + "\n";
+    const struct {
+        const char* what;
+        std::function<void(const Folder&)> make;
+        const char* units_read;  // before the write
+    } cases[] = {
+        {"a named pipe", [](const Folder& f) { ::mkfifo(f.file(kProfileFile).c_str(), 0600); }, "Grams"},
+        {"a read-only file",
+         [](const Folder& f) {
+             f.write(kProfileFile, "[User]\nunits=Ounce\ncalweight=250\n");
+             fs::permissions(f.path() / kProfileFile, fs::perms(0444));
+         },
+         "Ounce"},
+        {"a file over the size bound", [&](const Folder& f) { f.write(kProfileFile, large); }, "Grams"},
+    };
+    for (const auto& c : cases) {
+        testing_support::HeadlessStore run;
+        c.make(run.folder);
+        const fs::path file = run.folder.path() / kProfileFile;
+        const auto before = fs::symlink_status(file).type();
+        const std::string bytes = before == fs::file_type::regular ? run.folder.read(kProfileFile) : "";
+        // A named pipe once blocked the start for ever.
+        EXPECT_TRUE(testing_support::finishes_within(10, [&] {
+            return Profile(run.platform).read_string("User", "units", "Grams") == c.units_read;
+        })) << c.what;
+        {
+            Profile ini(run.platform);
+            EXPECT_EQ(ini.read_string("User", "units", "Grams"), c.units_read) << c.what;
+            ini.write_string("User", "units", "Pounds");
+        }
+        EXPECT_EQ(Profile(run.platform).read_string("User", "units", "Grams"), "Pounds")
+            << c.what << ": the run keeps what it stores";
+        EXPECT_EQ(fs::symlink_status(file).type(), before) << c.what;
+        if (before == fs::file_type::regular) {
+            EXPECT_EQ(run.folder.read(kProfileFile), bytes) << c.what;
+        }
+    }
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ class MakerServer(http.server.ThreadingHTTPServer):
     daemon_threads = True
 
     def __init__(self, port, options):
-        with open(BANNER, "rb") as f:
+        with open(options.banner, "rb") as f:
             picture = f.read()
         handler = type("Handler", (MakerHandler,), {"options": options, "picture": picture})
         super().__init__(("127.0.0.1", port), handler)
@@ -113,6 +113,7 @@ def parse_args(argv):
     p.add_argument("--port", type=int, default=8765, help="port to listen on; 0 picks a free one (default 8765)")
     p.add_argument("--ads-reply", default="web",
                    help="reply to the ads configuration: %s, or any literal text (default web)" % ", ".join(ADS_REPLIES))
+    p.add_argument("--banner", default=BANNER, help="the file served as the bottom-banner picture (default VML_320_AD1.jpg here)")
     p.add_argument("--reason-reply", choices=("ok", "fail"), default="ok", help="answer to an uninstall reason")
     p.add_argument("--markers", choices=("both", "normal", "tall", "none"), default="both",
                    help="ad page titles: normal marker on odd pages and tall on even (both), one kind, or none")
