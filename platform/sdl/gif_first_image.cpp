@@ -1,13 +1,12 @@
 #include "platform/sdl/gif_first_image.h"
 
+#include "platform/byte_order.h"
+
 #include <array>
 #include <string>
 
 namespace quillo::platform::sdl {
 namespace {
-
-std::uint32_t byte_at(std::string_view b, std::size_t i) { return static_cast<unsigned char>(b[i]); }
-std::uint32_t le16(std::string_view b, std::size_t i) { return byte_at(b, i) | byte_at(b, i + 1) << 8; }
 
 constexpr int kMaxCodes = 4096;
 

@@ -1,5 +1,7 @@
 #include "platform/sdl/picture_header.h"
 
+#include "platform/byte_order.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -8,10 +10,6 @@ namespace {
 
 using Format = PictureHeader::Format;
 
-std::uint32_t byte_at(std::string_view b, std::size_t i) { return static_cast<unsigned char>(b[i]); }
-std::uint32_t be16(std::string_view b, std::size_t i) { return byte_at(b, i) << 8 | byte_at(b, i + 1); }
-std::uint32_t be32(std::string_view b, std::size_t i) { return be16(b, i) << 16 | be16(b, i + 2); }
-std::uint32_t le16(std::string_view b, std::size_t i) { return byte_at(b, i) | byte_at(b, i + 1) << 8; }
 std::uint32_t le32(std::string_view b, std::size_t i) { return le16(b, i) | le16(b, i + 2) << 16; }
 
 std::optional<PictureHeader> sized(Format f, long w, long h) {

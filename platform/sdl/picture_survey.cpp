@@ -1,5 +1,7 @@
 #include "platform/sdl/picture_survey.h"
 
+#include "platform/byte_order.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -7,11 +9,6 @@ namespace quillo::platform::sdl {
 namespace {
 
 using Format = PictureHeader::Format;
-
-std::uint32_t byte_at(std::string_view b, std::size_t i) { return static_cast<unsigned char>(b[i]); }
-std::uint32_t be16(std::string_view b, std::size_t i) { return byte_at(b, i) << 8 | byte_at(b, i + 1); }
-std::uint32_t be32(std::string_view b, std::size_t i) { return be16(b, i) << 16 | be16(b, i + 2); }
-std::uint32_t le16(std::string_view b, std::size_t i) { return byte_at(b, i) | byte_at(b, i + 1) << 8; }
 
 // Every chunk lies wholly inside the file and the end chunk comes: libpng then never reads past
 // the data, where a short read would hand it the same bytes again.

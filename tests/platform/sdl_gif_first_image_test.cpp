@@ -2,6 +2,8 @@
 // the LZW codes growing a bit wider, interlaced rows, and data that breaks off.
 #include <gtest/gtest.h>
 
+#include "support/picture_bytes.h"
+
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -12,7 +14,7 @@
 namespace quillo::platform::sdl {
 namespace {
 
-std::string le16(unsigned v) { return {static_cast<char>(v), static_cast<char>(v >> 8)}; }
+using testing::le16;
 
 // Codes of (value, width) packed as GIF packs them, lowest bit first, in one sub-block.
 std::string codes(const std::vector<std::pair<int, int>>& list) {

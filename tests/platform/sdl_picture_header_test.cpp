@@ -2,6 +2,8 @@
 // decodes; whatever cannot be read gives no size (and so is never decoded).
 #include <gtest/gtest.h>
 
+#include "support/picture_bytes.h"
+
 #include <cstdint>
 #include <string>
 
@@ -10,11 +12,12 @@
 namespace quillo::platform::sdl {
 namespace {
 
+using testing::be16;
+using testing::be32;
+using testing::le16;
+
 using Format = PictureHeader::Format;
 
-std::string be16(std::uint32_t v) { return {static_cast<char>(v >> 8), static_cast<char>(v)}; }
-std::string be32(std::uint32_t v) { return be16(v >> 16) + be16(v & 0xFFFF); }
-std::string le16(std::uint32_t v) { return {static_cast<char>(v), static_cast<char>(v >> 8)}; }
 std::string le32(std::uint32_t v) { return le16(v & 0xFFFF) + le16(v >> 16); }
 
 std::string png(std::uint32_t w, std::uint32_t h, std::string chunk = "IHDR") {
@@ -25,7 +28,7 @@ std::string segment(int marker, const std::string& body) {
 }
 std::string sof(std::uint32_t w, std::uint32_t h) { return std::string("\x08") + be16(h) + be16(w) + "\x03"; }
 const std::string kSoi = "\xFF\xD8";
-std::string gif(std::uint32_t sw, std::uint32_t sh, const std::string& rest, char flags = 0) {
+std::string gif_with_screen(std::uint32_t sw, std::uint32_t sh, const std::string& rest, char flags = 0) {
     return "GIF89a" + le16(sw) + le16(sh) + std::string{flags, 0, 0} + rest;
 }
 std::string image_descriptor(std::uint32_t w, std::uint32_t h) { return "\x2C" + le16(0) + le16(0) + le16(w) + le16(h) + '\0'; }
@@ -33,7 +36,7 @@ std::string bmp(std::uint32_t info, std::uint32_t w, std::uint32_t h) {
     return "BM" + le32(0) + le32(0) + le32(54) + le32(info) + le32(w) + le32(h);
 }
 
-struct Case {
+struct HeaderCase {
     const char* what;
     std::string bytes;
     bool readable;
@@ -42,7 +45,7 @@ struct Case {
 };
 
 TEST(PictureHeaderTest, ReadsTheSizeOrNone) {
-    const Case cases[] = {
+    const HeaderCase cases[] = {
         {"PNG banner", png(320, 50), true, Format::png, 320, 50},
         {"PNG far too large", png(16000, 16000), true, Format::png, 16000, 16000},
         {"PNG of 2^32 - 1", png(0xFFFFFFFFu, 1), true, Format::png, 0xFFFFFFFFL, 1},
@@ -60,12 +63,12 @@ TEST(PictureHeaderTest, ReadsTheSizeOrNone) {
         {"JPEG of height 0 (set later by DNL)", kSoi + segment(0xC0, sof(320, 0)), false, Format::jpeg, 0, 0},
         {"JPEG cut inside its frame header", (kSoi + segment(0xC0, sof(320, 50))).substr(0, 8), false, Format::jpeg, 0, 0},
         {"JPEG with a segment running past the end", kSoi + "\xFF\xE1\xFF\xFF", false, Format::jpeg, 0, 0},
-        {"GIF of its screen's size", gif(320, 50, image_descriptor(320, 50)), true, Format::gif, 320, 50},
+        {"GIF of its screen's size", gif_with_screen(320, 50, image_descriptor(320, 50)), true, Format::gif, 320, 50},
         {"GIF whose first image is larger than its screen",
-         gif(1, 1, std::string("\x21\xF9\x04\0\0\0\0\0", 8) + image_descriptor(20000, 30000)), true, Format::gif, 20000, 30000},
-        {"GIF after a global colour table", gif(4, 4, std::string(6, '\0') + image_descriptor(2, 2), '\x80'), true,
+         gif_with_screen(1, 1, std::string("\x21\xF9\x04\0\0\0\0\0", 8) + image_descriptor(20000, 30000)), true, Format::gif, 20000, 30000},
+        {"GIF after a global colour table", gif_with_screen(4, 4, std::string(6, '\0') + image_descriptor(2, 2), '\x80'), true,
          Format::gif, 4, 4},
-        {"GIF with no image", gif(320, 50, ";"), false, Format::gif, 0, 0},
+        {"GIF with no image", gif_with_screen(320, 50, ";"), false, Format::gif, 0, 0},
         {"BMP bottom-up", bmp(40, 100, 50), true, Format::bmp, 100, 50},
         {"BMP top-down (negative height)", bmp(40, 100, static_cast<std::uint32_t>(-50)), true, Format::bmp, 100, 50},
         {"BMP of the lowest height", bmp(40, 100, 0x80000000u), false, Format::bmp, 0, 0},
@@ -74,7 +77,7 @@ TEST(PictureHeaderTest, ReadsTheSizeOrNone) {
         {"text", "hello there", false, Format::png, 0, 0},
         {"nothing", "", false, Format::png, 0, 0},
     };
-    for (const Case& c : cases) {
+    for (const HeaderCase& c : cases) {
         const auto got = read_picture_header(c.bytes);
         ASSERT_EQ(got.has_value(), c.readable) << c.what;
         if (!got) continue;

@@ -2,6 +2,8 @@
 // structure that does not hold together refused, and a GIF handed on with its first image only.
 #include <gtest/gtest.h>
 
+#include "support/picture_bytes.h"
+
 #include <string>
 
 #include "platform/hostile_pictures.h"
@@ -10,14 +12,15 @@
 namespace quillo::platform::sdl {
 namespace {
 
+using testing::le16;
+
 using test::corpus_picture;
 
-std::string le16(unsigned v) { return {static_cast<char>(v), static_cast<char>(v >> 8)}; }
 std::string image(unsigned w, unsigned h, char code_size = 2) {
     return "\x2C" + le16(0) + le16(0) + le16(w) + le16(h) + std::string{'\0', code_size} + std::string("\x02\x4C\x01\0", 4);
 }
 // With a two-colour table for the whole file, unless `colours` is false.
-std::string gif(const std::string& images, bool colours = true) {
+std::string gif_of_images(const std::string& images, bool colours = true) {
     const std::string table = colours ? std::string("\x80\0\0\xFF\xFF\xFF\0\0\0", 9) : std::string(3, '\0');
     return "GIF89a" + le16(16) + le16(16) + table + images + ";";
 }
@@ -36,14 +39,14 @@ TEST(PictureSurveyTest, SizesEveryImageAndRefusesWhatDoesNotHoldTogether) {
         {"a progressive JPEG", corpus_picture("progressive.jpg"), true, 40, 24, 2},
         {"a JPEG of 26695 scans", corpus_picture("hostile_jpeg_many_scans.jpg"), true, 2048, 2048, 26695},
         {"a JPEG without scans", corpus_picture("baseline.jpg").substr(0, 2 + 67 + 13), false, 0, 0, 0},
-        {"a GIF of two images", gif(image(16, 16) + image(300, 20)), true, 300, 20, 0},
+        {"a GIF of two images", gif_of_images(image(16, 16) + image(300, 20)), true, 300, 20, 0},
         {"a GIF whose broken first image hides a huge second one", corpus_picture("hostile_gif_second_image_huge.gif"),
          false, 0, 0, 0},
-        {"a GIF whose second image is huge", gif(image(16, 16) + image(65535, 65535)), true, 65535, 65535, 0},
-        {"a GIF image of code size 1", gif(image(4, 4, 1)), false, 0, 0, 0},
-        {"a GIF image of code size 9", gif(image(4, 4, 9)), false, 0, 0, 0},
-        {"a GIF image of no width", gif(image(0, 4)), false, 0, 0, 0},
-        {"a GIF image without any colour table", gif(image(4, 4), false), false, 0, 0, 0},
+        {"a GIF whose second image is huge", gif_of_images(image(16, 16) + image(65535, 65535)), true, 65535, 65535, 0},
+        {"a GIF image of code size 1", gif_of_images(image(4, 4, 1)), false, 0, 0, 0},
+        {"a GIF image of code size 9", gif_of_images(image(4, 4, 9)), false, 0, 0, 0},
+        {"a GIF image of no width", gif_of_images(image(0, 4)), false, 0, 0, 0},
+        {"a GIF image without any colour table", gif_of_images(image(4, 4), false), false, 0, 0, 0},
         {"a BMP", corpus_picture("plain.bmp"), true, 5, 3, 0},
     };
     for (const auto& c : cases) {
@@ -58,9 +61,9 @@ TEST(PictureSurveyTest, SizesEveryImageAndRefusesWhatDoesNotHoldTogether) {
 
 TEST(PictureSurveyTest, AGifIsHandedOnWithItsFirstImageOnly) {
     const std::string first = image(16, 16);
-    const auto got = survey_picture(gif(first + image(300, 20)));
+    const auto got = survey_picture(gif_of_images(first + image(300, 20)));
     ASSERT_TRUE(got);
-    EXPECT_EQ(got->decodable, gif(first));
+    EXPECT_EQ(got->decodable, gif_of_images(first));
     const std::string png = corpus_picture("plain.png");
     EXPECT_EQ(survey_picture(png)->decodable, png) << "other formats go on whole";
 }
