@@ -18,6 +18,14 @@ bool starts_nocase(std::string_view text, std::string_view head) {
     return true;
 }
 
+// The payload without the blanks and line breaks a sender's tooling leaves at its ends.
+std::string_view without_end_blanks(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -26,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const LinkPayload link = quillo::push::read_link_payload(payload);
     const bool linkish = payload.find("http") != std::string_view::npos && payload.find("://") != std::string_view::npos;
     FUZZ_CHECK((link.kind != LinkPayload::Kind::none) == linkish);
-    if (link.kind == LinkPayload::Kind::bare) FUZZ_CHECK(link.address == payload);
+    if (link.kind == LinkPayload::Kind::bare) FUZZ_CHECK(link.address == without_end_blanks(payload));
     if (link.kind == LinkPayload::Kind::captioned) {
         FUZZ_CHECK(link.caption.find('|') == std::string::npos);
         FUZZ_CHECK(link.address.find('|') == std::string::npos);
