@@ -8,8 +8,8 @@
 namespace quillo::platform::sdl {
 
 SDL_Surface* decode_bounded(const std::string& bytes, long max_side) {
+    if (!picture_within(bytes, max_side)) return nullptr;
     const auto header = read_picture_header(bytes);
-    if (!header || header->width > max_side || header->height > max_side) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return nullptr;
     SDL_Surface* s = IMG_LoadTyped_RW(rw, 1, header->type_name());

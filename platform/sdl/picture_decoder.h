@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/sdl/picture_header.h"
 
 struct SDL_Surface;
 
@@ -18,8 +19,7 @@ namespace quillo::platform::sdl {
 
 class PictureDecoder {
 public:
-    // Big enough for any banner; a 4096 x 4096 picture holds 64 MiB of pixels.
-    static constexpr long kMaxSide = 4096;
+    static constexpr long kMaxSide = kMaxPictureSide;
 
     explicit PictureDecoder(long max_side = kMaxSide);
     // Stops the worker; pictures not yet taken are freed.
