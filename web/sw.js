@@ -36,11 +36,15 @@ async function fetchChecked(path, hash) {
 
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
-    const responses = await Promise.all(Array.from(byPath, ([path, hash]) => fetchChecked(path, hash).then((r) => [path, r])));
+    // Each content is fetched once, under its first path ('/' before '/index.html').
+    const paths = new Map();
+    for (const [path, hash] of byPath) paths.set(hash, (paths.get(hash) || []).concat(path));
+    const responses = await Promise.all(Array.from(paths, ([hash, [first, ...others]]) =>
+      fetchChecked(first, hash).then((r) => [[first, ...others], r])));
     // Only a release that arrived whole is written, and only then may it take over.
     const cache = await caches.open(CACHE);
     try {
-      await Promise.all(responses.map(([path, r]) => cache.put(path, r)));
+      await Promise.all(responses.map(([all, r]) => Promise.all(all.map((path) => cache.put(path, r.clone())))));
     } catch (err) {
       await caches.delete(CACHE);
       throw err;

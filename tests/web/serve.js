@@ -4,7 +4,7 @@
 // Each file goes out with validators (an ETag of its content): a file whose name carries its
 // content hash may be kept for good, any other is asked again with the ETag and answered 304
 // when unchanged. The returned server also holds, for tests: `pages` (path -> { type, body,
-// headers }) served before the folder's files, `log` (one { path, status, bytes } a request),
+// headers, status }) served before the folder's files ('*' answers every path), `log` (one { path, status, bytes } a request),
 // and `hold` (while true, requests are taken and never answered, as a dead network's are).
 'use strict';
 const http = require('http');
@@ -36,7 +36,7 @@ function serve(root, port = 0) {
       server.log.push({ path: rel, status, bytes: body ? body.length : 0 });
       res.writeHead(status, headers).end(body);
     };
-    const page = server.pages.get(rel);
+    const page = server.pages.get('*') || server.pages.get(rel);
     if (page) {
       answer(page.status || 200, Object.assign({ 'Content-Type': page.type }, page.headers), Buffer.from(page.body));
       return;
