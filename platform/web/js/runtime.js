@@ -248,13 +248,15 @@ var QW = {
     var c = QW.ctx, box = QW.box;
     c.setTransform(1, 0, 0, 1, 0, 0);
     c.globalAlpha = 1;
-    QW.setBackdropColour(r, g, b);
     c.fillStyle = QW.rgba(r, g, b, 1);
     c.fillRect(0, 0, QW.canvas.width, QW.canvas.height);
     if (backdrop) {
       var strip = QW.strip(QW.sprites[backdrop], box.w, box.h, null);
       c.drawImage(strip, 0, 0, box.w, box.h, box.x, box.y, box.w, box.h);
       QW.extendBackdrop(strip);
+      QW.setBackdropColour(QW.topColour(strip));
+    } else {
+      QW.setBackdropColour([r, g, b]);
     }
     c.save();
     c.beginPath();
@@ -274,10 +276,16 @@ var QW = {
     if (right > 0) c.drawImage(strip, box.w - 1, 0, 1, box.h, box.x + box.w, box.y, right, box.h);
   },
 
+  // The colour at the middle of a backdrop's top edge, where the phone's status bar meets it.
+  topColour: function (strip) {
+    if (!strip.topColour) strip.topColour = Array.from(strip.getContext('2d').getImageData(strip.width >> 1, 0, 1, 1).data.slice(0, 3));
+    return strip.topColour;
+  },
+
   // The page around the canvas and the phone's status bar take the screen's colour.
   backdropColour: '',
-  setBackdropColour: function (r, g, b) {
-    var hex = '#' + [r, g, b].map(function (v) { return (0x100 | v).toString(16).slice(1); }).join('');
+  setBackdropColour: function (rgb) {
+    var hex = '#' + rgb.map(function (v) { return (0x100 | v).toString(16).slice(1); }).join('');
     if (hex === QW.backdropColour) return;
     QW.backdropColour = hex;
     document.documentElement.style.background = hex;
