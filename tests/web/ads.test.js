@@ -116,22 +116,25 @@ test('a downloaded picture is decoded only when its header gives a size the app 
     const page = await phone(env, {
       profile: ADS_PROFILE,
       init: () => {
+        // Every picture handed to the decoder, by its size in bytes.
         window.__decoded = [];
         const decode = window.createImageBitmap;
         window.createImageBitmap = function (...args) {
-          return decode.apply(this, args).then((bmp) => { window.__decoded.push([bmp.width, bmp.height]); return bmp; });
+          window.__decoded.push(args[0].size);
+          return decode.apply(this, args);
         };
       }
     });
     let served = false;
+    const picture = png(w, h);
     await page.route('https://api.quillo-scales.example/appads/ads/**', (r) => {
       served = true;
-      return r.fulfill({ status: 200, contentType: 'image/png', headers: { 'Access-Control-Allow-Origin': '*' }, body: png(w, h) });
+      return r.fulfill({ status: 200, contentType: 'image/png', headers: { 'Access-Control-Allow-Origin': '*' }, body: picture });
     });
     await waitForText(page, 'Quillo Digital Scales');
     await page.waitForTimeout(3000);
     assert.ok(served, `${w}x${h} asked for`);
-    assert.deepStrictEqual(await page.evaluate(() => window.__decoded), decoded ? [[w, h]] : [], `${w}x${h}`);
+    assert.deepStrictEqual(await page.evaluate(() => window.__decoded), decoded ? [picture.length] : [], `${w}x${h}`);
     assert.deepStrictEqual(page.errors, []);
     await page.context().close();
   }

@@ -74,7 +74,7 @@ test('text is measured with the faces the other backends use, to their figures',
 });
 
 test("the app's code failing to arrive is said on the page, not left at \"Loading…\"", { timeout: 60000 }, async () => {
-  for (const [file, re] of [['quillo.wasm', /\/quillo\.[0-9a-f]{16}\.wasm$/], ['quillo.js', /\/quillo\.[0-9a-f]{16}\.js$/]]) {
+  for (const [file, re] of [['quillo.wasm', /\/quillo(\.[0-9a-f]{16})?\.wasm$/], ['quillo.js', /\/quillo(\.[0-9a-f]{16})?\.js$/]]) {
     const context = await env.browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 });
     const page = await context.newPage();
     await page.route(re, (r) => r.fulfill({ status: 503, contentType: 'text/plain', body: 'busy' }));
