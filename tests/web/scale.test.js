@@ -88,6 +88,7 @@ test('a missing or refused motion sensor is said once, in a message box, where t
     assert.doesNotMatch(await words(page), said, what);
     await tapView(page, ...START);
     await waitForWords(page, said);
+    await page.screenshot({ path: (process.env.QUILLO_SHOTS || '/tmp') + `/web-sensor-${init ? 'refused' : 'none'}.png` });
     if (init) {
       // The next tap asks again, where the browser allows it.
       await tapView(page, 320, 300);

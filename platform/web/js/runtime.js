@@ -253,7 +253,6 @@ var QW = {
     if (backdrop) {
       var strip = QW.strip(QW.sprites[backdrop], box.w, box.h, null);
       c.drawImage(strip, 0, 0, box.w, box.h, box.x, box.y, box.w, box.h);
-      QW.extendBackdrop(strip);
       QW.setBackdropColour(QW.topColour(strip));
     } else {
       QW.setBackdropColour([r, g, b]);
@@ -265,15 +264,19 @@ var QW = {
     c.setTransform(box.scale, 0, 0, box.scale, box.x - vx * box.scale, box.y - vy * box.scale);
   },
 
-  // The bars the view's shape leaves on the screen carry the backdrop's own edge rows (or
-  // columns) out to the screen's edges, so the app looks full-screen rather than boxed in black.
-  extendBackdrop: function (strip) {
-    var c = QW.ctx, box = QW.box, cw = QW.canvas.width, ch = QW.canvas.height;
+  // The bars the view's shape leaves on the screen carry the finished frame's own edge rows (or
+  // columns) out to the screen's edges, backdrop and any dimming alike, so the app looks
+  // full-screen rather than boxed in.
+  extendEdges: function () {
+    var c = QW.ctx, src = QW.canvas, box = QW.box, cw = src.width, ch = src.height;
     var below = ch - box.y - box.h, right = cw - box.x - box.w;
-    if (box.y > 0) c.drawImage(strip, 0, 0, box.w, 1, box.x, 0, box.w, box.y);
-    if (below > 0) c.drawImage(strip, 0, box.h - 1, box.w, 1, box.x, box.y + box.h, box.w, below);
-    if (box.x > 0) c.drawImage(strip, 0, 0, 1, box.h, 0, box.y, box.x, box.h);
-    if (right > 0) c.drawImage(strip, box.w - 1, 0, 1, box.h, box.x + box.w, box.y, right, box.h);
+    // Unsmoothed: a smoothed stretch would blend in the bar's own pixels from the last frame.
+    c.imageSmoothingEnabled = false;
+    if (box.y > 0) c.drawImage(src, box.x, box.y, box.w, 1, box.x, 0, box.w, box.y);
+    if (below > 0) c.drawImage(src, box.x, box.y + box.h - 1, box.w, 1, box.x, box.y + box.h, box.w, below);
+    if (box.x > 0) c.drawImage(src, box.x, box.y, 1, box.h, 0, box.y, box.x, box.h);
+    if (right > 0) c.drawImage(src, box.x + box.w - 1, box.y, 1, box.h, box.x + box.w, box.y, right, box.h);
+    c.imageSmoothingEnabled = true;
   },
 
   // The colour at the middle of a backdrop's top edge, where the phone's status bar meets it.
@@ -296,6 +299,7 @@ var QW = {
 
   endFrame: function () {
     QW.ctx.restore();
+    QW.extendEdges();
     // For timing only: makes the canvas draw now rather than when the browser composites it.
     if (QW.rasteriseEachFrame) QW.ctx.getImageData(0, 0, 1, 1);
     QW.drawnTexts = QW.frameTexts;
