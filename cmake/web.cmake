@@ -6,10 +6,11 @@ set(QUILLO_WEB_JS ${CMAKE_SOURCE_DIR}/platform/web/js)
 
 file(GLOB WEB_PLATFORM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
 list(FILTER WEB_PLATFORM_SOURCES EXCLUDE REGEX ".*/web_events\\.cpp$")
-# The window's dialogs and frame clock hold no SDL: the page shares them.
+# The window's dialogs, frame clock and picture header check hold no SDL: the page shares them.
 add_library(quillo_web_platform STATIC ${WEB_PLATFORM_SOURCES}
             ${CMAKE_SOURCE_DIR}/platform/sdl/dialog_overlay.cpp
             ${CMAKE_SOURCE_DIR}/platform/sdl/frame_clock.cpp
+            ${CMAKE_SOURCE_DIR}/platform/sdl/picture_header.cpp
             ${CMAKE_SOURCE_DIR}/platform/native/disk_files.cpp)
 target_link_libraries(quillo_web_platform PUBLIC quillo_platform)
 
@@ -27,8 +28,14 @@ configure_file(${QUILLO_WEB_FONT_RANGE_JS}.in ${QUILLO_WEB_FONT_RANGE_JS} COPYON
 # The page's entry points are only called from JavaScript: they belong to the executable itself.
 add_executable(quillo-web ${CMAKE_SOURCE_DIR}/apps/quillo-web/main.cpp ${CMAKE_SOURCE_DIR}/platform/web/web_events.cpp)
 target_link_libraries(quillo-web PRIVATE quillo_web_platform quillo_assembly)
+# After each link the release is stamped (stamp_release.js): its page and service worker are
+# written from their sources in web/, so a change to them, to the art or to the fonts links again.
+set(WEB_RELEASE_INPUTS ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/sw.js
+    ${CMAKE_SOURCE_DIR}/platform/web/stamp_release.js ${QUILLO_WEB_DIR}/art.json
+    ${QUILLO_WEB_DIR}/fonts/DejaVuSans.ttf ${QUILLO_WEB_DIR}/fonts/DejaVuSans-Bold.ttf
+    ${QUILLO_WEB_DIR}/manifest.webmanifest ${QUILLO_WEB_DIR}/icon-192.png ${QUILLO_WEB_DIR}/icon-512.png)
 set_target_properties(quillo-web PROPERTIES OUTPUT_NAME quillo SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${QUILLO_WEB_DIR}
-                      LINK_DEPENDS "${QUILLO_WEB_FONT_RANGE_JS};${QUILLO_WEB_JS}/runtime.js;${QUILLO_WEB_JS}/library_quillo.js")
+                      LINK_DEPENDS "${QUILLO_WEB_FONT_RANGE_JS};${QUILLO_WEB_JS}/runtime.js;${QUILLO_WEB_JS}/library_quillo.js;${WEB_RELEASE_INPUTS}")
 target_link_options(quillo-web PRIVATE
   "SHELL:--pre-js ${QUILLO_WEB_FONT_RANGE_JS}"
   "SHELL:--pre-js ${QUILLO_WEB_JS}/runtime.js"
@@ -48,6 +55,7 @@ endif()
 find_program(QUILLO_NODE NAMES node nodejs REQUIRED)
 set(QUILLO_FONT_SOURCE_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "Where DejaVuSans.ttf is")
 file(GLOB WEB_PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
+list(FILTER WEB_PAGE_FILES EXCLUDE REGEX ".*/(index\\.html|sw\\.js)$")  # stamped with the release
 file(GLOB ART_SVGS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/art/svg/*.svg)
 set(WEB_OUTPUTS ${QUILLO_WEB_DIR}/art.json ${QUILLO_WEB_DIR}/fonts/DejaVuSans.ttf ${QUILLO_WEB_DIR}/fonts/DejaVuSans-Bold.ttf)
 foreach(f ${WEB_PAGE_FILES})
@@ -90,9 +98,12 @@ add_custom_command(OUTPUT ${QUILLO_WEB_DIR}/icon-192.png ${QUILLO_WEB_DIR}/icon-
 list(APPEND WEB_OUTPUTS ${QUILLO_WEB_DIR}/icon-192.png ${QUILLO_WEB_DIR}/icon-512.png)
 add_custom_target(quillo-web-page ALL DEPENDS ${WEB_OUTPUTS})
 add_dependencies(quillo-web quillo-web-page)
+add_custom_command(TARGET quillo-web POST_BUILD
+                   COMMAND ${QUILLO_NODE} ${CMAKE_SOURCE_DIR}/platform/web/stamp_release.js ${QUILLO_WEB_DIR} ${CMAKE_SOURCE_DIR}/web
+                   VERBATIM)
 
 # Every file that compresses is also served pre-compressed (name.br, name.gz beside it), made
-# after the page's files and again after the app is linked; unchanged files are not made again.
+# after the page's files and again after the app is linked and its release stamped; unchanged files are not made again.
 set(QUILLO_PRECOMPRESS ${QUILLO_NODE} ${CMAKE_SOURCE_DIR}/platform/web/precompress.js ${QUILLO_WEB_DIR})
 add_custom_command(TARGET quillo-web-page POST_BUILD COMMAND ${QUILLO_PRECOMPRESS} VERBATIM)
 add_custom_command(TARGET quillo-web POST_BUILD COMMAND ${QUILLO_PRECOMPRESS} VERBATIM)

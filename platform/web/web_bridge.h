@@ -41,6 +41,8 @@ double qw_line_height(int bold, int size);
 double qw_now_ms();
 double qw_wall_ms();
 double qw_tilt_y();
+// 0 a motion sensor reports (or it is not known yet), 1 none usable, 2 access refused.
+int qw_sensor_state();
 int qw_display_width();
 int qw_display_height();
 int qw_online();
@@ -51,7 +53,8 @@ void qw_play_sound(const char* name, std::size_t len);
 void qw_note(const char* text, std::size_t len);  // a line in the console
 
 // --- storage: the page's persistent key-value store, one key a file
-char* qw_file_read(const char* path, std::size_t len, int* found);
+// The file's text as UTF-8 (malloc'd) with its length in *size: it may hold NUL bytes.
+char* qw_file_read(const char* path, std::size_t len, int* found, int* size);
 int qw_file_write(const char* path, std::size_t path_len, const char* data, std::size_t len);
 int qw_file_exists(const char* path, std::size_t len);
 int qw_file_delete(const char* path, std::size_t len);

@@ -3,7 +3,9 @@
 #include <emscripten/emscripten.h>
 
 #include <string>
+#include <string_view>
 
+#include "platform/sdl/picture_header.h"
 #include "platform/web/web_frame_loop.h"
 #include "platform/web/web_platform.h"
 
@@ -44,6 +46,12 @@ EMSCRIPTEN_KEEPALIVE void quillo_web_http_done(double id, int ok, const char* bo
 
 EMSCRIPTEN_KEEPALIVE void quillo_web_image_done(double id, int picture, int w, int h) {
     if (WebPlatform* p = WebPlatform::active()) p->image_done(static_cast<quillo::platform::Handle>(id), picture, w, h);
+}
+
+// Whether a downloaded picture may be decoded: the window's own header check, before any pixel.
+EMSCRIPTEN_KEEPALIVE int quillo_web_picture_fits(const char* bytes, int len) {
+    if (!bytes || len <= 0) return 0;
+    return quillo::platform::sdl::picture_within(std::string_view(bytes, static_cast<std::size_t>(len))) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void quillo_web_camera_done(double id, int ok, int w, int h) {

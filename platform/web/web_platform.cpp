@@ -139,7 +139,31 @@ std::uint64_t WebPlatform::clock_seed() const {
     return static_cast<std::uint64_t>(qw_wall_ms()) ^ (static_cast<std::uint64_t>(qw_now_ms() * 1000) << 20);
 }
 
-double WebPlatform::tilt_y() const { return qw_tilt_y(); }
+double WebPlatform::tilt_y() const {
+    tilt_read_ = true;
+    return qw_tilt_y();
+}
+
+void WebPlatform::tell_about_sensor() {
+    const int state = qw_sensor_state();
+    if (state == 0 || state == sensor_told_ || sensor_note_ != kNoHandle) return;
+    sensor_told_ = state;
+    sensor_note_ = open_dialog(DialogKind::message,
+                               state == 2 ? "Motion sensor access was refused, so the scale cannot weigh. "
+                                            "Tap the screen to be asked again."
+                                          : "This browser gives the app no motion sensor, so the scale cannot weigh.",
+                               "");
+}
+
+void WebPlatform::drop_sensor_answer(std::vector<AsyncResult>& out) {
+    if (sensor_note_ == kNoHandle) return;
+    for (auto it = out.begin(); it != out.end(); ++it) {
+        if (it->kind != AsyncResult::Kind::dialog || it->handle != sensor_note_) continue;
+        out.erase(it);
+        sensor_note_ = kNoHandle;
+        return;
+    }
+}
 void WebPlatform::vibrate(int ms) { qw_vibrate(ms); }
 void WebPlatform::play_sound(const std::string& name) { qw_play_sound(name.data(), name.size()); }
 
@@ -147,9 +171,10 @@ void WebPlatform::play_sound(const std::string& name) { qw_play_sound(name.data(
 
 std::optional<std::string> WebPlatform::read_file(const std::string& path) const {
     const std::string key = resolve(path);
-    int found = 0;
-    char* data = qw_file_read(key.data(), key.size(), &found);
-    std::string content = take_string(data);
+    int found = 0, size = 0;
+    char* data = qw_file_read(key.data(), key.size(), &found, &size);
+    std::string content = data && size > 0 ? std::string(data, static_cast<std::size_t>(size)) : std::string();
+    std::free(data);
     if (!found) return std::nullopt;
     return content;
 }
@@ -342,9 +367,12 @@ void WebPlatform::take_input(std::vector<InputEvent>& out) {
 void WebPlatform::take_async(std::vector<AsyncResult>& out) {
     for (auto& r : results_) out.push_back(std::move(r));
     results_.clear();
+    if (tilt_read_) tell_about_sensor();
+    tilt_read_ = false;
     const std::size_t before = out.size();
     dialogs_.take_answers(out);
     for (std::size_t i = before; i < out.size() && !open_kinds_.empty(); ++i) open_kinds_.pop_front();
+    drop_sensor_answer(out);
 }
 
 }  // namespace quillo::platform::web

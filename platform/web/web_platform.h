@@ -144,6 +144,10 @@ private:
     void place_webview() const;
     Handle open_dialog(platform::DialogKind kind, const std::string& text, std::string initial);
     void note_once(const char* service, const char* what) const;
+    // Once the scale has read the tilt: says once, in a message box, why it cannot weigh when the
+    // page knows there is no usable sensor. The box's answer is the platform's, not the app's.
+    void tell_about_sensor();
+    void drop_sensor_answer(std::vector<platform::AsyncResult>& out);
 
     WebSetup setup_;
     WebTextMetrics metrics_;
@@ -157,6 +161,9 @@ private:
     bool text_input_on_ = false;
     bool exit_requested_ = false;
     mutable std::set<std::string> noted_;
+    mutable bool tilt_read_ = false;
+    int sensor_told_ = 0;          // the sensor state last told, 0 none told
+    Handle sensor_note_ = kNoHandle;
     std::set<std::string> faults_;
 };
 

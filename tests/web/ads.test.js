@@ -1,9 +1,13 @@
 // The interstitial's web-view ad on a phone: an <iframe> over the canvas, pointed at the maker's
-// ad page, shown once the page's title carries the ad marker, placed inside the app's view.
+// ad page, shown once the page's title carries the ad marker, placed inside the app's view; its
+// pages leave the back key to the app, cannot reach the app's page, and what the app downloads
+// for the interstitial (its picture, the ad page's title copy) is bounded.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { open, phone, shotPath } = require('./browser.js');
+const http = require('http');
+const zlib = require('zlib');
+const { open, phone, waitForText, tapView, motion, profile, iniValue, PROFILE_KEY, shotPath } = require('./browser.js');
 
 let env;
 test.before(async () => { env = await open(); });
@@ -32,4 +36,138 @@ test('the ad frame is an iframe over the canvas, shown for a marked page', { tim
   await page.screenshot({ path: shotPath('web-interstitial-ad.png') });
   assert.deepStrictEqual(page.errors, []);
   await page.context().close();
+});
+
+const ADS_PROFILE = '[User]\nfirstrunhelp=shown\ncalfactor=500\n';
+const LINK_SERVICE = 'https://api.quillo-scales.example/php/getlink.php**';
+const CONTINUE = [320, 850], START = [180, 835];
+
+function waitForContinue(page) {
+  return page.waitForFunction(() => {
+    const lines = Module.QW.drawnTexts;
+    return lines.includes('Quillo Digital Scales') && !lines.some((l) => l.startsWith('Please Wait'));
+  }, null, { timeout: 20000, polling: 100 });
+}
+
+test('one back press leaves a scale reached through the interstitial', { timeout: 90000 }, async () => {
+  const page = await phone(env, { profile: ADS_PROFILE });
+  await page.route(LINK_SERVICE, (r) => r.fulfill({
+    status: 200, contentType: 'text/html', headers: { 'Access-Control-Allow-Origin': '*' },
+    body: '<!doctype html><title>[VMN132] Our apps</title><body>An ad</body>'
+  }));
+  await page.waitForSelector('iframe.webview', { state: 'visible', timeout: 20000 });
+  await motion(page, 0.25);  // a phone with a sensor
+  await waitForContinue(page);
+  await tapView(page, ...CONTINUE);
+  await waitForText(page, 'v16. Calibrated!');
+  await tapView(page, ...START);
+  await waitForText(page, 'Please Wait...');
+  await waitForContinue(page);
+  await tapView(page, ...CONTINUE);
+  await waitForText(page, 'Units: Grams - Sensitivity: 1200 (MG shift)', 20000);
+  // The ad frame's pages left no entries of their own in the tab's history.
+  await page.evaluate(() => history.back());
+  await waitForText(page, 'v16. Calibrated!', 5000);
+  assert.deepStrictEqual(page.errors, []);
+  await page.context().close();
+});
+
+test("the ad page cannot reach the app's page or storage, even from the app's own origin", { timeout: 60000 }, async () => {
+  const page = await phone(env, { profile: ADS_PROFILE });
+  const adPage = `${env.url}house-ad.html`;
+  await page.route(LINK_SERVICE, (r) => r.fulfill({ status: 302, headers: { Location: adPage, 'Access-Control-Allow-Origin': '*' } }));
+  env.server.pages.set('/house-ad.html', {
+    type: 'text/html', headers: { 'Access-Control-Allow-Origin': '*' },
+    body: `<!doctype html><title>[VMN132] Our apps</title><script>
+      const evil = '[User]\\nfirstrunhelp=shown\\ndisableads=0\\nhacked=1\\n', reached = [];
+      try { parent.localStorage.setItem('${PROFILE_KEY}', evil); reached.push('parent storage'); } catch (e) {}
+      try { localStorage.setItem('${PROFILE_KEY}', evil); reached.push('storage'); } catch (e) {}
+      try { parent.document.title = 'hacked'; reached.push('parent page'); } catch (e) {}
+      parent.postMessage({ reached }, '*');
+    </script>`
+  });
+  const reached = page.evaluate(() => new Promise((resolve) => {
+    window.addEventListener('message', (e) => { if (e.data && e.data.reached) resolve(e.data.reached); });
+  }));
+  await page.waitForSelector('iframe.webview', { state: 'visible', timeout: 20000 });
+  assert.deepStrictEqual(await reached, []);
+  assert.strictEqual(iniValue(await profile(page), 'hacked'), null);
+  assert.ok(!(await page.getAttribute('iframe.webview', 'sandbox')).includes('allow-same-origin'));
+  assert.deepStrictEqual(page.errors, []);
+  await page.context().close();
+});
+
+// A PNG of w x h grey pixels, one bit each: a few bytes on the wire, w * h * 4 bytes decoded.
+function png(w, h) {
+  const chunk = (type, data) => {
+    const len = Buffer.alloc(4); len.writeUInt32BE(data.length);
+    const crc = Buffer.alloc(4); crc.writeUInt32BE(zlib.crc32(Buffer.concat([Buffer.from(type), data])));
+    return Buffer.concat([len, Buffer.from(type), data, crc]);
+  };
+  const ihdr = Buffer.alloc(13);
+  ihdr.writeUInt32BE(w, 0); ihdr.writeUInt32BE(h, 4); ihdr[8] = 1; ihdr[9] = 0;
+  const rows = zlib.deflateSync(Buffer.alloc(h * (1 + Math.ceil(w / 8))), { level: 9 });
+  return Buffer.concat([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]), chunk('IHDR', ihdr), chunk('IDAT', rows), chunk('IEND', Buffer.alloc(0))]);
+}
+
+test('a downloaded picture is decoded only when its header gives a size the app takes', { timeout: 60000 }, async () => {
+  // [picture, decoded]: a banner, and a picture of 16000 x 16000 (a gigabyte of pixels).
+  for (const [w, h, decoded] of [[320, 50, true], [16000, 16000, false]]) {
+    const page = await phone(env, {
+      profile: ADS_PROFILE,
+      init: () => {
+        // Every picture handed to the decoder, by its size in bytes.
+        window.__decoded = [];
+        const decode = window.createImageBitmap;
+        window.createImageBitmap = function (...args) {
+          window.__decoded.push(args[0].size);
+          return decode.apply(this, args);
+        };
+      }
+    });
+    let served = false;
+    const picture = png(w, h);
+    await page.route('https://api.quillo-scales.example/appads/ads/**', (r) => {
+      served = true;
+      return r.fulfill({ status: 200, contentType: 'image/png', headers: { 'Access-Control-Allow-Origin': '*' }, body: picture });
+    });
+    await waitForText(page, 'Quillo Digital Scales');
+    await page.waitForTimeout(3000);
+    assert.ok(served, `${w}x${h} asked for`);
+    assert.deepStrictEqual(await page.evaluate(() => window.__decoded), decoded ? [picture.length] : [], `${w}x${h}`);
+    assert.deepStrictEqual(page.errors, []);
+    await page.context().close();
+  }
+});
+
+test("the ad page's title copy is read no further than the app's limit", { timeout: 60000 }, async () => {
+  // An ad page that never ends: its bytes sent to the title's copy (not to the frame) are counted.
+  let sentToCopy = 0, copyClosed = false;
+  const endless = http.createServer((req, res) => {
+    res.writeHead(200, { 'Content-Type': 'text/html', 'Access-Control-Allow-Origin': '*' });
+    if (req.headers['sec-fetch-dest'] === 'iframe') { res.end('<!doctype html><title>[VMN132] Ours</title>'); return; }
+    // Sent at a steady pace, so what the sockets hold on the way stays small beside the limit.
+    const filler = Buffer.alloc(64 * 1024, 'x');
+    const more = () => {
+      if (res.destroyed) return;
+      if (sentToCopy >= 64 * 1024 * 1024) { res.end(); return; }
+      sentToCopy += filler.length;
+      res.write(filler);
+      setTimeout(more, 2);
+    };
+    res.write('<!doctype html><title>[VMN132] Ours</title>');
+    res.on('close', () => { copyClosed = true; });
+    more();
+  });
+  await new Promise((resolve) => endless.listen(0, '127.0.0.1', resolve));
+  const page = await phone(env, { profile: ADS_PROFILE });
+  const adPage = `http://127.0.0.1:${endless.address().port}/ad`;
+  await page.route(LINK_SERVICE, (r) => r.fulfill({ status: 302, headers: { Location: adPage, 'Access-Control-Allow-Origin': '*' } }));
+  await page.waitForSelector('iframe.webview', { state: 'attached', timeout: 20000 });
+  const until = Date.now() + 10000;
+  while (!copyClosed && Date.now() < until) await new Promise((resolve) => setTimeout(resolve, 100));
+  assert.ok(copyClosed, 'the copy was given up');
+  assert.ok(sentToCopy < 8 * 1024 * 1024, `${sentToCopy} bytes sent to the copy`);
+  await page.context().close();
+  await new Promise((resolve) => endless.close(resolve));
 });

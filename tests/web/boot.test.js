@@ -72,3 +72,40 @@ test('text is measured with the faces the other backends use, to their figures',
   });
   await page.context().close();
 });
+
+test("the app's code failing to arrive is said on the page, not left at \"Loading…\"", { timeout: 60000 }, async () => {
+  for (const [file, re] of [['quillo.wasm', /\/quillo(\.[0-9a-f]{16})?\.wasm$/], ['quillo.js', /\/quillo(\.[0-9a-f]{16})?\.js$/]]) {
+    const context = await env.browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 });
+    const page = await context.newPage();
+    await page.route(re, (r) => r.fulfill({ status: 503, contentType: 'text/plain', body: 'busy' }));
+    await page.goto(env.url);
+    await page.waitForFunction((t) => document.getElementById('status').textContent === t && !document.getElementById('status').hidden,
+                               `The app could not load its code (${file}).`, { timeout: 10000 });
+    await context.close();
+  }
+});
+
+test('the screen around the view carries the backdrop, and the status bar its colour', { timeout: 60000 }, async () => {
+  // [device, a point of the letterbox and the view's pixel beside it, in canvas pixels]
+  const devices = [
+    [{ width: 390, height: 844 }, 3, (b) => [[b.x + b.w / 2, 2], [b.x + b.w / 2, b.y], [b.x + b.w / 2, b.y + b.h + 10], [b.x + b.w / 2, b.y + b.h - 1]]],
+    [{ width: 820, height: 1180 }, 2, (b) => [[2, b.y + b.h / 2], [b.x, b.y + b.h / 2], [b.x + b.w + 10, b.y + b.h / 2], [b.x + b.w - 1, b.y + b.h / 2]]]
+  ];
+  for (const [viewport, scale, points] of devices) {
+    const page = await phone(env, { profile: '[User]\nfirstrunhelp=shown\ndisableads=1\n', viewport, scale });
+    await waitForText(page, 'Please calibrate first!');
+    await page.waitForTimeout(1000);
+    const box = await page.evaluate(() => Module.QW.box);
+    const [barA, edgeA, barB, edgeB] = points(box).map(([x, y]) => [Math.round(x), Math.round(y)]);
+    const px = await page.evaluate((pts) => pts.map(([x, y]) => Array.from(Module.QW.ctx.getImageData(x, y, 1, 1).data.slice(0, 3))),
+                                   [barA, edgeA, barB, edgeB]);
+    const near = (a, b) => a.every((v, i) => Math.abs(v - b[i]) <= 12);
+    const label = `${viewport.width}x${viewport.height}: ${JSON.stringify(px)}`;
+    assert.ok(px[0].some((v) => v > 8) && near(px[0], px[1]) && near(px[2], px[3]), label);
+    const theme = await page.evaluate(() => document.querySelector('meta[name="theme-color"]').content);
+    assert.strictEqual(theme, await page.evaluate(() => Module.QW.backdropColour), label);
+    assert.notStrictEqual(theme, '#000000');
+    await page.screenshot({ path: shotPath(`web-letterbox-${viewport.width}.png`) });
+    await page.context().close();
+  }
+});

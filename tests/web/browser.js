@@ -35,8 +35,10 @@ async function open(dir = WEB_DIR) {
   return {
     url,
     browser,
+    server,
     async close() {
       await browser.close();
+      server.closeAllConnections();  // held ones too
       await new Promise((resolve) => server.close(resolve));
     }
   };

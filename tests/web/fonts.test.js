@@ -66,7 +66,10 @@ test.after(async () => { if (env) await env.close(); });
 test('the page downloads only the cut faces, and a character beyond them shows in the whole face', async () => {
   const fonts = [];
   const page = await phone(env, { profile: '[User]\nfirstrunhelp=shown\ndisableads=1\ncalfactor=500\n' });
-  page.on('request', (r) => { if (r.url().includes('/fonts/')) fonts.push(path.basename(new URL(r.url()).pathname)); });
+  // A file's name without the content hash the build gives it.
+  page.on('request', (r) => {
+    if (r.url().includes('/fonts/')) fonts.push(path.basename(new URL(r.url()).pathname).replace(/\.[0-9a-f]{16}\./, '.'));
+  });
   await page.waitForFunction(() => Module.QW && Module.QW.drawnTexts.includes('v16. Calibrated!'), null, { timeout: 20000 });
   await page.waitForTimeout(500);
   const cutOnly = fonts.slice().sort();

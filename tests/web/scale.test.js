@@ -5,7 +5,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { open, phone, texts, runUntilText, tapView, profile, iniValue, shotPath } = require('./browser.js');
+const { open, phone, texts, waitForText, runUntilText, tapView, profile, iniValue, shotPath } = require('./browser.js');
 
 let env;
 test.before(async () => { env = await open(); });
@@ -63,4 +63,51 @@ test('a calibration by tilt, the scale reading by tilt, and both after a reload'
   assert.ok((await texts(page)).includes('Cal Factor: 500'));
   assert.deepStrictEqual(page.errors, []);
   await page.context().close();
+});
+
+// Waits until the words drawn, read as one text, match `re` (a message box wraps its lines).
+function waitForWords(page, re, timeout = 10000) {
+  return page.waitForFunction((src) => new RegExp(src).test(Module.QW.drawnTexts.join(' ')), re.source, { timeout, polling: 50 });
+}
+const words = (page) => page.evaluate(() => Module.QW.drawnTexts.join(' '));
+
+test('a missing or refused motion sensor is said once, in a message box, where the scale needs it', { timeout: 120000 }, async () => {
+  // [what, page set-up, what the box says]
+  const cases = [
+    ['no sensor', null, /This browser gives the app no motion sensor, so the scale cannot weigh\./],
+    ['access refused', () => {
+      window.__asked = 0;
+      DeviceMotionEvent.requestPermission = () => { window.__asked += 1; return Promise.resolve('denied'); };
+    }, /Motion sensor access was refused, so the scale cannot weigh\. Tap the screen to be asked again\./]
+  ];
+  for (const [what, init, said] of cases) {
+    const page = await phone(env, { profile: '[User]\nfirstrunhelp=shown\ndisableads=1\ncalfactor=500\n', init });
+    await waitForText(page, 'v16. Calibrated!');
+    // Nothing is said before the scale asks for the tilt.
+    await page.waitForTimeout(2000);
+    assert.doesNotMatch(await words(page), said, what);
+    await tapView(page, ...START);
+    await waitForWords(page, said);
+    await page.screenshot({ path: shotPath(`web-sensor-${init ? 'refused' : 'none'}.png`) });
+    if (init) {
+      // The next tap asks again, where the browser allows it.
+      await tapView(page, 320, 300);
+      await page.waitForFunction(() => window.__asked === 2, null, { timeout: 5000 });
+    }
+    await page.keyboard.press('Escape');
+    await page.waitForFunction((src) => !new RegExp(src).test(Module.QW.drawnTexts.join(' ')), said.source, { timeout: 5000 });
+    assert.match(await words(page), /Units: Grams/, what);
+    // Once: the calibration, which keeps its own rule, does not say it again.
+    await page.goBack();
+    await waitForText(page, 'v16. Calibrated!', 10000);
+    await page.waitForTimeout(1000);
+    await tapView(page, ...CALIBRATE);
+    await page.waitForTimeout(1000);
+    if (/Do you want to watch/.test(await words(page))) await page.keyboard.press('Escape');
+    await waitForText(page, 'Leave phone in neutral position');
+    await page.waitForTimeout(1500);
+    assert.doesNotMatch(await words(page), said, what);
+    assert.deepStrictEqual(page.errors, []);
+    await page.context().close();
+  }
 });

@@ -42,6 +42,12 @@ const SCREENS = [
   { name: 'visual-scale', os: 'windows', ini: { ...SHOWN, scaletype: 'Visual' }, steps: [['tap', 180, 835]] }
 ];
 
+// A phone lying flat, as quillo-sim's sensor is: a reading every frame, so the page knows it
+// has a sensor and says nothing about one missing.
+const STEADY_SENSOR = () => setInterval(() => window.dispatchEvent(new DeviceMotionEvent('devicemotion', {
+  accelerationIncludingGravity: { x: 0, y: 0, z: 9.80665 }, interval: 16
+})), 16);
+
 const iniText = (ini) => '[User]\n' + Object.entries(ini).map(([k, v]) => `${k}=${v}`).join('\n') + '\n';
 
 // The window's two screenshots of a screen, a second apart, as data URLs.
@@ -104,7 +110,7 @@ test('every screen looks the same in the page as in the window', async () => {
     for (const screen of SCREENS) {
       const [winA, winB] = windowShots(screen, dir);
       const page = await phone(env, { profile: iniText(screen.ini), viewport: { width: 640, height: 1137 }, scale: 1,
-                                      query: `?os=${screen.os}`, clock: true });
+                                      query: `?os=${screen.os}`, clock: true, init: STEADY_SENSOR });
       await runUntil(page, () => window.Module && Module.QW && Module.QW.firstFrameMs > 0);
       await runFor(page, SETTLE_FRAMES * 2 * 1000 / 60);
       for (const [, x, y] of screen.steps) {

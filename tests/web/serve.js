@@ -3,10 +3,16 @@
 // (defaults: build-web/web, 8080; port 0 picks a free one). Prints the address it serves on.
 // A file's pre-compressed copy (name.br, name.gz, made by the build) is sent instead of it when
 // the browser accepts that encoding, as a production server set to serve static copies does.
+// Each file goes out with validators (an ETag of its content): a file whose name carries its
+// content hash may be kept for good, any other is asked again with the ETag and answered 304
+// when unchanged. The returned server also holds, for tests: `pages` (path -> { type, body,
+// headers, status }) served before the folder's files ('*' answers every path), `log` (one { path, status, bytes } a request),
+// and `hold` (while true, requests are taken and never answered, as a dead network's are).
 'use strict';
 const http = require('http');
 const fs = require('fs');
 const path = require('path');
+const crypto = require('crypto');
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.wasm': 'application/wasm',
@@ -24,6 +30,9 @@ function chooseEncoding(file, accepted) {
   return { encoding: null, path: file };
 }
 
+// The build names a file after its content as name.<16 hex digits>.ext.
+const HASHED_NAME = /\.[0-9a-f]{16}\.[a-z0-9]+$/;
+
 // Serves `root` on 127.0.0.1; resolves with the server once it listens.
 function serve(root, port = 0) {
   root = path.resolve(root);
@@ -35,33 +44,48 @@ function serve(root, port = 0) {
       res.writeHead(400).end();
       return;
     }
+    if (server.hold) return;  // taken and never answered
+    const answer = (status, headers, body) => {
+      server.log.push({ path: rel, status, bytes: body ? body.length : 0 });
+      res.writeHead(status, headers).end(body);
+    };
+    const page = server.pages.get('*') || server.pages.get(rel);
+    if (page) {
+      answer(page.status || 200, Object.assign({ 'Content-Type': page.type }, page.headers), Buffer.from(page.body));
+      return;
+    }
     if (rel.endsWith('/')) rel += 'index.html';
     const file = path.resolve(root, '.' + rel);
     // Only files inside the folder are served.
     if (file !== root && !file.startsWith(root + path.sep)) {
-      res.writeHead(403).end();
+      answer(403, {});
       return;
     }
     if (!fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
+      answer(404, { 'Content-Type': 'text/plain' }, Buffer.from('not found'));
       return;
     }
     const sent = chooseEncoding(file, req.headers['accept-encoding']);
     fs.readFile(sent.path, (err, body) => {
       if (err) {
-        res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
+        answer(404, { 'Content-Type': 'text/plain' }, Buffer.from('not found'));
         return;
       }
+      const etag = '"' + crypto.createHash('sha256').update(body).digest('hex').slice(0, 32) + '"';
       const headers = {
         'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-        'Cache-Control': 'no-cache',
-        'Vary': 'Accept-Encoding'
+        'Cache-Control': HASHED_NAME.test(file) ? 'public, max-age=31536000, immutable' : 'no-cache',
+        'Vary': 'Accept-Encoding',
+        ETag: etag
       };
       if (sent.encoding) headers['Content-Encoding'] = sent.encoding;
-      res.writeHead(200, headers);
-      res.end(body);
+      if (req.headers['if-none-match'] === etag) answer(304, headers);
+      else answer(200, headers, body);
     });
   });
+  server.pages = new Map();
+  server.log = [];
+  server.hold = false;
   return new Promise((resolve, reject) => {
     server.once('error', reject);
     server.listen(port, '127.0.0.1', () => resolve(server));

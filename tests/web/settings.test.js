@@ -4,7 +4,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { open, phone, texts, waitForText, tapView, profile, iniValue } = require('./browser.js');
+const { open, phone, texts, waitForText, tapView, profile, iniValue, PROFILE_KEY } = require('./browser.js');
 
 let env;
 test.before(async () => { env = await open(); });
@@ -45,4 +45,47 @@ test('history back leaves the settings page and stores its keys', { timeout: 600
   assert.strictEqual(iniValue(await profile(page), 'calweight'), '7000');
   assert.deepStrictEqual(page.errors, []);
   await page.context().close();
+});
+
+test("typing into a dialog replaces its default, as a phone's own field does", { timeout: 60000 }, async () => {
+  const page = await phone(env, { profile: '[User]\nfirstrunhelp=shown\ndisableads=1\ncalweight=6000\n' });
+  await waitForText(page, 'Please calibrate first!');
+  await tapView(page, ...SETTINGS);
+  await page.waitForFunction(() => Module.QW.view.x === 640, null, { timeout: 5000 });
+  await tapView(page, ...CALWEIGHT_FIELD);
+  await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'entry', null, { timeout: 5000 });
+  await page.keyboard.type('7000');
+  await waitForText(page, '7000');
+  assert.ok(!(await texts(page)).includes('60007000'));
+  await page.keyboard.press('Enter');
+  await page.goBack();
+  await page.waitForFunction(() => Module.QW.view.x === 0, null, { timeout: 5000 });
+  assert.strictEqual(iniValue(await profile(page), 'calweight'), '7000');
+  await page.context().close();
+});
+
+test('a stored settings text with a NUL or a lone surrogate keeps every key on reading and writing', { timeout: 60000 }, async () => {
+  // [what, the odd value, what the app keeps of it]: each stands before keys the app must still see.
+  const cases = [['a NUL', 'a\u0000b', 'a\u0000b'], ['a lone surrogate', 'a\ud800', 'a\ufffd']];
+  for (const [what, odd, kept] of cases) {
+    const text = `[User]\nfirstrunhelp=shown\nfake1=${odd}\ndisableads=1\ncalfactor=500\nunits=Ounce\n`;
+    const page = await phone(env, {
+      init: `if (window === window.top && !sessionStorage.getItem('seeded')) {
+        localStorage.setItem(${JSON.stringify(PROFILE_KEY)}, ${JSON.stringify(text)});
+        sessionStorage.setItem('seeded', '1');
+      }`
+    });
+    await waitForText(page, 'Cal Factor: 500');
+    // The settings page writes the file back when it is left.
+    await tapView(page, ...SETTINGS);
+    await page.waitForFunction(() => Module.QW.view.x === 640, null, { timeout: 5000 });
+    await page.goBack();
+    await page.waitForFunction(() => Module.QW.view.x === 0, null, { timeout: 5000 });
+    const ini = await profile(page);
+    assert.strictEqual(iniValue(ini, 'units'), 'Ounce', what);
+    assert.strictEqual(iniValue(ini, 'calfactor'), '500', what);
+    assert.ok(ini.includes(`\nfake1=${kept}\n`), `${what}: ${JSON.stringify(ini)}`);
+    assert.deepStrictEqual(page.errors, []);
+    await page.context().close();
+  }
 });

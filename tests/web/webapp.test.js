@@ -1,9 +1,13 @@
 // The web app: Chromium finds the page installable (manifest, icons, service worker), and after
-// one visit the app starts with the network gone, seeing the network down as a phone would.
+// one visit the app starts with the network gone, seeing the network down as a phone would, or
+// with a network that hangs, fails or lies; a release is kept whole, checked file by file, and
+// each file is downloaded once.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { open, phone, waitForText } = require('./browser.js');
+const fs = require('fs');
+const path = require('path');
+const { open, phone, waitForText, WEB_DIR } = require('./browser.js');
 
 let env;
 test.before(async () => { env = await open(); });
@@ -38,5 +42,130 @@ test('after one visit the app starts offline', { timeout: 60000 }, async () => {
   assert.ok(failed.every((u) => !u.startsWith(env.url)), failed.join(' '));
   assert.strictEqual(await page.evaluate(() => navigator.onLine), false);
   assert.deepStrictEqual(page.errors, []);
+  await page.context().close();
+});
+
+const PROFILE = '[User]\nfirstrunhelp=shown\ndisableads=1\ncalfactor=500\n';
+const release = () => JSON.parse(/\/\*RELEASE\*\/([\s\S]*?)\/\*END\*\//.exec(fs.readFileSync(path.join(WEB_DIR, 'sw.js'), 'utf8'))[1]);
+
+// A visit that leaves the worker in control with the release kept.
+async function installed() {
+  const page = await phone(env, { profile: PROFILE, offline: true });
+  await waitForText(page, 'v16. Calibrated!', 30000);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10000 });
+  return page;
+}
+
+// What the worker keeps: cache name -> { path: SHA-256 of the kept body }.
+function kept(page) {
+  return page.evaluate(async () => {
+    const hex = (b) => Array.from(new Uint8Array(b), (x) => x.toString(16).padStart(2, '0')).join('');
+    const out = {};
+    for (const name of await caches.keys()) {
+      const cache = await caches.open(name);
+      out[name] = {};
+      for (const req of await cache.keys()) {
+        const body = await (await cache.match(req)).arrayBuffer();
+        out[name][new URL(req.url).pathname + new URL(req.url).search] = hex(await crypto.subtle.digest('SHA-256', body));
+      }
+    }
+    return out;
+  });
+}
+
+function releaseKept() {
+  const r = release();
+  const files = {};
+  for (const [f, hash] of Object.entries(r.files)) files[new URL(f, 'http://x/').pathname] = hash;
+  return { [`quillo-${r.version}`]: files };
+}
+
+test('the release is kept whole and checked, and an installed app starts whatever the network does', { timeout: 120000 }, async () => {
+  // [network, what every request gets]: dead, failing, or a captive portal answering 200 to all.
+  const networks = [
+    ['hanging', () => { env.server.hold = true; }],
+    ['failing', () => { env.server.pages.set('*', { status: 503, type: 'text/plain', body: 'busy' }); }],
+    ['a captive portal', () => { env.server.pages.set('*', { type: 'text/html', body: '<title>Log in</title>' }); }]
+  ];
+  for (const [what, network] of networks) {
+    const page = await installed();
+    assert.deepStrictEqual(await kept(page), releaseKept(), what);
+    network();
+    try {
+      await page.reload({ waitUntil: 'commit', timeout: 10000 });
+      await waitForText(page, 'v16. Calibrated!', 10000);
+      // Query variants are the same file: answered from the release, never kept beside it.
+      const art = Object.keys(release().files).find((f) => f.startsWith('art.'));
+      assert.strictEqual(await page.evaluate((f) => fetch(`${f}?v=${Math.random()}`).then((r) => r.status), art), 200);
+      assert.deepStrictEqual(await kept(page), releaseKept(), what);
+    } finally {
+      env.server.hold = false;
+      env.server.pages.delete('*');
+    }
+    await page.context().close();
+  }
+});
+
+test('an update that cannot arrive whole leaves the kept release as it was', { timeout: 60000 }, async () => {
+  const page = await installed();
+  const before = await kept(page);
+  // The next release lists a new app whose download fails halfway through the update.
+  const next = release();
+  next.version = 'next';
+  next.files['quillo.0000000000000000.wasm'] = '0'.repeat(64);
+  env.server.pages.set('/sw.js', {
+    type: 'text/javascript',
+    body: fs.readFileSync(path.join(WEB_DIR, 'sw.js'), 'utf8').replace(/\/\*RELEASE\*\/[\s\S]*?\/\*END\*\//, `/*RELEASE*/${JSON.stringify(next)}/*END*/`)
+  });
+  env.server.pages.set('/quillo.0000000000000000.wasm', { status: 503, type: 'text/plain', body: 'busy' });
+  try {
+    // The update is tried and fails: no new worker waits or takes over.
+    env.server.log.length = 0;
+    const waiting = await page.evaluate(async () => {
+      // (A new script address makes the browser fetch the worker now; the tests' browser makes
+      // no update checks of its own.)
+      const reg = await navigator.serviceWorker.register('sw.js?next').catch(() => navigator.serviceWorker.getRegistration());
+      for (let i = 0; i < 50 && reg.installing; ++i) await new Promise((resolve) => setTimeout(resolve, 100));
+      return !!reg.waiting || !!reg.installing;
+    });
+    assert.ok(env.server.log.some((e) => e.path === '/quillo.0000000000000000.wasm' && e.status === 503), JSON.stringify(env.server.log));
+    assert.strictEqual(waiting, false);
+    assert.deepStrictEqual(await kept(page), before);
+
+    // A release that arrives whole takes over, and the one before it is dropped.
+    const good = release();
+    good.version = 'good';
+    env.server.pages.set('/sw.js', {
+      type: 'text/javascript',
+      body: fs.readFileSync(path.join(WEB_DIR, 'sw.js'), 'utf8').replace(/\/\*RELEASE\*\/[\s\S]*?\/\*END\*\//, `/*RELEASE*/${JSON.stringify(good)}/*END*/`)
+    });
+    await page.evaluate(() => navigator.serviceWorker.register('sw.js?good'));
+    // (Polled from here: a page function that returns a promise counts as true at once.)
+    for (let i = 0; i < 100 && (await page.evaluate(() => caches.keys().then((k) => k.join()))) !== 'quillo-good'; ++i)
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    assert.deepStrictEqual((await kept(page))['quillo-good'], Object.values(before)[0]);
+  } finally {
+    env.server.pages.delete('/sw.js');
+    env.server.pages.delete('/quillo.0000000000000000.wasm');
+  }
+  await page.context().close();
+});
+
+test('each file is downloaded once, and a visit with nothing new downloads nothing but the worker', { timeout: 60000 }, async () => {
+  env.server.log.length = 0;
+  const page = await installed();
+  await page.waitForTimeout(500);
+  const sent = (log) => log.filter((e) => e.status === 200);
+  const first = sent(env.server.log);
+  const paths = first.map((e) => e.path);
+  assert.deepStrictEqual(paths.filter((p, i) => paths.indexOf(p) !== i), [], JSON.stringify(first));
+  env.server.log.length = 0;
+  await page.reload();
+  await waitForText(page, 'v16. Calibrated!', 30000);
+  await page.waitForTimeout(500);
+  assert.deepStrictEqual(sent(env.server.log).map((e) => e.path).filter((p) => p !== '/sw.js'), [], JSON.stringify(env.server.log));
+  console.log(`bytes sent: first visit ${first.reduce((n, e) => n + e.bytes, 0)} (${JSON.stringify(first)}), ` +
+              `repeat visit ${sent(env.server.log).reduce((n, e) => n + e.bytes, 0)} (${JSON.stringify(env.server.log)})`);
   await page.context().close();
 });

@@ -31,6 +31,7 @@ mergeInto(LibraryManager.library, {
   qw_now_ms: function () { return performance.now() - QW.started; },
   qw_wall_ms: function () { return Date.now(); },
   qw_tilt_y: function () { return QW.tilt; },
+  qw_sensor_state: function () { return QW.sensorState; },
   qw_display_width: function () { return Math.round(screen.width * (window.devicePixelRatio || 1)); },
   qw_display_height: function () { return Math.round(screen.height * (window.devicePixelRatio || 1)); },
   qw_online: function () { return navigator.onLine ? 1 : 0; },
@@ -50,11 +51,12 @@ mergeInto(LibraryManager.library, {
   qw_play_sound: function (name, len) { QW.playSound(QW.str(name, len)); },
   qw_note: function (text, len) { QW.note(QW.str(text, len)); },
 
-  qw_file_read: function (path, len, found) {
+  qw_file_read: function (path, len, found, size) {
     var v = null;
     try { v = localStorage.getItem(QW.STORE_PREFIX + QW.str(path, len)); } catch (e) { v = null; }
     HEAP32[found >> 2] = v === null ? 0 : 1;
-    return v === null ? 0 : QW.newString(v);
+    HEAP32[size >> 2] = 0;
+    return v === null ? 0 : QW.newString(v, size);
   },
   qw_file_write: function (path, plen, data, len) {
     try {

@@ -45,7 +45,7 @@ var QW = {
     QW.started = performance.now();
     addRunDependency('quillo-assets');
     var loadFonts = QW.loadFaces();
-    var loadArt = fetch('art.json').then(function (r) {
+    var loadArt = fetch(QW.file('art.json')).then(function (r) {
       if (!r.ok) throw new Error('art.json: ' + r.status);
       return r.json();
     }).then(function (art) { QW.art = art; });
@@ -69,11 +69,23 @@ var QW = {
       if (Module._quillo_web_fonts_loaded) Module._quillo_web_fonts_loaded();
     });
     return Promise.all(QW.FACES.map(function (f) {
-      var cut = new FontFace(QW.FONT, 'url(fonts/' + f.file + '-latin.woff2) format("woff2")',
+      var cut = new FontFace(QW.FONT, 'url(' + QW.file('fonts/' + f.file + '-latin.woff2') + ') format("woff2")',
                              { weight: f.weight, unicodeRange: QW_LATIN_RANGE });
       document.fonts.add(cut);
       return cut.load();
     }));
+  },
+
+  // The name a file of the page has in this release (the build names them after their content).
+  file: function (name) {
+    var files = window.QUILLO_FILES;
+    return (files && files[name]) || name;
+  },
+
+  // Installable and offline after the first visit (a secure page only: localhost or HTTPS). Asked
+  // once the app runs: the worker then keeps the files the page has just loaded, not fetched again.
+  registerWorker: function () {
+    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(function () {});
   },
 
   fail: function (text) {
@@ -113,14 +125,21 @@ var QW = {
     QW.box = { x: Math.floor((cw - w) / 2), y: Math.floor((ch - h) / 2), w: w, h: h, scale: w / vw };
   },
 
-  // --- strings across the boundary
-  str: function (ptr, len) { return len ? UTF8ToString(ptr, len) : ''; },
+  // --- strings across the boundary: always with their length, so a NUL inside is just a
+  // character; bytes that are not UTF-8 read as U+FFFD and a lone surrogate is sent as U+FFFD,
+  // each without taking its neighbours along.
+  decoder: new TextDecoder('utf-8'),
+  encoder: new TextEncoder(),
+  str: function (ptr, len) { return len ? QW.decoder.decode(HEAPU8.subarray(ptr, ptr + len)) : ''; },
   bytes: function (ptr, len) { return HEAPU8.slice(ptr, ptr + len); },
-  newString: function (s) {
+  // A malloc'd copy of the text's UTF-8, NUL-terminated; its byte length goes to *lenPtr if given.
+  newString: function (s, lenPtr) {
     if (s === null || s === undefined) return 0;
-    var n = lengthBytesUTF8(s) + 1;
-    var p = _malloc(n);
-    stringToUTF8(s, p, n);
+    var u8 = QW.encoder.encode(s);
+    var p = _malloc(u8.length + 1);
+    HEAPU8.set(u8, p);
+    HEAPU8[p + u8.length] = 0;
+    if (lenPtr) HEAP32[lenPtr >> 2] = u8.length;
     return p;
   },
   newBytes: function (u8) {
@@ -273,7 +292,7 @@ var QW = {
       }
       QW.partsPainted++;
     } else {
-      c.fillStyle = '#000000';
+      c.fillStyle = QW.rgba(r, g, b, 1);
       c.fillRect(0, 0, QW.canvas.width, QW.canvas.height);
       parts.push([box.x, box.y, box.w, box.h]);
     }
@@ -287,12 +306,47 @@ var QW = {
       c.fillRect(p[0], p[1], p[2], p[3]);
       if (strip) c.drawImage(strip, p[0] - box.x, p[1] - box.y, p[2], p[3], p[0], p[1], p[2], p[3]);
     });
+    QW.setBackdropColour(strip ? QW.topColour(strip) : [r, g, b]);
     QW.framesPainted++;
     c.setTransform(box.scale, 0, 0, box.scale, box.x - vx * box.scale, box.y - vy * box.scale);
   },
 
+  // The bars the view's shape leaves on the screen carry the finished frame's own edge rows (or
+  // columns) out to the screen's edges, backdrop and any dimming alike, so the app looks
+  // full-screen rather than boxed in.
+  extendEdges: function () {
+    var c = QW.ctx, src = QW.canvas, box = QW.box, cw = src.width, ch = src.height;
+    var below = ch - box.y - box.h, right = cw - box.x - box.w;
+    // Unsmoothed: a smoothed stretch would blend in the bar's own pixels from the last frame.
+    c.imageSmoothingEnabled = false;
+    if (box.y > 0) c.drawImage(src, box.x, box.y, box.w, 1, box.x, 0, box.w, box.y);
+    if (below > 0) c.drawImage(src, box.x, box.y + box.h - 1, box.w, 1, box.x, box.y + box.h, box.w, below);
+    if (box.x > 0) c.drawImage(src, box.x, box.y, 1, box.h, 0, box.y, box.x, box.h);
+    if (right > 0) c.drawImage(src, box.x + box.w - 1, box.y, 1, box.h, box.x + box.w, box.y, right, box.h);
+    c.imageSmoothingEnabled = true;
+  },
+
+  // The colour at the middle of a backdrop's top edge, where the phone's status bar meets it.
+  topColour: function (strip) {
+    if (!strip.topColour) strip.topColour = Array.from(strip.getContext('2d').getImageData(strip.width >> 1, 0, 1, 1).data.slice(0, 3));
+    return strip.topColour;
+  },
+
+  // The page around the canvas and the phone's status bar take the screen's colour.
+  backdropColour: '',
+  setBackdropColour: function (rgb) {
+    var hex = '#' + rgb.map(function (v) { return (0x100 | v).toString(16).slice(1); }).join('');
+    if (hex === QW.backdropColour) return;
+    QW.backdropColour = hex;
+    document.documentElement.style.background = hex;
+    document.body.style.background = hex;
+    var meta = document.querySelector('meta[name="theme-color"]');
+    if (meta) meta.setAttribute('content', hex);
+  },
+
   endFrame: function () {
     QW.ctx.restore();
+    QW.extendEdges();
     // For timing only: makes the canvas draw now rather than when the browser composites it.
     if (QW.rasteriseEachFrame) QW.ctx.getImageData(0, 0, 1, 1);
     QW.drawnTexts = QW.frameTexts;
@@ -300,6 +354,7 @@ var QW = {
       QW.firstFrameMs = performance.now();
       var p = document.getElementById('status');
       if (p) p.hidden = true;
+      QW.registerWorker();
     }
   },
 
@@ -532,6 +587,7 @@ var QW = {
     });
 
     window.addEventListener('devicemotion', QW.motion);
+    QW.watchSensor();
     document.addEventListener('copy', function () {
       var t = String(window.getSelection() || '');
       if (t) QW.clipboardText = t;
@@ -547,8 +603,25 @@ var QW = {
     var a = e.accelerationIncludingGravity;
     if (!a || a.y === null || a.y === undefined || !isFinite(a.y)) return;
     QW.sensorSeen = true;
+    QW.sensorState = 0;
     var sign = QW.isIos() ? -1 : 1;
     QW.tilt = Math.max(-1, Math.min(1, sign * a.y / QW.G));
+  },
+
+  // Whether the page knows the scale has no usable sensor: 0 a sensor reports (or it is not known
+  // yet), 1 none (no motion events in this browser, or none with a reading), 2 access refused.
+  sensorState: 0,
+  SENSOR_WAIT_MS: 1500,
+  watchSensor: function () {
+    if (typeof DeviceMotionEvent === 'undefined') { QW.sensorState = 1; return; }
+    // Where the browser asks for permission first, no reading comes before it is granted.
+    if (typeof DeviceMotionEvent.requestPermission === 'function') return;
+    QW.waitForReading();
+  },
+  waitForReading: function () {
+    setTimeout(function () {
+      if (!QW.sensorSeen && QW.sensorState === 0) QW.sensorState = 1;
+    }, QW.SENSOR_WAIT_MS);
   },
 
   isIos: function () {
@@ -562,8 +635,15 @@ var QW = {
         typeof DeviceMotionEvent.requestPermission === 'function') {
       QW.motionAsked = true;
       DeviceMotionEvent.requestPermission().then(function (state) {
-        if (state !== 'granted') QW.note('quillo: motion in this browser: permission refused; the scale reads level');
-      }, function () {});
+        if (state === 'granted') {
+          if (QW.sensorState === 2) QW.sensorState = 0;
+          QW.waitForReading();
+          return;
+        }
+        // Asked again on the next tap: a browser that allows it asks the user once more.
+        QW.sensorState = 2;
+        QW.motionAsked = false;
+      }, function () { QW.motionAsked = false; });
     }
     if (QW.audio && QW.audio.state === 'suspended') QW.audio.resume();
   },
@@ -573,8 +653,13 @@ var QW = {
     QW.textInput = !!on;
     QW.entry.value = text;
     QW.entry.inputMode = numeric ? 'decimal' : 'text';
-    if (on) QW.entry.focus();
-    else QW.entry.blur();
+    if (on) {
+      QW.entry.focus();
+      // The default is selected, as a phone's own fields select it: typing replaces it.
+      QW.entry.select();
+    } else {
+      QW.entry.blur();
+    }
   },
 
   // --- sound: the same two short tones as the desktop, made with Web Audio
@@ -596,16 +681,11 @@ var QW = {
   },
 
   // --- HTTP: fetch with a size and a time limit; the answer goes back into the app
-  httpGet: function (id, url, image, maxBytes, timeoutMs) {
-    var abort = new AbortController();
-    var timer = setTimeout(function () { abort.abort(); }, timeoutMs);
-    var fail = function () {
-      clearTimeout(timer);
-      if (image) Module._quillo_web_image_done(id, 0, 0, 0);
-      else Module._quillo_web_http_done(id, 0, 0, 0);
-    };
-    fetch(url, { signal: abort.signal, credentials: 'omit' }).then(function (res) {
-      if (!res.ok || !res.body) return Promise.reject(new Error('status ' + res.status));
+
+  // The body of a GET, read as it streams in and given up (the download stopped) past maxBytes.
+  readLimited: function (url, abort, maxBytes) {
+    return fetch(url, { signal: abort.signal, credentials: 'omit' }).then(function (res) {
+      if (!res.ok || !res.body) throw new Error('status ' + res.status);
       var reader = res.body.getReader(), parts = [], total = 0;
       var pump = function () {
         return reader.read().then(function (step) {
@@ -621,9 +701,30 @@ var QW = {
         parts.forEach(function (p) { body.set(p, at); at += p.length; });
         return body;
       });
-    }).then(function (body) {
+    });
+  },
+
+  // Whether a downloaded picture's header gives a size the app takes (the desktop's own rule),
+  // so an enormous picture is refused before a single pixel of it is made.
+  pictureFits: function (body) {
+    var p = QW.newBytes(body);
+    var ok = Module._quillo_web_picture_fits(p, body.length);
+    _free(p);
+    return ok !== 0;
+  },
+
+  httpGet: function (id, url, image, maxBytes, timeoutMs) {
+    var abort = new AbortController();
+    var timer = setTimeout(function () { abort.abort(); }, timeoutMs);
+    var fail = function () {
+      clearTimeout(timer);
+      if (image) Module._quillo_web_image_done(id, 0, 0, 0);
+      else Module._quillo_web_http_done(id, 0, 0, 0);
+    };
+    QW.readLimited(url, abort, maxBytes).then(function (body) {
       clearTimeout(timer);
       if (image) {
+        if (!QW.pictureFits(body)) { fail(); return; }
         return createImageBitmap(new Blob([body])).then(function (bmp) {
           Module._quillo_web_image_done(id, QW.addPicture(bmp, bmp.width, bmp.height), bmp.width, bmp.height);
         }, fail);
@@ -681,34 +782,43 @@ var QW = {
 
   webviewCreate: function (url, maxBytes, timeoutMs) {
     QW.webviewDestroy();
+    QW.webview = { frame: null, place: null, title: '', maxBytes: maxBytes, timeoutMs: timeoutMs, serial: 0, titleAbort: null };
+    QW.webviewNavigate(url, 0);
+  },
+
+  // Each address gets a frame of its own: a frame's first page replaces its blank start, while a
+  // new address in the same frame would add an entry to the tab's history and swallow a back press.
+  webviewFrame: function (url, was) {
     var f = document.createElement('iframe');
-    // Its page may run scripts and open windows, but never take the app's own page away.
-    f.setAttribute('sandbox', 'allow-scripts allow-same-origin allow-popups allow-popups-to-escape-sandbox allow-forms');
-    f.setAttribute('scrolling', 'no');
+    // Its page may run scripts and open windows, but never reach the app's own page or storage:
+    // without same-origin it runs as an origin of its own even when it is served from the app's.
+    f.setAttribute('sandbox', 'allow-scripts allow-popups allow-popups-to-escape-sandbox allow-forms');
+    f.setAttribute('scrolling', was ? was.getAttribute('scrolling') : 'no');
     f.setAttribute('allowtransparency', 'true');
     f.className = 'webview';
-    f.hidden = true;
-    document.body.appendChild(f);
-    QW.webview = { frame: f, place: null, title: '', maxBytes: maxBytes, timeoutMs: timeoutMs, serial: 0 };
-    QW.webviewNavigate(url, 0);
+    f.hidden = was ? was.hidden : true;
+    if (was) f.style.cssText = was.style.cssText;
+    f.src = url;
+    if (was) was.replaceWith(f);
+    else document.body.appendChild(f);
+    return f;
   },
 
   webviewNavigate: function (url, reload) {
     var v = QW.webview;
     if (!v) return;
-    if (reload) v.frame.src = 'about:blank';
-    v.frame.src = url;
-    // The title of a page from elsewhere is hidden from the app: it is read from a copy.
+    v.frame = QW.webviewFrame(url, v.frame);
+    // The title of a page from elsewhere is hidden from the app: it is read from a copy, at most
+    // maxBytes of it (a larger page has no title the app may use).
     var serial = ++v.serial;
     v.title = '';
-    var abort = new AbortController();
+    if (v.titleAbort) v.titleAbort.abort();
+    var abort = v.titleAbort = new AbortController();
     var timer = setTimeout(function () { abort.abort(); }, v.timeoutMs);
-    fetch(url, { signal: abort.signal, credentials: 'omit' }).then(function (res) {
-      if (!res.ok) throw new Error('status ' + res.status);
-      return res.text();
-    }).then(function (text) {
+    QW.readLimited(url, abort, v.maxBytes).then(function (body) {
       clearTimeout(timer);
-      if (serial !== v.serial || QW.webview !== v || text.length > v.maxBytes) return;
+      if (serial !== v.serial || QW.webview !== v) return;
+      var text = new TextDecoder().decode(body);
       var t = new DOMParser().parseFromString(text, 'text/html').querySelector('title');
       v.title = t ? t.textContent.trim() : '';
     }).catch(function () { clearTimeout(timer); });
@@ -732,6 +842,7 @@ var QW = {
 
   webviewDestroy: function () {
     if (!QW.webview) return;
+    if (QW.webview.titleAbort) QW.webview.titleAbort.abort();
     QW.webview.frame.remove();
     QW.webview = null;
   },
@@ -752,7 +863,7 @@ var QW = {
     QW.loopRunning = false;
     var c = QW.ctx;
     c.setTransform(1, 0, 0, 1, 0, 0);
-    c.fillStyle = '#000000';
+    c.fillStyle = QW.backdropColour || '#0e1a2a';
     c.fillRect(0, 0, QW.canvas.width, QW.canvas.height);
     var p = document.getElementById('status');
     if (p) { p.textContent = message; p.hidden = false; }
@@ -760,4 +871,11 @@ var QW = {
 };
 
 Module['preRun'] = (Module['preRun'] || []).concat([QW.boot]);
+Module['locateFile'] = function (name, prefix) { return prefix + QW.file(name); };
+// The compiled app failed to arrive or to start (its file refused, cut short, or not code).
+Module['onAbort'] = function (what) {
+  if (QW.firstFrameMs) return;
+  var file = /wasm/.test(String(what)) ? 'quillo.wasm' : 'quillo.js';
+  QW.fail('The app could not load its code (' + file + ').');
+};
 Module['QW'] = QW;
