@@ -1,5 +1,7 @@
 #include "ads/webviewads.h"
 
+#include "engine/semantics.h"
+
 #include <algorithm>
 
 #include "ads/ad_title.h"
@@ -246,6 +248,10 @@ void WebViewAds::describe(engine::FieldSink& f) const {
     f.set("offline_picture", offline_picture);
     f.set("picture_request", picture_request != platform::kNoHandle);
     f.set("leaving", leaving);
+}
+
+void WebViewAds::describe_semantics(engine::SemanticList& out) const {
+    out.add(platform::Role::button, "Continue", bbox()).disabled = !ready;
 }
 
 }  // namespace quillo::ads

@@ -24,6 +24,9 @@ protected:
     bool hides_banner() const override { return false; }
     std::string shown() const override;
     double text_limit_dx() const override;
+
+protected:
+    std::string spoken_name() const override { return "Value"; }
 };
 
 }  // namespace quillo::converter

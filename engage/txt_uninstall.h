@@ -14,6 +14,9 @@ public:
 protected:
     void open() override;
     const char* placeholder() const override { return "Please Select.."; }
+
+protected:
+    std::string spoken_name() const override { return "Reason"; }
 };
 
 }  // namespace quillo::engage

@@ -1,5 +1,7 @@
 #include "shell/btnloader.h"
 
+#include "engine/semantics.h"
+
 #include <cmath>
 #include <vector>
 
@@ -132,6 +134,18 @@ void btnloader::on_draw(platform::Canvas& canvas) {
     draw_panel(canvas);
 }
 
+std::string btnloader::phase_line() const {
+    const AppState& s = app.state;
+    return s.status == 1 ? "Leave phone in neutral position" : "Place Calibration Weight (" + s.calweight + "MG)";
+}
+
+double btnloader::seconds_left() const {
+    const CalibrationClock* clock = app.engine.find<CalibrationClock>();
+    const double started = clock ? clock->phase_started_ms() : app.platform.now_ms();
+    const double passed = (app.platform.now_ms() - started) / 1000;
+    return std::round(app.state.caltimeleft - passed) + 0.0;  // never "-0"
+}
+
 void btnloader::draw_panel(platform::Canvas& canvas) const {
     const engine::View& view = app.engine.view;
     const AppState& s = app.state;
@@ -139,17 +153,10 @@ void btnloader::draw_panel(platform::Canvas& canvas) const {
     canvas.rect(l, 455, r, 605, platform::colors::black, 0.8);
     canvas.rect(l, 455, r, 605, platform::colors::silver, 1, true);
     if (s.status == 1 || s.status == 2) {
-        canvas.text(mid, 470,
-                    s.status == 1 ? "Leave phone in neutral position"
-                                  : "Place Calibration Weight (" + s.calweight + "MG)",
-                    platform::centred_style(platform::Font::normal));
+        canvas.text(mid, 470, phase_line(), platform::centred_style(platform::Font::normal));
         canvas.text(view.x + 160, 520, "Please Wait", platform::centred_style(platform::Font::normal));
         canvas.text(view.x + 480, 520, "Seconds....", platform::centred_style(platform::Font::normal));
-        const CalibrationClock* clock = app.engine.find<CalibrationClock>();
-        const double started = clock ? clock->phase_started_ms() : app.platform.now_ms();
-        const double passed = (app.platform.now_ms() - started) / 1000;
-        const double left = std::round(s.caltimeleft - passed) + 0.0;  // never "-0"
-        canvas.text(mid, 515, number_text(left), platform::centred_style(platform::Font::large));
+        canvas.text(mid, 515, number_text(seconds_left()), platform::centred_style(platform::Font::large));
         canvas.text(mid, 570, s.calibration_message, platform::centred_style(platform::Font::small));
     } else if (s.calibrated == 0) {
         canvas.text(mid, 490, "Please calibrate first!", platform::centred_style(platform::Font::large));
@@ -167,6 +174,20 @@ void btnloader::describe(engine::FieldSink& fields) const {
     if (msg == platform::kNoHandle) fields.null("msg");
     else fields.set("msg", msg);
     fields.set("title_scale", xscale);
+}
+
+void btnloader::describe_semantics(engine::SemanticList& out) const {
+    // The status panel on the main page, as it reads now.
+    const AppState& s = app.state;
+    std::string shown;
+    if (s.status == 1 || s.status == 2)
+        shown = phase_line() + ". Please Wait " + number_text(seconds_left()) + " Seconds.";
+    else if (s.calibrated == 0)
+        shown = "Please calibrate first!";
+    else
+        shown = calibrated_panel_text(s, app.android());
+    const double page = shell::pages::kMainPage;
+    out.add(platform::Role::readout, "Status", engine::Box{page + 55, 455, page + engine::kRoomWidth - 55, 605}).value = shown;
 }
 
 }  // namespace quillo::shell

@@ -11,6 +11,7 @@ namespace quillo::shell {
 
 class btnloader final : public MainController {
 public:
+    void describe_semantics(engine::SemanticList& out) const override;
     explicit btnloader(App& app);
 
     void on_create() override;
@@ -28,6 +29,8 @@ public:
 
 private:
     void load_settings();
+    std::string phase_line() const;  // the running calibration phase's instruction
+    double seconds_left() const;     // of the running calibration phase, whole
     void draw_panel(platform::Canvas& canvas) const;
 };
 

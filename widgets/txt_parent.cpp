@@ -1,5 +1,7 @@
 #include "widgets/txt_parent.h"
 
+#include "engine/semantics.h"
+
 #include "shell/helpers.h"
 
 namespace quillo::widgets {
@@ -56,6 +58,20 @@ void txt_parent::on_draw(platform::Canvas& canvas) {
 void txt_parent::describe(engine::FieldSink& f) const {
     f.set("txt", txt);
     f.set("value", value_);
+}
+
+std::string txt_parent::spoken_name() const {
+    if (const char* l = label().text) {
+        std::string text = l;
+        if (!text.empty() && text.back() == ':') text.pop_back();
+        return text;
+    }
+    if (const char* p = placeholder()) return p;
+    return prompt();
+}
+
+void txt_parent::describe_semantics(engine::SemanticList& out) const {
+    out.add(platform::Role::text_field, spoken_name(), bbox()).value = value_;
 }
 
 }  // namespace quillo::widgets

@@ -28,6 +28,7 @@ namespace quillo::widgets {
 
 class txt_parent : public shell::Obj {
 public:
+    void describe_semantics(engine::SemanticList& out) const override;
     static constexpr double kValueDx = 125, kValueDy = 7;
     static constexpr double kValueMargin = 12;  // kept free at the field's right end
     static constexpr double kLabelDy = 15;
@@ -58,6 +59,8 @@ protected:
     virtual bool clicks() const { return true; }
     virtual const char* placeholder() const { return nullptr; }
     virtual Label label() const { return {}; }
+    // What a screen reader calls the field: its label, else its placeholder, else its prompt.
+    virtual std::string spoken_name() const;
 
     // Asks the text dialog; only the newest dialog's answer counts.
     void ask();

@@ -1,5 +1,7 @@
 #include "scales/digital/btn_calibrate.h"
 
+#include "engine/semantics.h"
+
 #include <cmath>
 
 #include "ads/ads.h"
@@ -112,6 +114,10 @@ void btn_calibrate::describe(engine::FieldSink& fields) const {
     fields.set("centre", centre);
     if (msg == platform::kNoHandle) fields.null("msg");
     else fields.set("msg", msg);
+}
+
+void btn_calibrate::describe_semantics(engine::SemanticList& out) const {
+    out.add(platform::Role::button, "Calibrate", bbox()).disabled = st().status != 0;
 }
 
 }  // namespace quillo::digital

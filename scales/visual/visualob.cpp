@@ -1,5 +1,7 @@
 #include "scales/visual/visualob.h"
 
+#include "engine/semantics.h"
+
 #include "ads/ads.h"
 #include "art/art_table.h"
 #include "scales/digital/digital.h"
@@ -220,6 +222,32 @@ void visualob::tare() {
     }
 }
 
+visualob::PanelLines visualob::panel_lines() const {
+    const shell::AppState& s = app.state;
+    PanelLines lines;
+    switch (s.status) {
+        case 0:
+            lines.first = "Press Start";
+            lines.second = calibrating() ? "Calibration in progress.." : "Visual Digital Scales";
+            break;
+        case 1:
+            lines.first = "Set Centre Line";
+            lines.second = "And Two Reference Points";
+            break;
+        case 2:
+            lines.first = "Set Weighted Line";
+            lines.second = "And Check Reference Points";
+            break;
+        case 3:
+            // Read every frame, so a change of unit shows at once.
+            if (has_reading) lines.first = digital::reading_format(s.weight, s.units, s.decimals);
+            lines.second = std::string(shell::display_unit(s.units));
+            break;
+        default: break;
+    }
+    return lines;
+}
+
 void visualob::draw_panel(platform::Canvas& canvas) const {
     using platform::colors::silver;
     using platform::colors::white;
@@ -227,27 +255,8 @@ void visualob::draw_panel(platform::Canvas& canvas) const {
     canvas.rect(kPanelLeft, kPanelTop, kPanelRight, kPanelBottom, white, 1, true);
     const double mid = engine().room_width() / 2;
     const shell::AppState& s = app.state;
-    std::string first, second;
-    switch (s.status) {
-        case 0:
-            first = "Press Start";
-            second = calibrating() ? "Calibration in progress.." : "Visual Digital Scales";
-            break;
-        case 1:
-            first = "Set Centre Line";
-            second = "And Two Reference Points";
-            break;
-        case 2:
-            first = "Set Weighted Line";
-            second = "And Check Reference Points";
-            break;
-        case 3:
-            // Read every frame, so a change of unit shows at once.
-            if (has_reading) first = digital::reading_format(s.weight, s.units, s.decimals);
-            second = std::string(shell::display_unit(s.units));
-            break;
-        default: break;
-    }
+    const PanelLines lines = panel_lines();
+    const std::string &first = lines.first, &second = lines.second;
     const Font big = s.status == 3 ? Font::readout : Font::large;
     if (!first.empty()) canvas.text(mid, kFirstLineY, first, platform::centred_style(big, white));
     if (!second.empty()) canvas.text(mid, kSecondLineY, second, platform::centred_style(Font::normal, silver));
@@ -306,6 +315,13 @@ void visualob::describe(engine::FieldSink& f) const {
     handle("weight_message", weight_message);
     handle("second_question", second_question);
     handle("demo_question", demo_question);
+}
+
+void visualob::describe_semantics(engine::SemanticList& out) const {
+    out.add(platform::Role::button, look == Look::ok ? "OK" : "Start", bbox());
+    const PanelLines lines = panel_lines();
+    const std::string shown = lines.second.empty() ? lines.first : lines.first + " " + lines.second;
+    out.add(platform::Role::readout, "Status", engine::Box{kPanelLeft, kPanelTop, kPanelRight, kPanelBottom}).value = shown;
 }
 
 }  // namespace quillo::visual

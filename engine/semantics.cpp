@@ -1,0 +1,84 @@
+#include "engine/semantics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/engine.h"
+#include "engine/keyboard_focus.h"
+
+namespace quillo::engine {
+namespace {
+// Rows of reading order: tops this close together read as one row, left to right.
+constexpr double kRowHeight = 24;
+
+bool holds_others(platform::Role r) { return r == platform::Role::dialog || r == platform::Role::list; }
+}  // namespace
+
+void SemanticList::begin(const Instance* owner) { owner_ = owner; }
+
+platform::SemanticNode& SemanticList::add(platform::Role role, std::string_view name, const Box& box) {
+    if (used_ == nodes_.size()) {
+        nodes_.emplace_back();
+        owners_.push_back(nullptr);
+    }
+    platform::SemanticNode& n = nodes_[used_];
+    owners_[used_] = owner_;
+    ++used_;
+    // Field by field, so the texts keep their memory from the frame before.
+    n.role = role;
+    n.name.assign(name);
+    n.value.clear();
+    n.checked = -1;
+    n.disabled = n.modal = false;
+    n.level = n.levels = 0;
+    n.step = 0;
+    n.left = box.left, n.top = box.top, n.right = box.right, n.bottom = box.bottom;
+    return n;
+}
+
+void SemanticsHandOver::gather(const Engine& engine) {
+    list_.used_ = 0;
+    list_.modal_owner_ = nullptr;
+    for (const auto& p : engine.instances()) {
+        if (p->destroyed() || !p->active() || !p->visible) continue;
+        const std::size_t before = list_.used_;
+        list_.begin(p.get());
+        p->describe_semantics(list_);
+        for (std::size_t i = before; i < list_.used_; ++i)
+            if (list_.nodes_[i].modal) list_.modal_owner_ = p.get();  // the newest pop-up is on top
+    }
+    list_.begin(nullptr);
+
+    const View& v = engine.view;
+    order_.clear();
+    for (std::size_t i = 0; i < list_.used_; ++i) {
+        platform::SemanticNode& n = list_.nodes_[i];
+        if (list_.modal_owner_ && list_.owners_[i] != list_.modal_owner_) continue;
+        n.left -= v.x, n.right -= v.x, n.top -= v.y, n.bottom -= v.y;
+        if (n.right <= 0 || n.left >= v.w || n.bottom <= 0 || n.top >= v.h) continue;
+        order_.push_back(i);
+    }
+    const auto& nodes = list_.nodes_;
+    std::stable_sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
+        const platform::SemanticNode &x = nodes[a], &y = nodes[b];
+        const double rx = std::floor(x.top / kRowHeight), ry = std::floor(y.top / kRowHeight);
+        if (rx != ry) return rx < ry;
+        if (holds_others(x.role) != holds_others(y.role)) return holds_others(x.role);
+        return x.left < y.left;
+    });
+    next_.nodes.resize(order_.size());
+    for (std::size_t i = 0; i < order_.size(); ++i) next_.nodes[i] = nodes[order_[i]];
+    next_.focused = -1;
+}
+
+void SemanticsHandOver::after_draw(Engine& engine, KeyboardFocus& focus, platform::Canvas& canvas) {
+    gather(engine);
+    focus.follow(next_);
+    focus.draw(canvas, next_, engine.view);
+    if (next_ == shown_) return;
+    std::swap(next_, shown_);
+    ++hand_overs_;
+    engine.platform().show_semantics(shown_);
+}
+
+}  // namespace quillo::engine
