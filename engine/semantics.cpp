@@ -1,14 +1,14 @@
 #include "engine/semantics.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstddef>
 
 #include "engine/engine.h"
 #include "engine/keyboard_focus.h"
 
 namespace quillo::engine {
 namespace {
-// Rows of reading order: tops this close together read as one row, left to right.
+// Rows of reading order: tops this close together read as one row.
 constexpr double kRowHeight = 24;
 
 bool holds_others(platform::Role r) { return r == platform::Role::dialog || r == platform::Role::list; }
@@ -58,14 +58,22 @@ void SemanticsHandOver::gather(const Engine& engine) {
         if (n.right <= 0 || n.left >= v.w || n.bottom <= 0 || n.top >= v.h) continue;
         order_.push_back(i);
     }
+    // Rows: from the top, a node whose top is within a row's height of the row's first top
+    // joins it; within a row, a container comes before what it holds, then left to right.
     const auto& nodes = list_.nodes_;
-    std::stable_sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
-        const platform::SemanticNode &x = nodes[a], &y = nodes[b];
-        const double rx = std::floor(x.top / kRowHeight), ry = std::floor(y.top / kRowHeight);
-        if (rx != ry) return rx < ry;
-        if (holds_others(x.role) != holds_others(y.role)) return holds_others(x.role);
-        return x.left < y.left;
-    });
+    std::stable_sort(order_.begin(), order_.end(),
+                     [&](std::size_t a, std::size_t b) { return nodes[a].top < nodes[b].top; });
+    for (std::size_t row = 0; row < order_.size();) {
+        std::size_t end = row + 1;
+        while (end < order_.size() && nodes[order_[end]].top - nodes[order_[row]].top < kRowHeight) ++end;
+        std::stable_sort(order_.begin() + static_cast<std::ptrdiff_t>(row), order_.begin() + static_cast<std::ptrdiff_t>(end),
+                         [&](std::size_t a, std::size_t b) {
+                             const platform::SemanticNode &x = nodes[a], &y = nodes[b];
+                             if (holds_others(x.role) != holds_others(y.role)) return holds_others(x.role);
+                             return x.left < y.left;
+                         });
+        row = end;
+    }
     next_.nodes.resize(order_.size());
     for (std::size_t i = 0; i < order_.size(); ++i) next_.nodes[i] = nodes[order_[i]];
     next_.focused = -1;

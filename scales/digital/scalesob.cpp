@@ -126,7 +126,7 @@ void scalesob::describe(engine::FieldSink& fields) const {
 
 void scalesob::describe_semantics(engine::SemanticList& out) const {
     const shell::AppState& s = app.state;
-    const std::string shown = s.status == 1 ? std::string("TARING") : reading_format(s.weight, s.units, s.decimals);
+    const std::string shown = s.status == 1 ? std::string("TARING") : spoken_reading(s.weight, s.units, s.decimals);
     out.add(platform::Role::readout, "Weight", engine::Box{kPanelLeft, kPanelTop, kPanelRight, kPanelBottom}).value = shown;
     out.add(platform::Role::readout, "Weight", engine::Box{kPage, 0, 2 * kPage, engine().room_height()}).value = shown;
 }

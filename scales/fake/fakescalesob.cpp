@@ -155,7 +155,7 @@ void fakescalesob::describe_semantics(engine::SemanticList& out) const {
     const shell::AppState& s = app.state;
     const engine::Box box{x - 200, y + kReadingDy - 60, x + 200, y + kUnitDy + 30};
     out.add(platform::Role::readout, "Weight", box).value =
-        s.status == 1 ? std::string("TARING") : digital::reading_format(s.weight, s.units, s.decimals);
+        s.status == 1 ? std::string("TARING") : digital::spoken_reading(s.weight, s.units, s.decimals);
     out.add(platform::Role::button, "Scale", bbox());
 }
 
