@@ -26,7 +26,7 @@ protected:
     double text_limit_dx() const override;
 
 protected:
-    std::string spoken_name() const override { return "Value"; }
+    std::string_view spoken_name() const override { return "Value"; }
 };
 
 }  // namespace quillo::converter

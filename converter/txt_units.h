@@ -18,7 +18,7 @@ protected:
     double text_limit_dx() const override;
 
 protected:
-    std::string spoken_name() const override { return role == Role::from ? "From unit" : "To unit"; }
+    std::string_view spoken_name() const override { return role == Role::from ? "From unit" : "To unit"; }
 };
 
 }  // namespace quillo::converter

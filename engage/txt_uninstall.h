@@ -16,7 +16,7 @@ protected:
     const char* placeholder() const override { return "Please Select.."; }
 
 protected:
-    std::string spoken_name() const override { return "Reason"; }
+    std::string_view spoken_name() const override { return "Reason"; }
 };
 
 }  // namespace quillo::engage

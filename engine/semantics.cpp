@@ -39,8 +39,16 @@ platform::SemanticNode& SemanticList::add(platform::Role role, std::string_view 
 void SemanticsHandOver::gather(const Engine& engine) {
     list_.used_ = 0;
     list_.modal_owner_ = nullptr;
+    const View& v = engine.view;
+    const Box seen{v.x, v.y, v.x + v.w, v.y + v.h};
     for (const auto& p : engine.instances()) {
         if (p->destroyed() || !p->active() || !p->visible) continue;
+        // What an object describes stands on its picture or beside it: one whose picture is
+        // wholly out of sight (on another page) is not asked. One without a picture always is.
+        if (p->sprite) {
+            const Box b = p->bbox();
+            if (b.right > b.left && b.bottom > b.top && !b.overlaps(seen)) continue;
+        }
         const std::size_t before = list_.used_;
         list_.begin(p.get());
         p->describe_semantics(list_);
@@ -49,7 +57,6 @@ void SemanticsHandOver::gather(const Engine& engine) {
     }
     list_.begin(nullptr);
 
-    const View& v = engine.view;
     order_.clear();
     for (std::size_t i = 0; i < list_.used_; ++i) {
         platform::SemanticNode& n = list_.nodes_[i];
@@ -60,18 +67,20 @@ void SemanticsHandOver::gather(const Engine& engine) {
     }
     // Rows: from the top, a node whose top is within a row's height of the row's first top
     // joins it; within a row, a container comes before what it holds, then left to right.
+    // (std::sort with the gathering order as the last word: stable, and no buffer to allocate.)
     const auto& nodes = list_.nodes_;
-    std::stable_sort(order_.begin(), order_.end(),
-                     [&](std::size_t a, std::size_t b) { return nodes[a].top < nodes[b].top; });
+    std::sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
+        return nodes[a].top != nodes[b].top ? nodes[a].top < nodes[b].top : a < b;
+    });
     for (std::size_t row = 0; row < order_.size();) {
         std::size_t end = row + 1;
         while (end < order_.size() && nodes[order_[end]].top - nodes[order_[row]].top < kRowHeight) ++end;
-        std::stable_sort(order_.begin() + static_cast<std::ptrdiff_t>(row), order_.begin() + static_cast<std::ptrdiff_t>(end),
-                         [&](std::size_t a, std::size_t b) {
-                             const platform::SemanticNode &x = nodes[a], &y = nodes[b];
-                             if (holds_others(x.role) != holds_others(y.role)) return holds_others(x.role);
-                             return x.left < y.left;
-                         });
+        std::sort(order_.begin() + static_cast<std::ptrdiff_t>(row), order_.begin() + static_cast<std::ptrdiff_t>(end),
+                  [&](std::size_t a, std::size_t b) {
+                      const platform::SemanticNode &x = nodes[a], &y = nodes[b];
+                      if (holds_others(x.role) != holds_others(y.role)) return holds_others(x.role);
+                      return x.left != y.left ? x.left < y.left : a < b;
+                  });
         row = end;
     }
     next_.nodes.resize(order_.size());

@@ -1,7 +1,8 @@
 // The screen's description for screen readers and the keyboard, gathered each frame from the
 // instances' describe_semantics() and handed to the platform only when it changed.
 //
-// Gathering: every live, active, visible instance adds its nodes in room coordinates; they are
+// Gathering: every live, active, visible instance adds its nodes in room coordinates (one whose
+// picture is wholly outside the view is not asked: its nodes stand on or beside it); they are
 // moved into view coordinates, those wholly outside the view are left out, and the rest are
 // put in reading order (rows from the top, then left to right; a container before what it
 // holds). While an instance describes a modal node, only that instance's nodes are kept: what

@@ -90,6 +90,9 @@ void btnloader::on_room_start() {
 
 void btnloader::on_step() {
     if (xscale < kTitleFull) xscale += 0.02;
+    // Once a frame, for the panel's drawing and its description alike.
+    const AppState& s = app.state;
+    if (s.calibrated != 0 && s.status != 1 && s.status != 2) calibrated_text_ = calibrated_panel_text(s, app.android());
 }
 
 void btnloader::on_press() {
@@ -161,7 +164,7 @@ void btnloader::draw_panel(platform::Canvas& canvas) const {
     } else if (s.calibrated == 0) {
         canvas.text(mid, 490, "Please calibrate first!", platform::centred_style(platform::Font::large));
     } else {
-        canvas.text(mid, 475, calibrated_panel_text(s, app.android()), platform::centred_style(platform::Font::normal));
+        canvas.text(mid, 475, calibrated_text_, platform::centred_style(platform::Font::normal));
     }
 }
 
@@ -177,17 +180,18 @@ void btnloader::describe(engine::FieldSink& fields) const {
 }
 
 void btnloader::describe_semantics(engine::SemanticList& out) const {
-    // The status panel on the main page, as it reads now.
+    // The status panel, as it reads now; like the panel, only on the main page.
+    if (engine().view.x != shell::pages::kMainPage) return;
     const AppState& s = app.state;
-    std::string shown;
+    const double page = shell::pages::kMainPage;
+    std::string& shown =
+        out.add(platform::Role::readout, "Status", engine::Box{page + 55, 455, page + engine::kRoomWidth - 55, 605}).value;
     if (s.status == 1 || s.status == 2)
         shown = phase_line() + ". Please Wait " + number_text(seconds_left()) + " Seconds.";
     else if (s.calibrated == 0)
         shown = "Please calibrate first!";
     else
-        shown = calibrated_panel_text(s, app.android());
-    const double page = shell::pages::kMainPage;
-    out.add(platform::Role::readout, "Status", engine::Box{page + 55, 455, page + engine::kRoomWidth - 55, 605}).value = shown;
+        shown = calibrated_text_;
 }
 
 }  // namespace quillo::shell

@@ -15,7 +15,7 @@ protected:
     const char* placeholder() const override { return "e.g 6000"; }
 
 protected:
-    std::string spoken_name() const override { return "Calibration weight"; }
+    std::string_view spoken_name() const override { return "Calibration weight"; }
 };
 
 }  // namespace quillo::widgets

@@ -15,7 +15,7 @@ protected:
     const char* placeholder() const override { return "e.g 2 for 0.22"; }
 
 protected:
-    std::string spoken_name() const override { return "Decimal places"; }
+    std::string_view spoken_name() const override { return "Decimal places"; }
 };
 
 }  // namespace quillo::widgets

@@ -60,14 +60,14 @@ void txt_parent::describe(engine::FieldSink& f) const {
     f.set("value", value_);
 }
 
-std::string txt_parent::spoken_name() const {
+std::string_view txt_parent::spoken_name() const {
     if (const char* l = label().text) {
-        std::string text = l;
-        if (!text.empty() && text.back() == ':') text.pop_back();
+        std::string_view text = l;
+        if (!text.empty() && text.back() == ':') text.remove_suffix(1);
         return text;
     }
     if (const char* p = placeholder()) return p;
-    return prompt();
+    return name();
 }
 
 void txt_parent::describe_semantics(engine::SemanticList& out) const {

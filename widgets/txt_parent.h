@@ -59,8 +59,8 @@ protected:
     virtual bool clicks() const { return true; }
     virtual const char* placeholder() const { return nullptr; }
     virtual Label label() const { return {}; }
-    // What a screen reader calls the field: its label, else its placeholder, else its prompt.
-    virtual std::string spoken_name() const;
+    // What a screen reader calls the field: its label (without the colon), else its placeholder.
+    virtual std::string_view spoken_name() const;
 
     // Asks the text dialog; only the newest dialog's answer counts.
     void ask();

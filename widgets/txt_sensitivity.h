@@ -15,7 +15,7 @@ protected:
     bool clicks() const override { return false; }
 
 protected:
-    std::string spoken_name() const override { return "Sensitivity"; }
+    std::string_view spoken_name() const override { return "Sensitivity"; }
 };
 
 }  // namespace quillo::widgets
