@@ -17,9 +17,10 @@ target_link_libraries(quillo_web_platform PUBLIC quillo_platform)
 add_executable(quillo-web ${CMAKE_SOURCE_DIR}/apps/quillo-web/main.cpp ${CMAKE_SOURCE_DIR}/platform/web/web_events.cpp)
 target_link_libraries(quillo-web PRIVATE quillo_web_platform quillo_assembly)
 set_target_properties(quillo-web PROPERTIES OUTPUT_NAME quillo SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${QUILLO_WEB_DIR}
-                      LINK_DEPENDS "${QUILLO_WEB_JS}/runtime.js;${QUILLO_WEB_JS}/library_quillo.js")
+                      LINK_DEPENDS "${QUILLO_WEB_JS}/runtime.js;${QUILLO_WEB_JS}/a11y.js;${QUILLO_WEB_JS}/library_quillo.js")
 target_link_options(quillo-web PRIVATE
   "SHELL:--pre-js ${QUILLO_WEB_JS}/runtime.js"
+  "SHELL:--pre-js ${QUILLO_WEB_JS}/a11y.js"
   "SHELL:--js-library ${QUILLO_WEB_JS}/library_quillo.js"
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
   "-sEXPORTED_FUNCTIONS=_main,_malloc,_free")

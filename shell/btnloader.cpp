@@ -180,7 +180,8 @@ void btnloader::describe(engine::FieldSink& fields) const {
 }
 
 void btnloader::describe_semantics(engine::SemanticList& out) const {
-    // The status panel, as it reads now; like the panel, only on the main page.
+    // The title opens the app's page; the status panel, as it reads now, is on the main page only.
+    out.add(platform::Role::button, "App page", bbox());
     if (engine().view.x != shell::pages::kMainPage) return;
     const AppState& s = app.state;
     const double page = shell::pages::kMainPage;

@@ -53,6 +53,7 @@ void WebFrameLoop::tick(double now_ms) {
     update_ms_ += updated - started;
     platform_.sync_text_input();
     if (!ran) return;
+    platform_.sync_semantics();
     draw();
     draw_ms_ += qw_now_ms() - updated;
     ++draws_;

@@ -640,8 +640,9 @@ var QW = {
     f.setAttribute('scrolling', 'no');
     f.setAttribute('allowtransparency', 'true');
     f.className = 'webview';
+    f.title = 'Advertisement';
     f.hidden = true;
-    document.body.appendChild(f);
+    (document.getElementById('app') || document.body).appendChild(f);
     QW.webview = { frame: f, place: null, title: '', maxBytes: maxBytes, timeoutMs: timeoutMs, serial: 0 };
     QW.webviewNavigate(url, 0);
   },
