@@ -101,6 +101,18 @@ void KeyboardFocus::follow(platform::Semantics& next) {
             return;
         }
     index_ = -1;
+    // The control that opened a list or a pop-up is gone with it behind: the focus goes on to
+    // the first thing the list or pop-up holds, so the keyboard goes on from there.
+    bool held = false;
+    for (int i = 0; i < count; ++i) {
+        const SemanticNode& n = next.nodes[static_cast<std::size_t>(i)];
+        if (n.role == Role::list || n.role == Role::dialog) held = true;
+        else if (held && n.focusable()) {
+            move_to(next, i);
+            next.focused = i;
+            return;
+        }
+    }
 }
 
 void KeyboardFocus::draw(platform::Canvas& canvas, const platform::Semantics& semantics, const View& view) const {

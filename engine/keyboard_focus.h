@@ -4,7 +4,8 @@
 // Up and Down) move a slider one stop by a tap on that stop. Every tap goes into the frame's
 // input as a finger's press, and its release follows in the next frame, so it meets every rule
 // a finger meets. The focus follows its node (by role and name) when the description changes
-// and is dropped when the node is gone. It draws its ring as an ordinary draw operation.
+// and is dropped when the node is gone (or, when a list or a pop-up took the screen, goes on to
+// the first thing it holds). It draws its ring as an ordinary draw operation.
 #pragma once
 
 #include <string>

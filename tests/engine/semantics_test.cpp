@@ -214,5 +214,16 @@ TEST_F(SemanticsTest, TheFocusFollowsItsNodeAndGoesWithItAndDrawsARing) {
     EXPECT_EQ(focus(), "none");
 }
 
+TEST_F(SemanticsTest, AListThatTakesTheFocusedControlsPlaceGetsTheFocusOnItsFirstRow) {
+    Control& opener = control(300, 300, Role::text_field, "field");
+    run();
+    key(FocusKey::next);
+    engine.destroy(opener);
+    Control& list = control(100, 100, Role::list, "list");
+    list.rows = {"first", "second"};
+    run();
+    EXPECT_EQ(focus(), "first");
+}
+
 }  // namespace
 }  // namespace quillo::engine
