@@ -35,7 +35,14 @@ async function press(page, role, name) {
 }
 
 async function expectDescribed(page, screen) {
-  await page.waitForTimeout(300);  // a slide or an opening pulse settles
+  // A slide or an opening settles first: the same description half a second apart.
+  const described = () => page.evaluate(() => JSON.stringify(Module.QW.a11y.nodes.map((n) => [n.role, n.name, n.box])));
+  for (let last = '', i = 0; i < 20; ++i) {
+    const now = await described();
+    if (now === last) break;
+    last = now;
+    await page.waitForTimeout(500);
+  }
   const { nodes, missing } = await missingFromTree(page);
   assert.ok(nodes.length > 0, `${screen}: nothing described`);
   assert.deepStrictEqual(missing, [], `${screen}: not in the accessibility tree`);
