@@ -1,5 +1,7 @@
 #include "ads/QRCODEOB.h"
 
+#include "engine/semantics.h"
+
 #include "shell/helpers.h"
 
 namespace quillo::ads {
@@ -20,6 +22,10 @@ void QRCODEOB::on_draw(platform::Canvas& canvas) {
     platform::TextStyle caption{platform::Font::normal, platform::HAlign::center, platform::VAlign::middle,
                                 platform::colors::silver};
     canvas.text(x, y + kCaptionBelow, "Visit the app's web site", caption);
+}
+
+void QRCODEOB::describe_semantics(engine::SemanticList& out) const {
+    out.add(platform::Role::button, "Web site", bbox());
 }
 
 }  // namespace quillo::ads

@@ -7,6 +7,7 @@ namespace quillo::ads {
 
 class QRCODEOB final : public shell::Obj {
 public:
+    void describe_semantics(engine::SemanticList& out) const override;
     explicit QRCODEOB(shell::App& app);
     void on_press() override;
     void on_draw(platform::Canvas& canvas) override;

@@ -1,5 +1,7 @@
 #include "ads/adob.h"
 
+#include "engine/semantics.h"
+
 #include "ads/adob_winphone.h"
 #include "ads/banner.h"
 #include "ads/ratemedialog.h"
@@ -138,6 +140,10 @@ void ads_hide(shell::App& app) {
     }
     if (app.state.exitfromadscreen == 1)
         open_rate_dialog(app, app.engine.view.x + kWidth / 2, app.engine.room_height() / 2);
+}
+
+void adob::describe_semantics(engine::SemanticList& out) const {
+    out.add(platform::Role::button, "Advertisement", bbox());
 }
 
 }  // namespace quillo::ads

@@ -10,6 +10,7 @@ namespace quillo::ads {
 
 class adob final : public shell::Obj, public shell::TopBanner {
 public:
+    void describe_semantics(engine::SemanticList& out) const override;
     static constexpr double kRotationPeriod = 4444;  // ms
     static constexpr double kHiddenY = -90;
 

@@ -1,5 +1,7 @@
 #include "ads/adob_winphone.h"
 
+#include "engine/semantics.h"
+
 #include <cmath>
 
 namespace quillo::ads {
@@ -52,6 +54,10 @@ void adob_winphone::describe(engine::FieldSink& f) const {
     f.set("press_x", press_x);
     f.set("press_y", press_y);
     f.set("link", link);
+}
+
+void adob_winphone::describe_semantics(engine::SemanticList& out) const {
+    out.add(platform::Role::button, "Our apps", bbox());
 }
 
 }  // namespace quillo::ads

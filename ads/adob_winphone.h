@@ -10,6 +10,7 @@ namespace quillo::ads {
 
 class adob_winphone final : public shell::Obj {
 public:
+    void describe_semantics(engine::SemanticList& out) const override;
     static constexpr double kTapSlack = 50;  // px between press and release
 
     explicit adob_winphone(shell::App& app) : Obj(app, "adob_winphone") {}

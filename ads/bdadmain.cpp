@@ -1,5 +1,7 @@
 #include "ads/bdadmain.h"
 
+#include "engine/semantics.h"
+
 #include <algorithm>
 
 #include "shell/helpers.h"
@@ -68,6 +70,10 @@ void bdadmain::describe(engine::FieldSink& f) const {
     f.set("rotation_period", rotation_period);
     f.set("y", y);
     f.set("pressed", pressed);
+}
+
+void bdadmain::describe_semantics(engine::SemanticList& out) const {
+    out.add(platform::Role::button, "Advertisement", bbox());
 }
 
 }  // namespace quillo::ads

@@ -8,6 +8,7 @@ namespace quillo::ads {
 
 class bdadmain final : public shell::Obj {
 public:
+    void describe_semantics(engine::SemanticList& out) const override;
     static constexpr double kRotationPeriod = 3333;  // ms
     static constexpr int kDownloaded = 4;             // the picture held in spr_addynamic
     static constexpr double kHeight = 100;            // it rests this far above the screen's bottom

@@ -1,5 +1,7 @@
 #include "ads/btn_rate.h"
 
+#include "engine/semantics.h"
+
 #include "shell/helpers.h"
 
 namespace quillo::ads {
@@ -24,6 +26,10 @@ void btn_rate::on_draw(platform::Canvas& canvas) {
     canvas.text(x, y - kSublineAbove, "A rating helps others find the app.", line);
     platform::TextStyle label{platform::Font::large, platform::HAlign::center, platform::VAlign::middle};
     canvas.text(x, y, "Rate this app", label);
+}
+
+void btn_rate::describe_semantics(engine::SemanticList& out) const {
+    out.add(platform::Role::button, "Rate and share", bbox());
 }
 
 }  // namespace quillo::ads

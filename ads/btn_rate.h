@@ -8,6 +8,7 @@ namespace quillo::ads {
 
 class btn_rate final : public shell::Obj {
 public:
+    void describe_semantics(engine::SemanticList& out) const override;
     explicit btn_rate(shell::App& app);
     void on_press() override;
     void on_draw(platform::Canvas& canvas) override;

@@ -1,5 +1,7 @@
 #include "ads/btn_ratescreen.h"
 
+#include "engine/semantics.h"
+
 #include "shell/helpers.h"
 #include "shell/rooms.h"
 #include "shell/status.h"
@@ -19,5 +21,9 @@ void btn_ratescreen::on_timer(int n) {
 }
 
 void btn_ratescreen::describe(engine::FieldSink& fields) const { slide.describe(fields); }
+
+void btn_ratescreen::describe_semantics(engine::SemanticList& out) const {
+    out.add(platform::Role::button, "Rate", bbox()).disabled = st().status != 0;
+}
 
 }  // namespace quillo::ads

@@ -8,6 +8,7 @@ namespace quillo::ads {
 
 class btn_ratescreen final : public shell::Obj {
 public:
+    void describe_semantics(engine::SemanticList& out) const override;
     explicit btn_ratescreen(shell::App& app);
     void on_press() override;
     void on_timer(int n) override;

@@ -7,6 +7,7 @@ namespace quillo::ads {
 
 class govemlon final : public shell::Obj {
 public:
+    void describe_semantics(engine::SemanticList& out) const override;
     static constexpr double kX = 560, kY = 880, kTallY = 980;
 
     explicit govemlon(shell::App& app) : Obj(app, "govemlon") { set_sprite("spr_govemlon"); }

@@ -1,5 +1,7 @@
 #include "ads/placeholder_win.h"
 
+#include "engine/semantics.h"
+
 #include <algorithm>
 
 #include "ads/banner.h"
@@ -62,6 +64,10 @@ void placeholder_win::describe(engine::FieldSink& f) const {
 void create_promotion_strip(shell::App& app, double x, double y) {
     app.engine.create<placeholder_win>(x, y, app);
     app.engine.create<placeholder>(x, y, app).depth = -1;
+}
+
+void placeholder_win::describe_semantics(engine::SemanticList& out) const {
+    out.add(platform::Role::button, "Promotion", bbox());
 }
 
 }  // namespace quillo::ads

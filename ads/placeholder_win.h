@@ -9,6 +9,7 @@ namespace quillo::ads {
 
 class placeholder_win final : public shell::Obj {
 public:
+    void describe_semantics(engine::SemanticList& out) const override;
     explicit placeholder_win(shell::App& app) : Obj(app, "placeholder_win") {}
 
     int frame = 0;

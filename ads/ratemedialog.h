@@ -17,6 +17,10 @@ public:
 
     // Closes it, then goes on along the way out.
     void close();
+
+protected:
+    const char* dialog_name() const override { return "Rate this app"; }
+    const char* offer_name() const override { return "Rate"; }
 };
 
 // Opens the dialog at (x, y), unless one is open already.

@@ -1,5 +1,7 @@
 #include "ads/webviewads.h"
 
+#include "engine/semantics.h"
+
 #include <algorithm>
 
 #include "ads/ad_title.h"
@@ -241,6 +243,10 @@ void WebViewAds::describe(engine::FieldSink& f) const {
     f.set("offline_picture", offline_picture);
     f.set("picture_request", banner_picture_coming(app));
     f.set("leaving", leaving);
+}
+
+void WebViewAds::describe_semantics(engine::SemanticList& out) const {
+    out.add(platform::Role::button, "Continue", bbox()).disabled = !ready;
 }
 
 }  // namespace quillo::ads

@@ -12,6 +12,7 @@ namespace quillo::ads {
 
 class WebViewAds final : public shell::Obj {
 public:
+    void describe_semantics(engine::SemanticList& out) const override;
     static constexpr double kControlX = 320, kControlY = 850, kControlTallY = 950;
     static constexpr double kWait = 10000, kShortWait = 6000;  // ms
 

@@ -35,10 +35,11 @@ set(WEB_RELEASE_INPUTS ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/we
     ${QUILLO_WEB_DIR}/fonts/DejaVuSans.ttf ${QUILLO_WEB_DIR}/fonts/DejaVuSans-Bold.ttf
     ${QUILLO_WEB_DIR}/manifest.webmanifest ${QUILLO_WEB_DIR}/icon-192.png ${QUILLO_WEB_DIR}/icon-512.png)
 set_target_properties(quillo-web PROPERTIES OUTPUT_NAME quillo SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${QUILLO_WEB_DIR}
-                      LINK_DEPENDS "${QUILLO_WEB_FONT_RANGE_JS};${QUILLO_WEB_JS}/runtime.js;${QUILLO_WEB_JS}/library_quillo.js;${WEB_RELEASE_INPUTS}")
+                      LINK_DEPENDS "${QUILLO_WEB_FONT_RANGE_JS};${QUILLO_WEB_JS}/runtime.js;${QUILLO_WEB_JS}/a11y.js;${QUILLO_WEB_JS}/library_quillo.js;${WEB_RELEASE_INPUTS}")
 target_link_options(quillo-web PRIVATE
   "SHELL:--pre-js ${QUILLO_WEB_FONT_RANGE_JS}"
   "SHELL:--pre-js ${QUILLO_WEB_JS}/runtime.js"
+  "SHELL:--pre-js ${QUILLO_WEB_JS}/a11y.js"
   "SHELL:--js-library ${QUILLO_WEB_JS}/library_quillo.js"
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
   "-sEXPORTED_FUNCTIONS=_main,_malloc,_free")

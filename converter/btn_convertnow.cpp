@@ -1,5 +1,7 @@
 #include "converter/btn_convertnow.h"
 
+#include "engine/semantics.h"
+
 #include "converter/convert_weight.h"
 #include "shell/helpers.h"
 
@@ -13,6 +15,10 @@ void btn_convertnow::on_press() {
     if (!visible) return;
     shell::short_button_feedback(app);
     convert_weight(app);
+}
+
+void btn_convertnow::describe_semantics(engine::SemanticList& out) const {
+    out.add(platform::Role::button, "Convert", bbox());
 }
 
 }  // namespace quillo::converter

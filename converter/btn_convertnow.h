@@ -7,6 +7,7 @@ namespace quillo::converter {
 
 class btn_convertnow final : public widgets::btnparent {
 public:
+    void describe_semantics(engine::SemanticList& out) const override;
     static constexpr int kOverlay = 10;
 
     explicit btn_convertnow(shell::App& app);

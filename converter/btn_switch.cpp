@@ -1,5 +1,7 @@
 #include "converter/btn_switch.h"
 
+#include "engine/semantics.h"
+
 #include "converter/page_fields.h"
 #include "converter/txt_from.h"
 #include "converter/txt_units.h"
@@ -20,6 +22,10 @@ void btn_switch::on_press() {
     fields.from->set_value(fields.to->value());
     fields.to->set_value(from);
     st().converted_value = std::move(old_value);
+}
+
+void btn_switch::describe_semantics(engine::SemanticList& out) const {
+    out.add(platform::Role::button, "Swap", bbox());
 }
 
 }  // namespace quillo::converter

@@ -9,6 +9,7 @@ namespace quillo::converter {
 
 class btn_switch final : public widgets::btnparent {
 public:
+    void describe_semantics(engine::SemanticList& out) const override;
     static constexpr int kOverlay = 12;
 
     explicit btn_switch(shell::App& app);

@@ -1,5 +1,7 @@
 #include "converter/cont_convert.h"
 
+#include "engine/semantics.h"
+
 #include "converter/page_fields.h"
 #include "converter/txt_units.h"
 #include "shell/fitted_text.h"
@@ -36,6 +38,10 @@ void cont_convert::on_draw(platform::Canvas& canvas) {
                 TextStyle{Font::normal, HAlign::center, VAlign::top, platform::colors::white});
     canvas.text(x + kNoteDx, y + kNoteDy, kApproximate,
                 TextStyle{Font::small, HAlign::left, VAlign::bottom, platform::colors::silver});
+}
+
+void cont_convert::describe_semantics(engine::SemanticList& out) const {
+    out.add(platform::Role::button, "Copy result", bbox()).value = st().converted_value;
 }
 
 }  // namespace quillo::converter

@@ -9,6 +9,7 @@ namespace quillo::converter {
 
 class cont_convert final : public shell::Obj {
 public:
+    void describe_semantics(engine::SemanticList& out) const override;
     static constexpr const char* kNoResult = "PRESS CONVERT !";
     static constexpr const char* kApproximate = "Values are approximate..";
     static constexpr double kUnitLineDy = 40;

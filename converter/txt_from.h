@@ -24,6 +24,9 @@ protected:
     void answered() override;
     std::string shown() const override;
     double text_limit_dx() const override;
+
+protected:
+    std::string_view spoken_name() const override { return "Value"; }
 };
 
 }  // namespace quillo::converter

@@ -16,6 +16,9 @@ public:
 protected:
     void open() override;
     double text_limit_dx() const override;
+
+protected:
+    std::string_view spoken_name() const override { return role == Role::from ? "From unit" : "To unit"; }
 };
 
 }  // namespace quillo::converter

@@ -1,5 +1,7 @@
 #include "engage/btn_uninstall_no.h"
 
+#include "engine/semantics.h"
+
 #include "engage/uninstallob.h"
 #include "shell/helpers.h"
 #include "shell/roles.h"
@@ -23,6 +25,10 @@ void btn_uninstall_no::on_press() {
 void btn_uninstall_no::on_draw(platform::Canvas& canvas) {
     draw_self(canvas);
     canvas.text(x, y, "No", platform::TextStyle{platform::Font::large, platform::HAlign::center, platform::VAlign::middle});
+}
+
+void btn_uninstall_no::describe_semantics(engine::SemanticList& out) const {
+    out.add(platform::Role::button, "No", bbox());
 }
 
 }  // namespace quillo::engage

@@ -8,6 +8,7 @@ namespace quillo::engage {
 
 class btn_uninstall_no final : public shell::Obj {
 public:
+    void describe_semantics(engine::SemanticList& out) const override;
     explicit btn_uninstall_no(shell::App& app);
 
     void on_press() override;

@@ -23,6 +23,10 @@ public:
     const std::string reason;
     static constexpr int kShowTimer = 0;
     static constexpr int kShowFrames = 2;
+
+protected:
+    const char* dialog_name() const override { return "Having trouble?"; }
+    const char* offer_name() const override { return "Troubleshooting"; }
 };
 
 // Whether a reason is one the troubleshooting page can help with.

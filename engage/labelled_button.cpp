@@ -1,5 +1,7 @@
 #include "engage/labelled_button.h"
 
+#include "engine/semantics.h"
+
 namespace quillo::engage {
 
 LabelledButton::LabelledButton(shell::App& app, std::string_view name, std::string_view sprite_name,
@@ -16,6 +18,10 @@ void LabelledButton::on_draw(platform::Canvas& canvas) {
     style.halign = platform::HAlign::center;
     style.valign = platform::VAlign::middle;
     canvas.text((box.left + box.right) / 2, (box.top + box.bottom) / 2, label, style);
+}
+
+void LabelledButton::describe_semantics(engine::SemanticList& out) const {
+    out.add(platform::Role::button, label, bbox());
 }
 
 }  // namespace quillo::engage

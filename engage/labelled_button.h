@@ -11,6 +11,7 @@ namespace quillo::engage {
 
 class LabelledButton : public shell::Obj {
 public:
+    void describe_semantics(engine::SemanticList& out) const override;
     LabelledButton(shell::App& app, std::string_view name, std::string_view sprite_name, std::string label);
     void on_draw(platform::Canvas& canvas) override;
 

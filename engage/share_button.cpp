@@ -1,5 +1,7 @@
 #include "engage/share_button.h"
 
+#include "engine/semantics.h"
+
 #include "engage/engage.h"
 #include "shell/helpers.h"
 
@@ -64,6 +66,10 @@ void create_share_buttons(shell::App& app, double centre_x, double y) {
         app.engine.create<share_button>(x, y, app, k);
         x += kPitch;
     }
+}
+
+void share_button::describe_semantics(engine::SemanticList& out) const {
+    out.add(platform::Role::button, variation(kind).caption, bbox());
 }
 
 }  // namespace quillo::engage

@@ -17,6 +17,7 @@ namespace quillo::engage {
 
 class share_button final : public shell::Obj {
 public:
+    void describe_semantics(engine::SemanticList& out) const override;
     enum class Kind { share, twitter, twitter_vml, facebook };
     share_button(shell::App& app, Kind kind);
 

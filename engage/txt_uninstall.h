@@ -16,6 +16,9 @@ protected:
     const char* placeholder() const override { return "Please Select.."; }
     // A reason is a sentence, not a value: the ordinary type lets every reason show whole.
     platform::Font value_font() const override { return platform::Font::normal; }
+
+protected:
+    std::string_view spoken_name() const override { return "Reason"; }
 };
 
 }  // namespace quillo::engage

@@ -1,5 +1,7 @@
 #include "engage/uninstallob.h"
 
+#include "engine/semantics.h"
+
 #include "engage/exitpopupob.h"
 #include "shell/helpers.h"
 #include "shell/profile.h"
@@ -75,6 +77,10 @@ void uninstallob::describe(engine::FieldSink& f) const {
     f.set("reason", reason);
     f.request("request", request);
     f.set("done", done);
+}
+
+void uninstallob::describe_semantics(engine::SemanticList& out) const {
+    out.add(platform::Role::button, "Yes", bbox());
 }
 
 }  // namespace quillo::engage

@@ -14,6 +14,7 @@ namespace quillo::engage {
 
 class uninstallob final : public shell::Obj {
 public:
+    void describe_semantics(engine::SemanticList& out) const override;
     explicit uninstallob(shell::App& app);
 
     void on_press() override;

@@ -115,6 +115,7 @@ void Engine::frame() {
     // 3. input
     input_.clear();
     platform_.take_input(input_);
+    focus_.take_input(platform_, semantics_.shown(), input_);
     for (const auto& ev : input_) {
         deliver_input(ev);
         if (ended_) return;
@@ -138,6 +139,7 @@ void Engine::frame() {
     std::stable_sort(draw_order_.begin(), draw_order_.end(),
                      [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
     for (Instance* i : draw_order_) i->on_draw(canvas_);
+    semantics_.after_draw(*this, focus_, canvas_);
 
     // 6. destroys, then a screen change
     sweep_destroyed();

@@ -7,13 +7,16 @@
 //      missed, in arrival order, before any newer one (an asker that goes away drops them)
 //   2. timers: every running timer counts down one frame; then each that reached 0 fires once
 //      (a timer set by a handler in this phase starts counting in the next frame)
-//   3. input, in arrival order: a press or release goes first to each active instance whose
+//   3. input, in arrival order (the keyboard's activations become touches here, after the
+//      platform's own input; engine/keyboard_focus.h): a press or release goes first to each active instance whose
 //      bounding box holds the point, then screen-wide to every active instance; then leave
 //      events for instances the touch point has left; keys go to every active instance.
 //      While a pop-up is open (open_popup), touches (press, release, right press, leave) reach
 //      only the newest open pop-up and its parts; keys still reach every active instance
 //   4. step, then image animation (image_index += image_speed)
-//   5. draw: visible active instances, larger depth first, ties in update order
+//   5. draw: visible active instances, larger depth first, ties in update order; then the
+//      screen's description is gathered, the keyboard focus ring drawn over everything, and
+//      the description handed to the platform if it changed (engine/semantics.h)
 //   6. pending destroys, then a pending screen change (which creates the new screen's
 //      instances, runs their create events, then every instance's room-start event)
 // Update order is creation order, persistent instances first. An instance created during a
@@ -29,6 +32,8 @@
 #include <vector>
 
 #include "engine/instance.h"
+#include "engine/keyboard_focus.h"
+#include "engine/semantics.h"
 #include "engine/requests.h"
 #include "platform/canvas.h"
 #include "platform/picture_catalogue.h"
@@ -158,6 +163,9 @@ public:
     // The end of the application: the end-of-run handlers run now; no frame runs after.
     void end_app();
     bool ended() const { return ended_; }
+    // The description last handed to the platform, and how many times one was handed over.
+    const platform::Semantics& semantics() const { return semantics_.shown(); }
+    std::int64_t semantics_hand_overs() const { return semantics_.hand_overs(); }
 
 private:
     void adopt(std::unique_ptr<Instance> inst);
@@ -217,6 +225,8 @@ private:
     std::int64_t frames_ = 0;
     bool ended_ = false;
     bool any_destroyed_ = false;
+    KeyboardFocus focus_;
+    SemanticsHandOver semantics_;
 };
 
 }  // namespace quillo::engine

@@ -13,6 +13,7 @@
 namespace quillo::engine {
 
 class Engine;
+class SemanticList;
 
 struct Box {
     double left = 0, top = 0, right = 0, bottom = 0;
@@ -77,6 +78,9 @@ public:
 
     // The object's own data fields, by their data-model names, for the scenario runner.
     virtual void describe(FieldSink& fields) const;
+    // What a screen reader and the keyboard see of it (engine/semantics.h): touchable objects
+    // and readouts add their nodes; the rest add nothing.
+    virtual void describe_semantics(SemanticList&) const {}
 
     void draw_self(platform::Canvas& canvas) const;
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/semantics.h"
 
 namespace quillo::platform {
 
@@ -190,6 +191,14 @@ public:
     virtual void take_input(std::vector<InputEvent>& out) = 0;
     virtual void take_async(std::vector<AsyncResult>& out) = 0;
     virtual const TextMetrics& text_metrics() const = 0;
+
+    // --- screen readers and the keyboard (a backend without them keeps the defaults)
+    // The keyboard's moves since the last call: Tab, Enter, the arrows, a focus given outside.
+    virtual void take_focus_input(std::vector<FocusInput>&) {}
+    // A new description of the screen; called only when it differs from the one before.
+    virtual void show_semantics(const Semantics&) {}
+    // The user asked for less motion: what only decorates stands still.
+    virtual bool reduced_motion() const { return false; }
 };
 
 }  // namespace quillo::platform

@@ -1,5 +1,7 @@
 #include "shell/btn_exit.h"
 
+#include "engine/semantics.h"
+
 #include "shell/helpers.h"
 #include "shell/profile.h"
 #include "shell/roles.h"
@@ -144,5 +146,9 @@ void btn_exit::on_draw(platform::Canvas& canvas) {
 }
 
 void btn_exit::describe(engine::FieldSink& fields) const { slide.describe(fields); }
+
+void btn_exit::describe_semantics(engine::SemanticList& out) const {
+    out.add(platform::Role::button, "Back", bbox());
+}
 
 }  // namespace quillo::shell

@@ -11,6 +11,7 @@ namespace quillo::shell {
 
 class btn_exit final : public Obj {
 public:
+    void describe_semantics(engine::SemanticList& out) const override;
     explicit btn_exit(App& app);
 
     // The touch handler; ignored while invisible.

@@ -1,4 +1,6 @@
 #include "shell/btn_fullscreen.h"
+
+#include "engine/semantics.h"
 #include "shell/rooms.h"
 
 #include "shell/helpers.h"
@@ -12,6 +14,10 @@ void btn_fullscreen::on_press() {
     if (!visible || st().status != status::idle) return;
     button_feedback(app);
     if (engine().view.x == pages::kScalePage) engine().view.x = pages::kFullScreenPage;
+}
+
+void btn_fullscreen::describe_semantics(engine::SemanticList& out) const {
+    out.add(platform::Role::button, "Full screen", bbox());
 }
 
 }  // namespace quillo::shell

@@ -7,6 +7,7 @@ namespace quillo::shell {
 
 class btn_fullscreen final : public Obj {
 public:
+    void describe_semantics(engine::SemanticList& out) const override;
     explicit btn_fullscreen(App& app);
     void on_press() override;
 };

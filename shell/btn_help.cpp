@@ -1,5 +1,7 @@
 #include "shell/btn_help.h"
 
+#include "engine/semantics.h"
+
 #include "shell/helpers.h"
 #include "shell/rooms.h"
 #include "shell/status.h"
@@ -14,6 +16,10 @@ void btn_help::on_press() {
     st().prevroom = engine().room();
     ads_hide(app);
     engine().goto_room(rooms::helproom);
+}
+
+void btn_help::describe_semantics(engine::SemanticList& out) const {
+    out.add(platform::Role::button, "Help", bbox()).disabled = st().status != 0;
 }
 
 }  // namespace quillo::shell

@@ -1,5 +1,7 @@
 #include "shell/btn_settings.h"
 
+#include "engine/semantics.h"
+
 #include "shell/helpers.h"
 #include "shell/scale_kinds.h"
 #include "shell/status.h"
@@ -25,5 +27,9 @@ void btn_settings::on_timer(int n) {
 }
 
 void btn_settings::describe(engine::FieldSink& fields) const { slide.describe(fields); }
+
+void btn_settings::describe_semantics(engine::SemanticList& out) const {
+    out.add(platform::Role::button, "Settings", bbox()).disabled = st().status != 0;
+}
 
 }  // namespace quillo::shell

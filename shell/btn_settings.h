@@ -8,6 +8,7 @@ namespace quillo::shell {
 
 class btn_settings final : public Obj {
 public:
+    void describe_semantics(engine::SemanticList& out) const override;
     explicit btn_settings(App& app);
     void on_press() override;
     void on_timer(int n) override;

@@ -1,5 +1,7 @@
 #include "shell/btnloader.h"
 
+#include "engine/semantics.h"
+
 #include <cmath>
 #include <vector>
 
@@ -92,6 +94,9 @@ void btnloader::on_room_start() {
 
 void btnloader::on_step() {
     if (xscale < kTitleFull) xscale += 0.02;
+    // Once a frame, for the panel's drawing and its description alike.
+    const AppState& s = app.state;
+    if (s.calibrated != 0 && s.status != 1 && s.status != 2) calibrated_text_ = calibrated_panel_text(s, app.android());
 }
 
 void btnloader::on_press() {
@@ -131,6 +136,18 @@ void btnloader::on_draw(platform::Canvas& canvas) {
     draw_panel(canvas);
 }
 
+std::string btnloader::phase_line() const {
+    const AppState& s = app.state;
+    return s.status == status::calibration_neutral ? "Leave phone in neutral position" : "Place Calibration Weight (" + s.calweight + "MG)";
+}
+
+double btnloader::seconds_left() const {
+    const CalibrationClock* clock = app.engine.find<CalibrationClock>();
+    const double started = clock ? clock->phase_started_ms() : app.platform.now_ms();
+    const double passed = (app.platform.now_ms() - started) / 1000;
+    return std::round(app.state.caltimeleft - passed) + 0.0;  // never "-0"
+}
+
 void btnloader::draw_panel(platform::Canvas& canvas) const {
     const engine::View& view = app.engine.view;
     const AppState& s = app.state;
@@ -138,24 +155,17 @@ void btnloader::draw_panel(platform::Canvas& canvas) const {
     canvas.rect(l, 455, r, 605, platform::colors::black, 0.8);
     canvas.rect(l, 455, r, 605, platform::colors::silver, 1, true);
     if (status::calibrating(s.status)) {
-        canvas.text(mid, 470,
-                    s.status == status::calibration_neutral ? "Leave phone in neutral position"
-                                  : "Place Calibration Weight (" + s.calweight + "MG)",
-                    platform::centred_style(platform::Font::normal));
+        canvas.text(mid, 470, phase_line(), platform::centred_style(platform::Font::normal));
         canvas.text(view.x + 160, 520, "Please Wait", platform::centred_style(platform::Font::normal));
         canvas.text(view.x + 480, 520, "Seconds....", platform::centred_style(platform::Font::normal));
-        const CalibrationClock* clock = app.engine.find<CalibrationClock>();
-        const double started = clock ? clock->phase_started_ms() : app.platform.now_ms();
-        const double passed = (app.platform.now_ms() - started) / 1000;
-        const double left = std::round(s.caltimeleft - passed) + 0.0;  // never "-0"
-        canvas.text(mid, 515, number_text(left), platform::centred_style(platform::Font::large));
+        canvas.text(mid, 515, number_text(seconds_left()), platform::centred_style(platform::Font::large));
         canvas.text(mid, 570, s.calibration_message, platform::centred_style(platform::Font::small));
     } else if (s.calibrated == 0) {
         canvas.text(mid, 490, "Please calibrate first!", platform::centred_style(platform::Font::large));
     } else {
         // A hand-edited factor or weight of hundreds of digits is cut at the panel's edge.
         const double width = r - l - 2 * kPanelMargin;
-        canvas.text(mid, 475, cut_to_width(canvas, platform::Font::normal, calibrated_panel_text(s, app.android()), width),
+        canvas.text(mid, 475, cut_to_width(canvas, platform::Font::normal, calibrated_text_, width),
                     platform::centred_style(platform::Font::normal));
     }
 }
@@ -168,6 +178,22 @@ void btnloader::on_app_end() {
 void btnloader::describe(engine::FieldSink& fields) const {
     fields.request("msg", msg);
     fields.set("title_scale", xscale);
+}
+
+void btnloader::describe_semantics(engine::SemanticList& out) const {
+    // The title opens the app's page; the status panel, as it reads now, is on the main page only.
+    out.add(platform::Role::button, "App page", bbox());
+    if (engine().view.x != shell::pages::kMainPage) return;
+    const AppState& s = app.state;
+    const double page = shell::pages::kMainPage;
+    std::string& shown =
+        out.add(platform::Role::readout, "Status", engine::Box{page + 55, 455, page + engine::kRoomWidth - 55, 605}).value;
+    if (status::calibrating(s.status))
+        shown = phase_line() + ". Please Wait " + number_text(seconds_left()) + " Seconds.";
+    else if (s.calibrated == 0)
+        shown = "Please calibrate first!";
+    else
+        shown = calibrated_text_;
 }
 
 }  // namespace quillo::shell

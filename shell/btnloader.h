@@ -11,6 +11,7 @@ namespace quillo::shell {
 
 class btnloader final : public MainController {
 public:
+    void describe_semantics(engine::SemanticList& out) const override;
     explicit btnloader(App& app);
 
     void on_create() override;
@@ -27,6 +28,9 @@ public:
 
 private:
     void load_settings();
+    std::string calibrated_text_;    // the panel's text once calibrated, made in the step
+    std::string phase_line() const;  // the running calibration phase's instruction
+    double seconds_left() const;     // of the running calibration phase, whole
     void draw_panel(platform::Canvas& canvas) const;
 };
 

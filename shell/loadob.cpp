@@ -1,5 +1,7 @@
 #include "shell/loadob.h"
 
+#include "engine/semantics.h"
+
 #include "shell/boot_reply.h"
 #include "shell/helpers.h"
 #include "shell/languages.h"
@@ -150,6 +152,13 @@ void loadob::describe(engine::FieldSink& fields) const {
     fields.request("usevids", usevids);
     fields.set("phpfile", phpfile);
     fields.set("iniexists", iniexists);
+}
+
+void loadob::describe_semantics(engine::SemanticList& out) const {
+    // Stuck without the server, a touch anywhere goes on: the whole view is the button.
+    if (!contains(text, "Click Above To Start")) return;
+    const engine::View& v = engine().view;
+    out.add(platform::Role::button, "Start", engine::Box{v.x, v.y, v.x + v.w, v.y + v.h});
 }
 
 }  // namespace quillo::shell

@@ -14,6 +14,7 @@ inline constexpr const char* kIssueText = "Um.. Connection Or Server Issues..#Cl
 
 class loadob final : public Obj {
 public:
+    void describe_semantics(engine::SemanticList& out) const override;
     explicit loadob(App& app);
 
     void on_room_start() override;

@@ -1,5 +1,7 @@
 #include "shell/popup_parent.h"
 
+#include "engine/semantics.h"
+
 namespace quillo::shell {
 namespace {
 constexpr int kSmallest = 970, kLargest = 1030;
@@ -26,6 +28,11 @@ void popup_parent::on_create() {
 void popup_parent::on_destroy() { st().status = status::idle; }
 
 void popup_parent::on_step() {
+    if (platform().reduced_motion()) {  // the pulse only decorates
+        scale_milli_ = 1000;
+        xscale = yscale = 1;
+        return;
+    }
     scale_milli_ += scale_direction;
     if (scale_milli_ >= kLargest) scale_direction = -1;
     if (scale_milli_ <= kSmallest) scale_direction = 1;
@@ -47,6 +54,17 @@ void popup_parent::on_draw(platform::Canvas& canvas) {
 void popup_parent::describe(engine::FieldSink& fields) const {
     fields.set("scale", xscale);
     fields.set("scale_direction", scale_direction);
+}
+
+void popup_parent::describe_semantics(engine::SemanticList& out) const {
+    // At rest size, so the pulse does not make a new description every frame.
+    engine::Box b{x, y, x, y};
+    if (sprite) b = engine::Box{x - sprite->origin_x, y - sprite->origin_y, x - sprite->origin_x + sprite->width,
+                                y - sprite->origin_y + sprite->height};
+    out.add(platform::Role::dialog, dialog_name(), b).modal = true;
+    // The body takes the pop-up's offer; the top-right corner, like a touch outside, refuses it.
+    out.add(platform::Role::button, offer_name(), engine::Box{b.left + 40, y - kCornerAbove + 40, b.right - 40, b.bottom - 40});
+    out.add(platform::Role::button, "Close", engine::Box{x + kCornerRight + 2, b.top, b.right, y - kCornerAbove - 2});
 }
 
 }  // namespace quillo::shell

@@ -12,6 +12,7 @@ namespace quillo::shell {
 
 class popup_parent : public Obj {
 public:
+    void describe_semantics(engine::SemanticList& out) const override;
     static constexpr int kPopupStatus = status::popup_open;
     // The top-right corner: this far right of, and this far above, the point it was placed at.
     static constexpr double kCornerRight = 200, kCornerAbove = 283;
@@ -31,6 +32,10 @@ public:
 
 protected:
     popup_parent(App& app, std::string_view name, std::string_view picture);
+
+    // What a screen reader calls the pop-up, and its offer (a touch on its body).
+    virtual const char* dialog_name() const { return "Pop-up"; }
+    virtual const char* offer_name() const { return "OK"; }
 
 private:
     int scale_milli_ = 970;  // the pulse in thousandths, so its ends are met exactly

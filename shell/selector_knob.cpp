@@ -1,5 +1,7 @@
 #include "shell/selector_knob.h"
 
+#include "engine/semantics.h"
+
 #include <algorithm>
 
 #include "shell/calibrated.h"
@@ -58,6 +60,15 @@ void selector_knob::on_user(int n) {
 void selector_knob::describe(engine::FieldSink& fields) const {
     fields.set("selected", selected);
     fields.set("start_x", start_x);
+}
+
+void selector_knob::describe_semantics(engine::SemanticList& out) const {
+    auto& node = out.add(platform::Role::slider, "Scale type", bbox());
+    node.value = st().scaletype;
+    node.level = x < start_x - kRest / 2 ? 0 : x > start_x + kRest / 2 ? 2 : 1;
+    node.levels = 3;
+    node.step = kRest;
+    node.disabled = st().status != 0;
 }
 
 }  // namespace quillo::shell

@@ -8,6 +8,7 @@ namespace quillo::shell {
 
 class selector_knob final : public Obj {
 public:
+    void describe_semantics(engine::SemanticList& out) const override;
     // `x` is its start: the "Digital" rest; "Visual" rests 200 to the left, "Fake" 200 right.
     selector_knob(App& app, double start_x);
 

@@ -1,5 +1,7 @@
 #include "widgets/chk_parent.h"
 
+#include "engine/semantics.h"
+
 #include "shell/helpers.h"
 
 namespace quillo::widgets {
@@ -40,6 +42,10 @@ void chk_parent::describe(engine::FieldSink& f) const {
     f.set("mytext", mytext);
     f.set("align", align);
     f.set("checked", checked);
+}
+
+void chk_parent::describe_semantics(engine::SemanticList& out) const {
+    out.add(platform::Role::check_box, mytext, bbox()).checked = checked != 0 ? 1 : 0;
 }
 
 }  // namespace quillo::widgets

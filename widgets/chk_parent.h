@@ -14,6 +14,7 @@ namespace quillo::widgets {
 
 class chk_parent : public shell::Obj {
 public:
+    void describe_semantics(engine::SemanticList& out) const override;
     static constexpr int kLabelRight = 2;  // align: label to the right of the box
     static constexpr double kLabelDy = 5, kRightLabelDx = 60, kLeftLabelGap = 10;
 

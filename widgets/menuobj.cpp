@@ -1,5 +1,7 @@
 #include "widgets/menuobj.h"
 
+#include "engine/semantics.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -236,6 +238,20 @@ void menuobj::describe(engine::FieldSink& f) const {
     const ScrollBar bar = scroll_bar();
     f.set("sidebar_position", bar.position);
     f.set("sidebar_length", bar.length);
+}
+
+void menuobj::describe_semantics(engine::SemanticList& out) const {
+    if (dontdraw == 1) return;
+    const engine::View& v = engine().view;
+    const double band_bottom = v.y + st().banner_height;
+    out.add(platform::Role::list, setup_.title, engine::Box{v.x, band_bottom, v.x + v.w, v.y + v.h});
+    // The rows where they are drawn, only their part below the title band (what takes a tap).
+    double y = band_bottom + offset;
+    for (int i = 0; i < menusize; ++i, y += kRowHeight) {
+        const double top = std::max(y, band_bottom), bottom = std::min(y + kRowHeight, v.y + v.h);
+        if (bottom <= top) continue;
+        out.add(platform::Role::list_item, txt[static_cast<std::size_t>(i)], engine::Box{v.x, top, v.x + v.w, bottom});
+    }
 }
 
 }  // namespace quillo::widgets

@@ -46,6 +46,7 @@ struct ListSetup {
 
 class menuobj : public shell::Obj, public shell::PickList {
 public:
+    void describe_semantics(engine::SemanticList& out) const override;
     static constexpr double kRowHeight = 96;
     static constexpr int kBannerHeight = 72;
     static constexpr int kGuardFrames = 15;

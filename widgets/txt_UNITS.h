@@ -12,6 +12,7 @@ public:
 protected:
     void open() override;
     const char* placeholder() const override { return "Grams etc..."; }
+    std::string_view spoken_name() const override { return "Units"; }
 };
 
 }  // namespace quillo::widgets

@@ -13,6 +13,9 @@ protected:
     std::string prompt() const override { return "Enter calibration weight e.g 6000MG"; }
     Verdict check(std::string_view answer) const override { return check_calweight(answer); }
     const char* placeholder() const override { return "e.g 6000"; }
+
+protected:
+    std::string_view spoken_name() const override { return "Calibration weight"; }
 };
 
 }  // namespace quillo::widgets

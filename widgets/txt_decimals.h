@@ -13,6 +13,9 @@ protected:
     std::string prompt() const override { return "Enter decimal places for readings e.g 2 for 0.22:"; }
     Verdict check(std::string_view answer) const override { return check_decimals(answer); }
     const char* placeholder() const override { return "e.g 2 for 0.22"; }
+
+protected:
+    std::string_view spoken_name() const override { return "Decimal places"; }
 };
 
 }  // namespace quillo::widgets

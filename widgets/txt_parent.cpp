@@ -1,5 +1,6 @@
 #include "widgets/txt_parent.h"
 
+#include "engine/semantics.h"
 #include "shell/fitted_text.h"
 #include "shell/helpers.h"
 
@@ -54,6 +55,20 @@ void txt_parent::on_draw(platform::Canvas& canvas) {
 void txt_parent::describe(engine::FieldSink& f) const {
     f.set("txt", txt.pending() ? txt.id() : kNone);
     f.set("value", value_);
+}
+
+std::string_view txt_parent::spoken_name() const {
+    if (const char* l = label().text) {
+        std::string_view text = l;
+        if (!text.empty() && text.back() == ':') text.remove_suffix(1);
+        return text;
+    }
+    if (const char* p = placeholder()) return p;
+    return name();
+}
+
+void txt_parent::describe_semantics(engine::SemanticList& out) const {
+    out.add(platform::Role::text_field, spoken_name(), bbox()).value = value_;
 }
 
 }  // namespace quillo::widgets

@@ -28,6 +28,7 @@ namespace quillo::widgets {
 
 class txt_parent : public shell::Obj {
 public:
+    void describe_semantics(engine::SemanticList& out) const override;
     static constexpr double kValueDx = 125, kValueDy = 7;
     static constexpr double kValueMargin = 12;  // kept free at the field's right end
     static constexpr double kLabelDy = 15;
@@ -61,6 +62,8 @@ protected:
     virtual void answered() {}
     // The type of the value (and placeholder): the text-field type unless a field says otherwise.
     virtual platform::Font value_font() const { return platform::Font::large; }
+    // What a screen reader calls the field: its label (without the colon), else its placeholder.
+    virtual std::string_view spoken_name() const;
 
     // Asks the text dialog; only the newest dialog's answer counts.
     void ask();

@@ -13,6 +13,9 @@ public:
 protected:
     void open() override;
     bool clicks() const override { return false; }
+
+protected:
+    std::string_view spoken_name() const override { return "Sensitivity"; }
 };
 
 }  // namespace quillo::widgets

@@ -1,6 +1,9 @@
 // Running frames, ending the app, and driving it as a user would: the finger, the keys and
 // the tilt sensor. Input takes effect in the next frame.
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "apps/quillo-sim/scenario_words.h"
 #include "apps/quillo-sim/simulation.h"
@@ -110,10 +113,24 @@ Simulation::Result Simulation::tap(const Line& line) {
 }
 
 Simulation::Result Simulation::key(const Line& line) {
+    static constexpr std::string_view usage =
+        "key takes back, escape, tab, shift-tab, enter, space, up, down, left or right";
     const std::string& k = line.args[0];
-    if (k != "back" && k != "escape") return malformed("key takes back or escape");
-    platform_->push_input({k == "back" ? InputEvent::Kind::key_back : InputEvent::Kind::key_escape});
-    return std::nullopt;
+    if (k == "back" || k == "escape") {
+        platform_->push_input({k == "back" ? InputEvent::Kind::key_back : InputEvent::Kind::key_escape});
+        return std::nullopt;
+    }
+    using F = platform::FocusKey;
+    static constexpr std::pair<std::string_view, F> focus_keys[] = {
+        {"tab", F::next}, {"shift-tab", F::previous}, {"enter", F::activate}, {"space", F::activate},
+        {"up", F::up},    {"down", F::down},          {"left", F::left},      {"right", F::right},
+    };
+    for (const auto& [word, focus_key] : focus_keys)
+        if (k == word) {
+            platform_->push_focus_input({focus_key});
+            return std::nullopt;
+        }
+    return malformed(std::string(usage));
 }
 
 }  // namespace quillo::sim

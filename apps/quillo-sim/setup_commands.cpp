@@ -36,6 +36,13 @@ Simulation::Result Simulation::tablet(const Line& line) {
     return std::nullopt;
 }
 
+Simulation::Result Simulation::reduced_motion(const Line& line) {
+    auto on = either(line.args[0], "yes", "no");
+    if (!on) return malformed("reduced-motion takes yes or no");
+    platform_->setup.reduced_motion = *on;
+    return std::nullopt;
+}
+
 Simulation::Result Simulation::android_release(const Line& line) {
     platform_->setup.android_release = text_argument(line.rest);
     return std::nullopt;

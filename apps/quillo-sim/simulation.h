@@ -63,6 +63,7 @@ private:
     Result os(const Line&);
     Result device_name(const Line&);
     Result tablet(const Line&);
+    Result reduced_motion(const Line&);
     Result android_release(const Line&);
     Result android_version(const Line&);
     Result display(const Line&);

@@ -53,6 +53,29 @@ json ini_json(const platform::Platform& p) {
     return out;
 }
 
+// What a screen reader and the keyboard see: the nodes, the focused one by index and by name,
+// "role: name" for each node (for `contains`), the first node of each name (`named`), and how often a description was handed over.
+json semantics_json(const engine::Engine& engine) {
+    const platform::Semantics& sem = engine.semantics();
+    json nodes = json::array();
+    json names = json::array();
+    json by_name = json::object();
+    for (const auto& n : sem.nodes) {
+        json node = {{"role", platform::role_name(n.role)}, {"name", n.name}, {"value", n.value},
+                     {"disabled", n.disabled}, {"modal", n.modal},
+                     {"box", {{"left", n.left}, {"top", n.top}, {"right", n.right}, {"bottom", n.bottom}}}};
+        node["checked"] = n.checked < 0 ? json() : json(n.checked != 0);
+        if (n.role == platform::Role::slider) node["level"] = n.level, node["levels"] = n.levels;
+        if (!by_name.contains(n.name)) by_name[n.name] = node;
+        nodes.push_back(std::move(node));
+        names.push_back(std::string(platform::role_name(n.role)) + ": " + n.name);
+    }
+    const bool focused = sem.focused >= 0 && sem.focused < static_cast<int>(sem.nodes.size());
+    return {{"nodes", std::move(nodes)}, {"names", std::move(names)}, {"named", std::move(by_name)}, {"focused", sem.focused},
+            {"focus", focused ? json(sem.nodes[static_cast<std::size_t>(sem.focused)].name) : json()},
+            {"hand_overs", engine.semantics_hand_overs()}};
+}
+
 }  // namespace
 
 json Simulation::snapshot() const {
@@ -108,6 +131,7 @@ json Simulation::snapshot() const {
     snap["pictures"] = p.picture_count();
     snap["exit_calls"] = p.exit_calls();
     snap["tilt"] = p.tilt_y();
+    snap["semantics"] = engine_ ? semantics_json(*engine_) : json();
     snap["ini"] = ini_json(p);
     return snap;
 }

@@ -28,6 +28,7 @@ struct DeviceSetup {
     std::uint64_t seed = 1;
     bool network = true;
     bool camera_permission = true;
+    bool reduced_motion = false;
 };
 
 struct OpenDialog {
@@ -58,6 +59,7 @@ public:
     void advance_frame() { ++frames_; }
     void set_tilt(double y) { tilt_ = y; }
     void push_input(InputEvent ev) { input_.push_back(ev); }
+    void push_focus_input(FocusInput in) { focus_input_.push_back(in); }
     void push_async(AsyncResult r) { async_.push_back(std::move(r)); }
     void set_webview_title(std::string title) { webview_title_ = std::move(title); }
     // Answers a dialog (the oldest when id is kNoHandle). False when there is none to answer.
@@ -180,6 +182,11 @@ public:
     void take_input(std::vector<InputEvent>& out) override;
     void take_async(std::vector<AsyncResult>& out) override;
     const TextMetrics& text_metrics() const override { return metrics_; }
+    void take_focus_input(std::vector<FocusInput>& out) override {
+        out.insert(out.end(), focus_input_.begin(), focus_input_.end());
+        focus_input_.clear();
+    }
+    bool reduced_motion() const override { return setup.reduced_motion; }
 
 private:
     native::KeptFiles kept_;
@@ -192,6 +199,7 @@ private:
     double tilt_ = 0;
     Handle last_handle_ = 0;
     std::vector<InputEvent> input_;
+    std::vector<FocusInput> focus_input_;
     std::vector<AsyncResult> async_;
     std::vector<OpenDialog> dialogs_;
     std::vector<PendingRequest> pending_;

@@ -108,6 +108,11 @@ const std::string& DialogOverlay::entry() const {
     return active() ? queue_.front().entry : none;
 }
 
+const std::string& DialogOverlay::text() const {
+    static const std::string none;
+    return active() ? queue_.front().text : none;
+}
+
 bool DialogOverlay::entry_valid() const {
     double v;
     return !active() || queue_.front().kind != DialogKind::number || parse_entry_number(queue_.front().entry, v);

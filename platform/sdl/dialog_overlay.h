@@ -69,6 +69,7 @@ public:
     };
     Layout layout() const;
     const std::string& entry() const;  // the open dialog's typed text
+    const std::string& text() const;   // the open dialog's text, as it was asked
 
 private:
     struct Dialog {

@@ -39,9 +39,17 @@ void InputRouter::move(double vx, double vy) {
 void InputRouter::key(const SDL_KeyboardEvent& k) {
     DialogOverlay& dialogs = platform_.dialogs();
     const bool shift = (k.keysym.mod & KMOD_SHIFT) != 0;
+    using platform::FocusKey;
+    const bool arrows_to_focus = !dialogs.active() && platform_.focus_takes_arrows();
     switch (k.keysym.sym) {
-        case SDLK_UP: platform_.tilt().nudge(1, shift); return;
-        case SDLK_DOWN: platform_.tilt().nudge(-1, shift); return;
+        case SDLK_UP:
+            if (arrows_to_focus) platform_.push_focus_input({FocusKey::up});
+            else platform_.tilt().nudge(1, shift);
+            return;
+        case SDLK_DOWN:
+            if (arrows_to_focus) platform_.push_focus_input({FocusKey::down});
+            else platform_.tilt().nudge(-1, shift);
+            return;
         default: break;
     }
     if (dialogs.active()) {
@@ -63,6 +71,12 @@ void InputRouter::key(const SDL_KeyboardEvent& k) {
         case SDLK_ESCAPE: platform_.push_input(InputEvent{InputEvent::Kind::key_escape}); break;
         case SDLK_BACKSPACE:
         case SDLK_AC_BACK: platform_.push_input(InputEvent{InputEvent::Kind::key_back}); break;
+        case SDLK_TAB: platform_.push_focus_input({shift ? FocusKey::previous : FocusKey::next}); break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+        case SDLK_SPACE: platform_.push_focus_input({FocusKey::activate}); break;
+        case SDLK_LEFT: platform_.push_focus_input({FocusKey::left}); break;
+        case SDLK_RIGHT: platform_.push_focus_input({FocusKey::right}); break;
         default: break;
     }
 }

@@ -1,7 +1,8 @@
 // Turns the window's SDL events into what the app and the window's own layers expect: mouse and
 // touch become touches in view coordinates (the letterbox undone), the right button a right
-// press, Escape and Backspace / the Android back key the two keys; Up/Down and the wheel set the
-// simulated tilt; while a dialog is open its presses, drags, keys, typed text and the wheel go
+// press, Escape and Backspace / the Android back key the two keys; Tab / Shift+Tab, Enter or
+// Space and Left/Right the keyboard focus's moves; Up/Down move in a focused list or slider and
+// otherwise, like the wheel, set the simulated tilt; while a dialog is open its presses, drags, keys, typed text and the wheel go
 // to the dialog instead of the app. A release goes wherever its press went.
 #pragma once
 

@@ -212,4 +212,16 @@ void SdlPlatform::draw_overlays(platform::Canvas& canvas, double view_x, double 
     dialogs_.draw(canvas, view_x, view_y, frame);
 }
 
+void SdlPlatform::take_focus_input(std::vector<platform::FocusInput>& out) {
+    out.insert(out.end(), focus_input_.begin(), focus_input_.end());
+    focus_input_.clear();
+}
+
+bool SdlPlatform::focus_takes_arrows() const {
+    const int f = semantics_.focused;
+    if (f < 0 || f >= static_cast<int>(semantics_.nodes.size())) return false;
+    const platform::Role role = semantics_.nodes[static_cast<std::size_t>(f)].role;
+    return role == platform::Role::list_item || role == platform::Role::slider;
+}
+
 }  // namespace quillo::platform::sdl

@@ -50,6 +50,9 @@ public:
 
     // --- fed by the window's event loop
     void push_input(const platform::InputEvent& ev) { input_.push_back(ev); }
+    void push_focus_input(platform::FocusInput in) { focus_input_.push_back(in); }
+    // Whether the focused node moves with the arrows (a list row, a slider); else they tilt.
+    bool focus_takes_arrows() const;
     DialogOverlay& dialogs() { return dialogs_; }
     TiltSource& tilt() { return tilt_; }
     const PictureStore& pictures() const { return pictures_; }
@@ -142,6 +145,8 @@ public:
     void take_input(std::vector<platform::InputEvent>& out) override;
     void take_async(std::vector<platform::AsyncResult>& out) override;
     const platform::TextMetrics& text_metrics() const override;
+    void take_focus_input(std::vector<platform::FocusInput>& out) override;
+    void show_semantics(const platform::Semantics& semantics) override { semantics_ = semantics; }
 
 private:
     platform::Handle next_handle() { return ++last_handle_; }
@@ -153,6 +158,8 @@ private:
     std::uint64_t start_ticks_;
     platform::Handle last_handle_ = 0;
     std::vector<platform::InputEvent> input_;
+    std::vector<platform::FocusInput> focus_input_;
+    platform::Semantics semantics_;  // as handed over last
     std::vector<platform::AsyncResult> stand_in_results_;
     DialogOverlay dialogs_;
     TiltSource tilt_;

@@ -94,6 +94,11 @@ void qw_webview_destroy();
 // quillo_web_camera_done
 void qw_camera_start(double id, const char* path, std::size_t len);
 
+// --- screen readers: the screen's description as JSON (platform/web/semantics_text.h), mirrored
+// by the page as invisible elements over the canvas; whether the user asked for less motion
+void qw_semantics(const char* json, std::size_t len);
+int qw_reduced_motion();
+
 // --- the frame loop: calls quillo_web_tick(ms) on every animation frame
 void qw_start_loop();
 void qw_stop_loop(const char* message, std::size_t len);

@@ -30,6 +30,14 @@ EMSCRIPTEN_KEEPALIVE void quillo_web_key(int key) {
     p->key(static_cast<WebPlatform::Key>(key));
 }
 
+// A keyboard move from the page's elements: key as platform::FocusKey (0 next ... 7 focus_node),
+// node the element's index for focus_node.
+EMSCRIPTEN_KEEPALIVE void quillo_web_focus(int key, int node) {
+    WebPlatform* p = WebPlatform::active();
+    if (!p || key < 0 || key > static_cast<int>(quillo::platform::FocusKey::focus_node)) return;
+    p->focus_input({static_cast<quillo::platform::FocusKey>(key), node});
+}
+
 EMSCRIPTEN_KEEPALIVE void quillo_web_type(const char* utf8) {
     if (WebPlatform* p = WebPlatform::active(); p && utf8) p->type(utf8);
 }

@@ -54,6 +54,7 @@ void WebFrameLoop::tick(double now_ms) {
     update_ms_ += updated - started;
     platform_.sync_text_input();
     if (!ran) return;
+    platform_.sync_semantics();
     if (!draw()) return;
     draw_ms_ += qw_now_ms() - updated;
     ++draws_;

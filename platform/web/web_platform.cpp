@@ -7,6 +7,7 @@
 
 #include "platform/view.h"
 #include "platform/native/disk_files.h"
+#include "platform/web/semantics_text.h"
 #include "platform/web/web_bridge.h"
 
 namespace quillo::platform::web {
@@ -102,6 +103,23 @@ void WebPlatform::set_entry(std::string_view utf8) {
     // What the entry kept (a number keeps only what a number holds) goes back to the field.
     const std::string& kept = dialogs_.entry();
     if (kept != utf8) qw_entry_set(kept.data(), kept.size());
+}
+
+void WebPlatform::take_focus_input(std::vector<platform::FocusInput>& out) {
+    out.insert(out.end(), focus_input_.begin(), focus_input_.end());
+    focus_input_.clear();
+}
+
+void WebPlatform::show_semantics(const platform::Semantics& semantics) { semantics_ = semantics; }
+
+bool WebPlatform::reduced_motion() const { return qw_reduced_motion() != 0; }
+
+// Compared as text, so a dialog's opening and closing count as changes too.
+void WebPlatform::sync_semantics() {
+    std::string text = semantics_text(semantics_, dialogs_);
+    if (text == semantics_sent_) return;
+    semantics_sent_ = std::move(text);
+    qw_semantics(semantics_sent_.data(), semantics_sent_.size());
 }
 
 void WebPlatform::sync_text_input() {

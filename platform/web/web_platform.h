@@ -53,6 +53,10 @@ public:
     bool exit_requested() const { return exit_requested_; }
     // Tells the page whether the phone's keyboard is wanted (an open text or number entry).
     void sync_text_input();
+    // A keyboard move from the page's elements (Tab itself moves the page's own focus).
+    void focus_input(platform::FocusInput in) { focus_input_.push_back(in); }
+    // Hands the page the screen's description (the app's, or an open dialog's) when it changed.
+    void sync_semantics();
     // The page's own layers over the app: an open dialog.
     void draw_overlays(platform::Canvas& canvas, double view_x, double view_y, std::int64_t frame) const;
 
@@ -132,6 +136,9 @@ public:
     void report_fault(const std::string& what) override;
 
     void take_input(std::vector<platform::InputEvent>& out) override;
+    void take_focus_input(std::vector<platform::FocusInput>& out) override;
+    void show_semantics(const platform::Semantics& semantics) override;
+    bool reduced_motion() const override;
     void take_async(std::vector<platform::AsyncResult>& out) override;
     const platform::TextMetrics& text_metrics() const override { return metrics_; }
     void fonts_loaded() { metrics_.forget_widths(); }
@@ -154,6 +161,9 @@ private:
     platform::sdl::DialogOverlay dialogs_;
     Handle last_handle_ = 0;
     std::vector<platform::InputEvent> input_;
+    std::vector<platform::FocusInput> focus_input_;
+    platform::Semantics semantics_;  // the app's, as the engine handed it over last
+    std::string semantics_sent_;     // what the page was given last
     std::vector<platform::AsyncResult> results_;
     std::deque<platform::DialogKind> open_kinds_;  // of the dialogs not answered yet, oldest first
     WebViewState webview_;

@@ -1,5 +1,7 @@
 #include "scales/digital/btn_calibrate.h"
 
+#include "engine/semantics.h"
+
 #include <cmath>
 
 #include "ads/ads.h"
@@ -113,6 +115,10 @@ void btn_calibrate::describe(engine::FieldSink& fields) const {
     fields.set("starttime", starttime);
     fields.set("centre", centre);
     fields.request("msg", msg);
+}
+
+void btn_calibrate::describe_semantics(engine::SemanticList& out) const {
+    out.add(platform::Role::button, "Calibrate", bbox()).disabled = st().status != 0;
 }
 
 }  // namespace quillo::digital

@@ -15,6 +15,7 @@ namespace quillo::digital {
 
 class btn_calibrate final : public shell::Obj, public shell::CalibrationClock {
 public:
+    void describe_semantics(engine::SemanticList& out) const override;
     explicit btn_calibrate(shell::App& app);
 
     void on_press() override;

@@ -1,5 +1,7 @@
 #include "scales/digital/btn_start.h"
 
+#include "engine/semantics.h"
+
 #include "scales/digital/button_label.h"
 #include "shell/helpers.h"
 #include "shell/rooms.h"
@@ -52,6 +54,10 @@ void btn_start::on_draw(platform::Canvas& canvas) {
 
 void btn_start::describe(engine::FieldSink& fields) const {
     fields.request("msg", msg);
+}
+
+void btn_start::describe_semantics(engine::SemanticList& out) const {
+    out.add(platform::Role::button, "Start", bbox()).disabled = st().status != 0;
 }
 
 }  // namespace quillo::digital

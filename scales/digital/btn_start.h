@@ -9,6 +9,7 @@ namespace quillo::digital {
 
 class btn_start final : public shell::Obj, public shell::CalibratedLook {
 public:
+    void describe_semantics(engine::SemanticList& out) const override;
     explicit btn_start(shell::App& app);
 
     void on_room_start() override { show_readiness(); }

@@ -1,5 +1,7 @@
 #include "scales/digital/btn_tare.h"
 
+#include "engine/semantics.h"
+
 #include "scales/digital/button_label.h"
 #include "scales/digital/scalesob.h"
 #include "shell/helpers.h"
@@ -30,6 +32,10 @@ void btn_tare::on_press() {
 void btn_tare::on_draw(platform::Canvas& canvas) {
     draw_self(canvas);
     draw_button_label(canvas, *this, "TARE");
+}
+
+void btn_tare::describe_semantics(engine::SemanticList& out) const {
+    out.add(platform::Role::button, "Tare", bbox()).disabled = st().status != 0;
 }
 
 }  // namespace quillo::digital

@@ -9,6 +9,7 @@ namespace quillo::digital {
 
 class btn_tare final : public shell::Obj {
 public:
+    void describe_semantics(engine::SemanticList& out) const override;
     explicit btn_tare(shell::App& app);
 
     void on_press() override;

@@ -1,5 +1,7 @@
 #include "scales/digital/btn_units.h"
 
+#include "engine/semantics.h"
+
 #include "scales/digital/button_label.h"
 #include "shell/display_units.h"
 #include "shell/helpers.h"
@@ -23,6 +25,10 @@ void btn_units::on_press() {
 void btn_units::on_draw(platform::Canvas& canvas) {
     draw_self(canvas);
     draw_button_label(canvas, *this, "UNITS");
+}
+
+void btn_units::describe_semantics(engine::SemanticList& out) const {
+    out.add(platform::Role::button, "Units", bbox()).value = st().units;
 }
 
 }  // namespace quillo::digital

@@ -8,6 +8,7 @@ namespace quillo::digital {
 
 class btn_units final : public shell::Obj {
 public:
+    void describe_semantics(engine::SemanticList& out) const override;
     explicit btn_units(shell::App& app);
 
     void on_create() override;

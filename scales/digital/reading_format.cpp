@@ -20,4 +20,8 @@ std::string reading_format(double weight_mg, std::string_view units, std::string
     return out;
 }
 
+std::string spoken_reading(double weight_mg, std::string_view units, std::string_view decimals) {
+    return reading_format(weight_mg, units, decimals) + " " + std::string(shell::display_unit(units));
+}
+
 }  // namespace quillo::digital

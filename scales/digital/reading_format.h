@@ -12,5 +12,7 @@ namespace quillo::digital {
 // decimals text reads as weight_units.h and setting_numbers.h say; a weight that is not a
 // finite number shows as 0, and one that rounds to zero never shows a minus sign.
 std::string reading_format(double weight_mg, std::string_view units, std::string_view decimals);
+// The reading as it is read out: the number with its unit's name after it ("6.00 Grams").
+std::string spoken_reading(double weight_mg, std::string_view units, std::string_view decimals);
 
 }  // namespace quillo::digital

@@ -1,5 +1,7 @@
 #include "scales/digital/scalesob.h"
 
+#include "engine/semantics.h"
+
 #include "scales/digital/reading_format.h"
 #include "shell/display_units.h"
 #include "shell/fitted_text.h"
@@ -123,6 +125,13 @@ void scalesob::on_app_end() { shell::nat_destroy(app); }
 void scalesob::describe(engine::FieldSink& fields) const {
     fields.set("centre", centre);
     fields.set("st_count", st_count);
+}
+
+void scalesob::describe_semantics(engine::SemanticList& out) const {
+    const shell::AppState& s = app.state;
+    const std::string shown = s.status == shell::status::taring ? std::string("TARING") : spoken_reading(s.weight, s.units, s.decimals);
+    out.add(platform::Role::readout, "Weight", engine::Box{kPanelLeft, kPanelTop, kPanelRight, kPanelBottom}).value = shown;
+    out.add(platform::Role::readout, "Weight", engine::Box{kPage, 0, 2 * kPage, engine().room_height()}).value = shown;
 }
 
 }  // namespace quillo::digital

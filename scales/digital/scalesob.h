@@ -12,6 +12,7 @@ namespace quillo::digital {
 
 class scalesob final : public shell::Obj {
 public:
+    void describe_semantics(engine::SemanticList& out) const override;
     explicit scalesob(shell::App& app);
 
     static constexpr int kTareTimer = 0;

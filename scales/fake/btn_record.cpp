@@ -1,5 +1,7 @@
 #include "scales/fake/btn_record.h"
 
+#include "engine/semantics.h"
+
 #include "scales/digital/digital.h"
 #include "scales/fake/stored_values.h"
 #include "shell/helpers.h"
@@ -36,6 +38,10 @@ void btn_record::on_press() {
 void btn_record::on_draw(platform::Canvas& canvas) {
     draw_self(canvas);
     digital::draw_button_label(canvas, *this, "RECORD");
+}
+
+void btn_record::describe_semantics(engine::SemanticList& out) const {
+    out.add(platform::Role::button, "Record", bbox());
 }
 
 }  // namespace quillo::fake

@@ -10,6 +10,7 @@ namespace quillo::fake {
 
 class btn_record final : public shell::Obj {
 public:
+    void describe_semantics(engine::SemanticList& out) const override;
     explicit btn_record(shell::App& app);
 
     void on_create() override;

@@ -1,5 +1,7 @@
 #include "scales/fake/btn_showparent.h"
 
+#include "engine/semantics.h"
+
 #include "scales/digital/digital.h"
 #include "scales/fake/fake_steps.h"
 #include "scales/fake/stored_values.h"
@@ -40,6 +42,10 @@ void btn_showparent::on_draw(platform::Canvas& canvas) {
     style.valign = platform::VAlign::middle;
     style.color = platform::colors::black;
     canvas.text(x, y, "Weight " + std::to_string(slot()), style);
+}
+
+void btn_showparent::describe_semantics(engine::SemanticList& out) const {
+    out.add(platform::Role::button, "Weight " + std::to_string(slot()), bbox());
 }
 
 }  // namespace quillo::fake

@@ -11,6 +11,7 @@ namespace quillo::fake {
 
 class btn_showparent final : public shell::Obj {
 public:
+    void describe_semantics(engine::SemanticList& out) const override;
     // The button of slot n (1 to 4), named "btn_show" + n.
     btn_showparent(shell::App& app, int n);
 

@@ -1,5 +1,7 @@
 #include "scales/fake/btn_tare_fake.h"
 
+#include "engine/semantics.h"
+
 #include "scales/digital/digital.h"
 #include "scales/fake/fake_steps.h"
 #include "scales/fake/fakescalesob.h"
@@ -23,6 +25,10 @@ void btn_tare_fake::on_press() {
 void btn_tare_fake::on_draw(platform::Canvas& canvas) {
     draw_self(canvas);
     digital::draw_button_label(canvas, *this, "TARE");
+}
+
+void btn_tare_fake::describe_semantics(engine::SemanticList& out) const {
+    out.add(platform::Role::button, "Tare", bbox());
 }
 
 }  // namespace quillo::fake

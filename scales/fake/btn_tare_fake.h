@@ -9,6 +9,7 @@ namespace quillo::fake {
 
 class btn_tare_fake final : public shell::Obj {
 public:
+    void describe_semantics(engine::SemanticList& out) const override;
     explicit btn_tare_fake(shell::App& app);
 
     void on_create() override;

@@ -1,5 +1,7 @@
 #include "scales/fake/fakescalesob.h"
 
+#include "engine/semantics.h"
+
 #include <cmath>
 
 #include "art/art_table.h"
@@ -147,6 +149,14 @@ void fakescalesob::on_app_end() {
 
 void fakescalesob::describe(engine::FieldSink& fields) const {
     fields.request("ask", ask);
+}
+
+void fakescalesob::describe_semantics(engine::SemanticList& out) const {
+    const shell::AppState& s = app.state;
+    const engine::Box box{x - 200, y + kReadingDy - 60, x + 200, y + kUnitDy + 30};
+    out.add(platform::Role::readout, "Weight", box).value =
+        s.status == shell::status::taring ? std::string("TARING") : digital::spoken_reading(s.weight, s.units, s.decimals);
+    out.add(platform::Role::button, "Scale", bbox());
 }
 
 }  // namespace quillo::fake

@@ -11,6 +11,7 @@ namespace quillo::fake {
 
 class fakescalesob final : public shell::Obj {
 public:
+    void describe_semantics(engine::SemanticList& out) const override;
     explicit fakescalesob(shell::App& app);
 
     static constexpr int kTareTimer = 0;

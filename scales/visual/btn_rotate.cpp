@@ -1,5 +1,7 @@
 #include "scales/visual/btn_rotate.h"
 
+#include "engine/semantics.h"
+
 #include "scales/digital/digital.h"
 #include "scales/visual/visual_back.h"
 #include "scales/visual/visualob.h"
@@ -19,6 +21,10 @@ void btn_rotate::on_press() {
     const visual_back* holder = engine().find<visual_back>();
     if (holder && !holder->has_photo())
         if (visualob* controller = engine().find<visualob>()) controller->on_user(visualob::kPhotoLoadEvent);
+}
+
+void btn_rotate::describe_semantics(engine::SemanticList& out) const {
+    out.add(platform::Role::button, "Rotate", bbox());
 }
 
 }  // namespace quillo::visual

@@ -9,6 +9,7 @@ namespace quillo::visual {
 
 class btn_rotate final : public shell::Obj {
 public:
+    void describe_semantics(engine::SemanticList& out) const override;
     explicit btn_rotate(shell::App& app);
 
     void on_press() override;

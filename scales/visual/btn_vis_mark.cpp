@@ -1,5 +1,7 @@
 #include "scales/visual/btn_vis_mark.h"
 
+#include "engine/semantics.h"
+
 #include "scales/digital/digital.h"
 #include "scales/visual/visualob.h"
 #include "shell/helpers.h"
@@ -36,6 +38,12 @@ void btn_vis_mark::on_press() {
 void btn_vis_mark::on_step() {
     const visualob* controller = engine().find<visualob>();
     image_index = controller && controller->selected == static_cast<int>(mark) ? 1 : 0;
+}
+
+void btn_vis_mark::describe_semantics(engine::SemanticList& out) const {
+    static constexpr const char* kNames[] = {"", "Bottom mark", "Top mark", "Line mark"};
+    auto& node = out.add(platform::Role::button, kNames[static_cast<int>(mark)], bbox());
+    node.checked = -1;
 }
 
 }  // namespace quillo::visual

@@ -14,6 +14,7 @@ namespace quillo::visual {
 
 class btn_vis_mark final : public shell::Obj {
 public:
+    void describe_semantics(engine::SemanticList& out) const override;
     btn_vis_mark(shell::App& app, Mark mark);
 
     void on_press() override;

@@ -1,5 +1,7 @@
 #include "scales/visual/visualob.h"
 
+#include "engine/semantics.h"
+
 #include "ads/ads.h"
 #include "art/art_table.h"
 #include "scales/digital/digital.h"
@@ -214,6 +216,32 @@ void visualob::tare() {
     }
 }
 
+visualob::PanelLines visualob::panel_lines() const {
+    const shell::AppState& s = app.state;
+    PanelLines lines;
+    switch (s.status) {
+        case shell::status::idle:
+            lines.first = "Press Start";
+            lines.second = calibrating() ? "Calibration in progress.." : "Visual Digital Scales";
+            break;
+        case shell::status::visual_first_view:
+            lines.first = "Set Centre Line";
+            lines.second = "And Two Reference Points";
+            break;
+        case shell::status::visual_second_view:
+            lines.first = "Set Weighted Line";
+            lines.second = "And Check Reference Points";
+            break;
+        case shell::status::visual_result:
+            // Read every frame, so a change of unit shows at once.
+            if (has_reading) lines.first = digital::reading_format(s.weight, s.units, s.decimals);
+            lines.second = std::string(shell::display_unit(s.units));
+            break;
+        default: break;
+    }
+    return lines;
+}
+
 void visualob::draw_panel(platform::Canvas& canvas) const {
     using platform::colors::silver;
     using platform::colors::white;
@@ -221,27 +249,8 @@ void visualob::draw_panel(platform::Canvas& canvas) const {
     canvas.rect(kPanelLeft, kPanelTop, kPanelRight, kPanelBottom, white, 1, true);
     const double mid = engine().room_width() / 2;
     const shell::AppState& s = app.state;
-    std::string first, second;
-    switch (s.status) {
-        case shell::status::idle:
-            first = "Press Start";
-            second = calibrating() ? "Calibration in progress.." : "Visual Digital Scales";
-            break;
-        case shell::status::visual_first_view:
-            first = "Set Centre Line";
-            second = "And Two Reference Points";
-            break;
-        case shell::status::visual_second_view:
-            first = "Set Weighted Line";
-            second = "And Check Reference Points";
-            break;
-        case shell::status::visual_result:
-            // Read every frame, so a change of unit shows at once.
-            if (has_reading) first = digital::reading_format(s.weight, s.units, s.decimals);
-            second = std::string(shell::display_unit(s.units));
-            break;
-        default: break;
-    }
+    const PanelLines lines = panel_lines();
+    const std::string &first = lines.first, &second = lines.second;
     if (s.status == shell::status::visual_result) {
         // The reading, kept inside the panel however many digits it has.
         const shell::FittedText fitted = shell::fit_text(canvas, first, kPanelTextWidth, Font::readout,
@@ -313,6 +322,13 @@ void visualob::describe(engine::FieldSink& f) const {
     f.request("weight_message", weight_message);
     f.request("second_question", second_question);
     f.request("demo_question", demo_question);
+}
+
+void visualob::describe_semantics(engine::SemanticList& out) const {
+    out.add(platform::Role::button, look == Look::ok ? "OK" : "Start", bbox());
+    const PanelLines lines = panel_lines();
+    const std::string shown = lines.second.empty() ? lines.first : lines.first + " " + lines.second;
+    out.add(platform::Role::readout, "Status", engine::Box{kPanelLeft, kPanelTop, kPanelRight, kPanelBottom}).value = shown;
 }
 
 }  // namespace quillo::visual

@@ -16,6 +16,7 @@ namespace quillo::visual {
 
 class visualob final : public shell::Obj, public shell::ScreenTare {
 public:
+    void describe_semantics(engine::SemanticList& out) const override;
     explicit visualob(shell::App& app);
 
     enum UserEvent { kPhotoLoadEvent = 0, kPermissionCheckEvent = 1 };
@@ -71,6 +72,11 @@ private:
     void ask_second_view();
     void start_first_view();
     void start_second_view();
+    // The status panel's two lines for the moment: what to do next, or the reading.
+    struct PanelLines {
+        std::string first, second;
+    };
+    PanelLines panel_lines() const;
     void draw_panel(platform::Canvas& canvas) const;
     void draw_marks(platform::Canvas& canvas) const;
     bool marks_shown() const;

@@ -95,6 +95,39 @@ TEST_F(InputRouterTest, KeysMapToEscapeBackAndTilt) {
     EXPECT_EQ(platform.tilt().label(), "tilt 0.10");
 }
 
+TEST_F(InputRouterTest, TabEnterSpaceAndArrowsMoveTheKeyboardFocus) {
+    using platform::FocusKey;
+    std::vector<platform::FocusInput> focus;
+    const auto keys = [&] {
+        focus.clear();
+        platform.take_focus_input(focus);
+        std::vector<FocusKey> out;
+        for (const auto& f : focus) out.push_back(f.key);
+        return out;
+    };
+    for (SDL_Keycode k : {SDLK_TAB, SDLK_RETURN, SDLK_KP_ENTER, SDLK_SPACE, SDLK_LEFT, SDLK_RIGHT}) router.handle(key(k));
+    router.handle(key(SDLK_TAB, KMOD_LSHIFT));
+    EXPECT_EQ(keys(), (std::vector<FocusKey>{FocusKey::next, FocusKey::activate, FocusKey::activate, FocusKey::activate,
+                                             FocusKey::left, FocusKey::right, FocusKey::previous}));
+    EXPECT_TRUE(taken().empty()) << "no touch and no key for the app";
+
+    // Up and Down tilt, unless the focus is on a list's row (or a slider).
+    platform::Semantics shown;
+    shown.nodes.resize(2);
+    shown.nodes[1].role = platform::Role::list_item;
+    shown.focused = 0;
+    platform.show_semantics(shown);
+    router.handle(key(SDLK_DOWN));
+    EXPECT_TRUE(keys().empty());
+    EXPECT_DOUBLE_EQ(platform.tilt_y(), -0.01);
+    shown.focused = 1;
+    platform.show_semantics(shown);
+    router.handle(key(SDLK_DOWN));
+    router.handle(key(SDLK_UP));
+    EXPECT_EQ(keys(), (std::vector<FocusKey>{FocusKey::down, FocusKey::up}));
+    EXPECT_DOUBLE_EQ(platform.tilt_y(), -0.01) << "the tilt stays";
+}
+
 TEST_F(InputRouterTest, WhileADialogIsOpenInputGoesToIt) {
     const platform::Handle h = platform.get_string("Your name?", "");
     router.handle(mouse(SDL_MOUSEBUTTONDOWN, wx(320), wy(50)));

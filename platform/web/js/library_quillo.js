@@ -28,6 +28,11 @@ mergeInto(LibraryManager.library, {
   qw_text_width: function (bold, size, text, len) { return QW.textWidth(bold, size, QW.str(text, len)); },
   qw_line_height: function (bold, size) { return QW.lineHeight(bold, size); },
 
+  qw_semantics: function (json, len) { QW.mirror(JSON.parse(QW.str(json, len))); },
+  qw_reduced_motion: function () {
+    return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
+  },
+
   qw_now_ms: function () { return performance.now() - QW.started; },
   qw_wall_ms: function () { return Date.now(); },
   qw_tilt_y: function () { return QW.tilt; },

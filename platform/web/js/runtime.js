@@ -796,11 +796,12 @@ var QW = {
     f.setAttribute('scrolling', was ? was.getAttribute('scrolling') : 'no');
     f.setAttribute('allowtransparency', 'true');
     f.className = 'webview';
+    f.title = 'Advertisement';
     f.hidden = was ? was.hidden : true;
     if (was) f.style.cssText = was.style.cssText;
     f.src = url;
     if (was) was.replaceWith(f);
-    else document.body.appendChild(f);
+    else (document.getElementById('app') || document.body).appendChild(f);
     return f;
   },
 

@@ -1,0 +1,58 @@
+// The screen's description for screen readers and the keyboard, gathered each frame from the
+// instances' describe_semantics() and handed to the platform only when it changed.
+//
+// Gathering: every live, active, visible instance adds its nodes in room coordinates (one whose
+// picture is wholly outside the view is not asked: its nodes stand on or beside it); they are
+// moved into view coordinates, those wholly outside the view are left out, and the rest are
+// put in reading order (rows from the top, then left to right; a container before what it
+// holds). While an instance describes a modal node, only that instance's nodes are kept: what
+// stands behind a pop-up can be neither read nor reached.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/instance.h"
+#include "platform/semantics.h"
+
+namespace quillo::engine {
+
+class Engine;
+class KeyboardFocus;
+
+// Where an instance writes its nodes. Each add() gives a node of that role, name and box (room
+// coordinates) whose other fields the caller may set on the returned reference.
+class SemanticList {
+public:
+    platform::SemanticNode& add(platform::Role role, std::string_view name, const Box& box);
+
+private:
+    friend class SemanticsHandOver;
+    void begin(const Instance* owner);
+    std::vector<platform::SemanticNode> nodes_;  // kept between frames so their texts reuse memory
+    std::vector<const Instance*> owners_;
+    std::size_t used_ = 0;
+    const Instance* owner_ = nullptr;
+    const Instance* modal_owner_ = nullptr;
+};
+
+class SemanticsHandOver {
+public:
+    // Gathers this frame's description, lets `focus` find its node in it and draw its ring, and
+    // hands the description to the platform when it is not the one handed over last.
+    void after_draw(Engine& engine, KeyboardFocus& focus, platform::Canvas& canvas);
+    // What was handed over last (the keyboard's moves are read against it).
+    const platform::Semantics& shown() const { return shown_; }
+    std::int64_t hand_overs() const { return hand_overs_; }
+
+private:
+    void gather(const Engine& engine);
+
+    SemanticList list_;
+    platform::Semantics next_, shown_;
+    std::vector<std::size_t> order_;
+    std::int64_t hand_overs_ = 0;
+};
+
+}  // namespace quillo::engine

@@ -1,0 +1,51 @@
+// What a screen reader and a keyboard see of a screen: one node per touchable object (or part
+// of one) with its role, name, state and box in view coordinates, in reading order, and which
+// node holds the keyboard focus. The engine hands a new description to the platform only when
+// it changed; the platform hands back the keyboard's moves as FocusInput.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillo::platform {
+
+enum class Role : std::uint8_t { button, check_box, text_field, list, list_item, slider, dialog, readout };
+
+// The role's name as the runner and the page spell it ("button", "check box", ...).
+std::string_view role_name(Role role);
+
+struct SemanticNode {
+    Role role = Role::button;
+    std::string name;     // its caption, or the text it shows
+    std::string value;    // a field's value, a slider's stop, a readout's text
+    int checked = -1;     // check boxes: 0 or 1; -1 for every other role
+    bool disabled = false;
+    bool modal = false;   // dialogs that hold the screen while open
+    int level = 0, levels = 0;  // a slider's stop, counted from 0, and how many stops it has
+    double step = 0;            // a slider: how far apart its stops are, in pixels
+    double left = 0, top = 0, right = 0, bottom = 0;  // view coordinates
+
+    double centre_x() const { return (left + right) / 2; }
+    double centre_y() const { return (top + bottom) / 2; }
+    // Whether the keyboard can land on it: containers and readouts only hold or show.
+    bool focusable() const { return role != Role::dialog && role != Role::list && role != Role::readout; }
+    bool operator==(const SemanticNode&) const = default;
+};
+
+struct Semantics {
+    std::vector<SemanticNode> nodes;
+    int focused = -1;  // the node with the keyboard focus; -1 for none
+    bool operator==(const Semantics&) const = default;
+};
+
+// The keyboard's moves: Tab, Shift+Tab, Enter or Space, the arrows, and a focus given from
+// outside (the page's own element for node `node` got the focus).
+enum class FocusKey : std::uint8_t { next, previous, activate, up, down, left, right, focus_node };
+struct FocusInput {
+    FocusKey key = FocusKey::next;
+    int node = -1;  // focus_node only
+};
+
+}  // namespace quillo::platform

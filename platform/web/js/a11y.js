@@ -1,0 +1,185 @@
+// The page's mirror of the screen's description (placed after runtime.js by --pre-js): one
+// invisible element per node, laid over the canvas at the node's box, so a screen reader finds
+// every control by its role and name and the page's Tab order is the screen's reading order.
+// A focus on an element moves the app's focus ring there; an activation (a click, a screen
+// reader's double tap, Enter or Space) is a finger's tap at the node's centre, through the same
+// pointer path as a real finger; arrows move in lists and the scale selector. Readouts are a
+// polite live region, so a new weight is announced. The elements never take a real finger:
+// touches go to the canvas beneath.
+/* global Module, QW */
+
+QW.a11y = {
+  layer: null,     // the container over the canvas
+  elements: [],    // one per node, in reading order
+  nodes: [],
+  focused: -1,
+  FOCUS: { next: 0, previous: 1, activate: 2, up: 3, down: 4, left: 5, right: 6, node: 7 }
+};
+
+// ARIA's word for each of the app's roles.
+QW.a11yRole = function (role) {
+  return {
+    'button': 'button', 'check box': 'checkbox', 'text field': 'textbox', 'list': 'listbox',
+    'list item': 'option', 'slider': 'slider', 'dialog': 'dialog', 'readout': 'status'
+  }[role] || 'button';
+};
+
+QW.a11yLayer = function () {
+  var a = QW.a11y;
+  if (a.layer) return a.layer;
+  a.layer = document.getElementById('controls');
+  if (!a.layer) {
+    a.layer = document.createElement('div');
+    a.layer.id = 'controls';
+    document.body.appendChild(a.layer);
+  }
+  window.addEventListener('resize', QW.a11yPlace);
+  return a.layer;
+};
+
+// A node's box (view pixels) as page pixels over the letterboxed canvas.
+QW.a11yRect = function (box) {
+  var rect = QW.canvas.getBoundingClientRect();
+  var k = rect.width / Math.max(1, QW.canvas.width);
+  var s = QW.box.scale * k;
+  return {
+    left: rect.left + QW.box.x * k + box[0] * s, top: rect.top + QW.box.y * k + box[1] * s,
+    width: Math.max(1, (box[2] - box[0]) * s), height: Math.max(1, (box[3] - box[1]) * s)
+  };
+};
+
+QW.a11yPlace = function () {
+  var a = QW.a11y;
+  a.elements.forEach(function (el, i) {
+    var r = QW.a11yRect(a.nodes[i].box);
+    el.style.left = r.left + 'px';
+    el.style.top = r.top + 'px';
+    el.style.width = r.width + 'px';
+    el.style.height = r.height + 'px';
+  });
+};
+
+// A finger's tap at the node's centre: down now, up a few frames later, as a finger would.
+QW.a11yTap = function (node) {
+  var x = (node.box[0] + node.box[2]) / 2, y = (node.box[1] + node.box[3]) / 2;
+  QW.userGesture();
+  Module._quillo_web_pointer(0, x, y);
+  setTimeout(function () { Module._quillo_web_pointer(2, x, y); }, 50);
+};
+
+QW.a11yActivate = function (i) {
+  var node = QW.a11y.nodes[i];
+  if (!node || node.disabled) return;
+  if (node.sys) { QW.a11yTap(node); return; }
+  // Through the app's focus: the same tap at the centre, and the ring already on it.
+  Module._quillo_web_focus(QW.a11y.FOCUS.node, i);
+  Module._quillo_web_focus(QW.a11y.FOCUS.activate, -1);
+};
+
+QW.a11yElement = function (i) {
+  var el = document.createElement('div');
+  el.className = 'control';
+  el.addEventListener('focus', function () {
+    var node = QW.a11y.nodes[i];
+    if (node && !node.sys) Module._quillo_web_focus(QW.a11y.FOCUS.node, i);
+  });
+  el.addEventListener('click', function (e) {
+    e.preventDefault();
+    QW.a11yActivate(i);
+  });
+  el.addEventListener('keydown', function (e) {
+    var node = QW.a11y.nodes[i], F = QW.a11y.FOCUS;
+    if (!node) return;
+    var arrows = { ArrowUp: F.up, ArrowDown: F.down, ArrowLeft: F.left, ArrowRight: F.right };
+    if (e.key === 'Enter' || e.key === ' ') {
+      QW.a11yActivate(i);
+    } else if (arrows[e.key] !== undefined && (node.role === 'list item' || node.role === 'slider')) {
+      Module._quillo_web_focus(arrows[e.key], -1);
+    } else {
+      return;  // Tab, Escape and the rest keep their meaning
+    }
+    e.preventDefault();
+    e.stopPropagation();
+  });
+  return el;
+};
+
+// Brings the elements up to a new description.
+QW.mirror = function (desc) {
+  var a = QW.a11y, layer = QW.a11yLayer();
+  var nodes = desc.nodes || [];
+  var hadFocus = layer.contains(document.activeElement);
+  var active = a.elements.indexOf(document.activeElement);
+  var activeWas = active >= 0 ? a.nodes[active] : null;
+  while (a.elements.length > nodes.length) {
+    var gone = a.elements.pop();
+    if (gone.parentNode) gone.parentNode.removeChild(gone);
+  }
+  while (a.elements.length < nodes.length) a.elements.push(QW.a11yElement(a.elements.length));
+  a.nodes = nodes;
+  // A list holds its rows and a dialog its parts: what follows a container inside its box.
+  var container = -1, last = new Map();
+  nodes.forEach(function (n, i) {
+    var el = a.elements[i];
+    var holds = n.role === 'dialog' || n.role === 'list';
+    var c = container >= 0 ? nodes[container].box : null;
+    var inside = c && n.box[0] >= c[0] - 1 && n.box[1] >= c[1] - 1 && n.box[2] <= c[2] + 1 && n.box[3] <= c[3] + 1;
+    if (!inside) container = -1;
+    var parent = container >= 0 ? a.elements[container] : layer;
+    var prev = last.has(parent) ? last.get(parent) : null;
+    // Moved only when out of place: moving an element would take its focus away.
+    if (el.parentNode !== parent || el.previousElementSibling !== prev) {
+      parent.insertBefore(el, prev ? prev.nextElementSibling : parent.firstElementChild);
+    }
+    last.set(parent, el);
+    if (holds) container = i;
+    QW.a11yDescribe(el, n, i === desc.focused);
+  });
+  // Elements of a container that no longer follow it are gone from it by now; trim the rest.
+  a.elements.forEach(function (el) {
+    while (last.get(el) && last.get(el).nextElementSibling) el.removeChild(last.get(el).nextElementSibling);
+    if (!last.has(el)) while (el.firstElementChild) el.removeChild(el.firstElementChild);
+  });
+  QW.a11yPlace();
+  a.focused = desc.focused;
+  // The focused element now stands for another control (a new screen): the way starts again
+  // from the top, as on a new page.
+  var now = active >= 0 ? nodes[active] : null;
+  if (activeWas && (!now || now.name !== activeWas.name || now.role !== activeWas.role)) layer.focus();
+  // The app's focus moved by arrows (a list's next row) carries the page's focus along; a
+  // dialog of the system takes it.
+  var target = desc.focused >= 0 ? a.elements[desc.focused] : null;
+  if (!target && nodes.length && nodes[0].sys && nodes.length > 1) target = a.elements[1];
+  if (target && document.activeElement !== target && (hadFocus || nodes[0].sys) && !QW.textInput) target.focus();
+};
+
+// One element's role, name and state from its node, touching only what changed.
+QW.a11yDescribe = function (el, n, focused) {
+  var role = QW.a11yRole(n.role);
+  var focusable = n.role !== 'dialog' && n.role !== 'list' && n.role !== 'readout';
+  var set = function (name, value) {
+    if (value === null) { if (el.hasAttribute(name)) el.removeAttribute(name); }
+    else if (el.getAttribute(name) !== String(value)) el.setAttribute(name, String(value));
+  };
+  set('role', role);
+  set('tabindex', focusable ? 0 : null);
+  set('aria-label', n.name || n.role);
+  set('aria-disabled', focusable && n.disabled ? 'true' : null);
+  set('aria-checked', n.role === 'check box' ? (n.checked > 0 ? 'true' : 'false') : null);
+  set('aria-selected', n.role === 'list item' ? (focused ? 'true' : 'false') : null);
+  set('aria-modal', n.modal ? 'true' : null);
+  set('aria-readonly', n.role === 'text field' ? 'true' : null);
+  set('aria-valuemin', n.role === 'slider' ? 0 : null);
+  set('aria-valuemax', n.role === 'slider' ? Math.max(0, n.levels - 1) : null);
+  set('aria-valuenow', n.role === 'slider' ? n.level : null);
+  set('aria-valuetext', n.role === 'slider' ? n.value : null);
+  set('aria-live', n.role === 'readout' ? 'polite' : null);
+  // What is read: a field's value and a readout's text stand in the element itself (a
+  // container's own text would be its children's).
+  if (n.role === 'readout' || n.role === 'text field') {
+    if (el.textContent !== n.value) el.textContent = n.value;
+  } else {
+    // The element may have stood for a readout before: no text of its own is left in it.
+    [].slice.call(el.childNodes).forEach(function (c) { if (c.nodeType === 3) el.removeChild(c); });
+  }
+};

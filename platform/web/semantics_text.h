@@ -1,0 +1,16 @@
+// The screen's description as the page reads it: a JSON text of the app's nodes, or, while a
+// system dialog is open, of the dialog alone (it holds the screen): its panel as a modal dialog
+// named by its text, then its buttons. Nodes of the dialog are marked ("sys": true): the page
+// presses them with the finger's path, and the engine's focus knows nothing of them.
+#pragma once
+
+#include <string>
+
+#include "platform/semantics.h"
+#include "platform/sdl/dialog_overlay.h"
+
+namespace quillo::platform::web {
+
+std::string semantics_text(const platform::Semantics& app, const platform::sdl::DialogOverlay& dialogs);
+
+}  // namespace quillo::platform::web

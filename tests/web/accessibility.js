@@ -1,0 +1,70 @@
+// What the accessibility tests share: the page's accessibility tree as Chromium builds it
+// (DevTools' Accessibility.getFullAXTree), axe-core's verdict, and a keyboard-only way to
+// reach a control: Tab until the tree's focused node is the one named.
+'use strict';
+const fs = require('fs');
+
+const AXE = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+// The tree's role for each role of the app's description.
+const AX_ROLE = {
+  'button': 'button', 'check box': 'checkbox', 'text field': 'textbox', 'list': 'listbox',
+  'list item': 'option', 'slider': 'slider', 'dialog': 'dialog', 'readout': 'status'
+};
+
+async function axTree(page) {
+  const cdp = await page.context().newCDPSession(page);
+  try {
+    const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+    return nodes.filter((n) => !n.ignored).map((n) => {
+      const prop = (name) => ((n.properties || []).find((p) => p.name === name) || {}).value;
+      return {
+        role: n.role && n.role.value, name: (n.name && n.name.value) || '',
+        focused: !!(prop('focused') && prop('focused').value), disabled: !!(prop('disabled') && prop('disabled').value)
+      };
+    });
+  } finally {
+    await cdp.detach();
+  }
+}
+
+// Waits until the tree holds a node of that role and name (and, if asked, not disabled).
+async function waitForNode(page, role, name, { enabled = false, timeout = 20000 } = {}) {
+  const until = Date.now() + timeout;
+  for (;;) {
+    const tree = await axTree(page);
+    const hit = tree.find((n) => n.role === role && (name instanceof RegExp ? name.test(n.name) : n.name === name));
+    if (hit && (!enabled || !hit.disabled)) return hit;
+    if (Date.now() > until) throw new Error(`no ${role} "${name}" in ${JSON.stringify(tree.map((n) => n.role + ':' + n.name))}`);
+    await page.waitForTimeout(100);
+  }
+}
+
+// Presses Tab (Shift+Tab with back) until the focused node is the named one.
+async function tabTo(page, name, { back = false, most = 30 } = {}) {
+  for (let i = 0; i < most; ++i) {
+    await page.keyboard.press(back ? 'Shift+Tab' : 'Tab');
+    await page.waitForTimeout(60);
+    const focused = (await axTree(page)).filter((n) => n.focused && n.role !== 'RootWebArea').pop();
+    if (focused && focused.name === name) return;
+  }
+  throw new Error(`Tab never reached "${name}"`);
+}
+
+// The app's description as the page mirrored it, and what the tree lacks of it.
+async function missingFromTree(page) {
+  const nodes = await page.evaluate(() => Module.QW.a11y.nodes.map((n) => ({ role: n.role, name: n.name })));
+  const tree = await axTree(page);
+  const plain = (text) => text.replace(/\s+/g, ' ').trim();  // the tree folds white space
+  const missing = nodes.filter((n) => !tree.some((t) => t.role === AX_ROLE[n.role] && t.name && plain(t.name) === plain(n.name)));
+  return { nodes, missing };
+}
+
+// axe-core's serious and critical violations on the page as it stands.
+async function seriousViolations(page) {
+  if (!(await page.evaluate(() => typeof window.axe !== 'undefined'))) await page.addScriptTag({ content: AXE });
+  const result = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
+  return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
+    .map((v) => ({ id: v.id, impact: v.impact, nodes: v.nodes.map((n) => n.target.join(' ')).slice(0, 5) }));
+}
+
+module.exports = { axTree, waitForNode, tabTo, missingFromTree, seriousViolations };
