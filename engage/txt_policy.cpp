@@ -23,7 +23,13 @@ constexpr double kTextLeft = 30;
 constexpr double kTextTop = 80;
 }  // namespace
 
-std::string policy_text() { return std::string(kDisclosure) + "  " + kAcceptance; }
+std::string policy_text() {
+    // Appended in place: g++ 12 misreads the chain of + on a temporary as an overflow.
+    std::string text(kDisclosure);
+    text += "  ";
+    text += kAcceptance;
+    return text;
+}
 
 txt_policy::txt_policy(shell::App& app) : Obj(app, "txt_policy") { set_sprite("spr_policy_panel"); }
 
