@@ -5,6 +5,7 @@
 const fs = require('fs');
 
 const AXE = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+const { pause } = require('./browser.js');
 // The tree's role for each role of the app's description.
 const AX_ROLE = {
   'button': 'button', 'check box': 'checkbox', 'text field': 'textbox', 'list': 'listbox',
@@ -35,7 +36,8 @@ async function waitForNode(page, role, name, { enabled = false, timeout = 20000 
     const hit = tree.find((n) => n.role === role && (name instanceof RegExp ? name.test(n.name) : n.name === name));
     if (hit && (!enabled || !hit.disabled)) return hit;
     if (Date.now() > until) throw new Error(`no ${role} "${name}" in ${JSON.stringify(tree.map((n) => n.role + ':' + n.name))}`);
-    await page.waitForTimeout(100);
+    // On the page's own clock a longer step: what is waited for stays once it comes.
+    await pause(page, page.clocked ? 300 : 100);
   }
 }
 
@@ -43,7 +45,7 @@ async function waitForNode(page, role, name, { enabled = false, timeout = 20000 
 async function tabTo(page, name, { back = false, most = 30 } = {}) {
   for (let i = 0; i < most; ++i) {
     await page.keyboard.press(back ? 'Shift+Tab' : 'Tab');
-    await page.waitForTimeout(60);
+    await pause(page, 60);
     const focused = (await axTree(page)).filter((n) => n.focused && n.role !== 'RootWebArea').pop();
     if (focused && focused.name === name) return;
   }
@@ -67,4 +69,36 @@ async function seriousViolations(page) {
     .map((v) => ({ id: v.id, impact: v.impact, nodes: v.nodes.map((n) => n.target.join(' ')).slice(0, 5) }));
 }
 
-module.exports = { axTree, waitForNode, tabTo, missingFromTree, seriousViolations };
+// Settings of a user past the first run, with the scales calibrated and no ads.
+const READY = '[User]\nfirstrunhelp=shown\ndisableads=1\ncalfactor=500\ncalibrated_visual=1\n';
+
+// The sensor reports `y` g from now on, about 60 times a second.
+function holdTilt(page, y) {
+  return page.evaluate((y) => {
+    window.__tiltY = y;
+    if (window.__tiltTimer) return;
+    window.__tiltTimer = setInterval(() => window.dispatchEvent(new DeviceMotionEvent('devicemotion', {
+      accelerationIncludingGravity: { x: 0, y: window.__tiltY * 9.80665, z: 9.0 }, interval: 16
+    })), 16);
+  }, y);
+}
+
+// A control pressed the way a screen reader presses it: its element's activation.
+async function press(page, role, name) {
+  await waitForNode(page, role, name, { enabled: true });
+  await page.evaluate(([name]) => {
+    const i = Module.QW.a11y.nodes.findIndex((n) => n.name === name);
+    Module.QW.a11yActivate(i);
+  }, [name]);
+}
+
+// Retries `check` until it holds, moving the page's clock (or waiting) between tries.
+async function assertEventually(page, check, timeout) {
+  const until = Date.now() + timeout;
+  while (!(await check())) {
+    if (Date.now() > until) throw new Error('not within ' + timeout + ' ms');
+    await pause(page, page.clocked ? 500 : 100);
+  }
+}
+
+module.exports = { axTree, waitForNode, tabTo, missingFromTree, seriousViolations, READY, holdTilt, press, assertEventually };

@@ -96,9 +96,12 @@ async function tapView(page, vx, vy) {
   }, [vx, vy]);
   await page.mouse.move(x, y);
   await page.mouse.down();
-  await (page.clocked ? page.clock.runFor(50) : page.waitForTimeout(50));
+  await pause(page, 50);
   await page.mouse.up();
 }
+
+// `ms` of the page's time: moved by the test on a page with its own clock, else waited for.
+function pause(page, ms) { return page.clocked ? page.clock.runFor(Math.round(ms)) : page.waitForTimeout(ms); }
 
 // On a page with its own clock: `ms` of the page's time, frames and timers included.
 function runFor(page, ms) { return page.clock.runFor(Math.round(ms)); }
@@ -147,4 +150,4 @@ function iniValue(ini, key) {
   return m ? m[1].trim() : null;
 }
 
-module.exports = { open, phone, texts, waitForText, tapView, runFor, runUntil, runUntilText, motion, profile, iniValue, shotPath, WEB_DIR, PROFILE_KEY };
+module.exports = { open, phone, texts, waitForText, tapView, pause, runFor, runUntil, runUntilText, motion, profile, iniValue, shotPath, WEB_DIR, PROFILE_KEY };

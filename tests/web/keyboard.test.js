@@ -1,0 +1,77 @@
+// The app to a keyboard: a whole first run, calibration and weighing by keyboard alone, read
+// through the accessibility tree and the live region; the pulse of the rate dialog stands still
+// for a user who asked for less motion.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert');
+const { open, phone, pause } = require('./browser.js');
+const { axTree, waitForNode, tabTo, READY, holdTilt, press, assertEventually } = require('./accessibility.js');
+
+let env;
+test.before(async () => { env = await open(); });
+test.after(async () => { if (env) await env.close(); });
+
+test('a first run, a calibration and a weighing by keyboard alone', { timeout: 180000 }, async () => {
+  const page = await phone(env, { profile: '[User]\ndisableads=0\n', clock: true });
+  await waitForNode(page, 'button', 'Accept');
+  await tabTo(page, 'Accept');
+  await page.keyboard.press('Enter');
+  await waitForNode(page, 'button', 'Continue', { enabled: true, timeout: 30000 });
+  await tabTo(page, 'Continue');
+  await page.keyboard.press('Enter');
+
+  await waitForNode(page, 'status', 'Status', { timeout: 30000 });
+  await holdTilt(page, 0.25);
+  await tabTo(page, 'Calibrate');
+  await page.keyboard.press('Enter');
+  await waitForNode(page, 'dialog', /^Do you want to watch/);
+  await page.keyboard.press('Escape');  // No
+  const panel = () => page.evaluate(() => {
+    const i = Module.QW.a11y.nodes.findIndex((n) => n.name === 'Status');
+    return i < 0 ? '' : Module.QW.a11y.elements[i].textContent;
+  });
+  await assertEventually(page, async () => /Place Calibration Weight/.test(await panel()), 20000);
+  await holdTilt(page, 0.37);
+  await assertEventually(page, async () => /Cal Factor: 500/.test(await panel()), 25000);
+
+  await holdTilt(page, 0.25);
+  await tabTo(page, 'Start', { back: true });
+  await page.keyboard.press('Space');
+  await waitForNode(page, 'button', 'Continue', { enabled: true, timeout: 30000 });
+  await tabTo(page, 'Continue');
+  await page.keyboard.press('Enter');
+  await waitForNode(page, 'status', 'Weight', { timeout: 30000 });
+  await holdTilt(page, 0.37);
+  // The reading is announced: the polite live region holds it, and the tree reads it.
+  await assertEventually(page, () => page.evaluate(() =>
+    [...document.querySelectorAll('[aria-live="polite"]')].some((e) => e.textContent === '6.00 Grams')), 5000);
+  assert.ok((await axTree(page)).some((n) => n.name === '6.00 Grams'));
+  assert.deepStrictEqual(page.errors, []);
+  await page.context().close();
+});
+
+test('the rate dialog stands still for a user who asked for less motion', { timeout: 90000 }, async () => {
+  const still = {};
+  for (const motion of ['reduce', 'no-preference']) {
+    const context = await env.browser.newContext({ reducedMotion: motion, viewport: { width: 390, height: 844 } });
+    await context.route('https://api.quillo-scales.example/**', (r) =>
+      r.fulfill({ status: 200, body: '', headers: { 'Access-Control-Allow-Origin': '*' } }));
+    await context.addInitScript((text) => localStorage.setItem('quillo:/quillo/Profile.ini', text), READY);
+    const page = await context.newPage();
+    await page.goto(env.url);
+    await press(page, 'button', 'Back');
+    await waitForNode(page, 'dialog', 'Rate this app');
+    const clip = await page.evaluate(() => {
+      const el = Module.QW.a11y.elements[Module.QW.a11y.nodes.findIndex((n) => n.role === 'dialog')];
+      const r = el.getBoundingClientRect();
+      // Its top half: the pulse moves its top edge; the promotion strip below changes by itself.
+      return { x: r.left, y: r.top, width: r.width, height: r.height / 2 };
+    });
+    await pause(page, 1500);  // the screen's own opening has settled
+    const before = await page.screenshot({ clip });
+    await pause(page, 400);
+    still[motion] = before.equals(await page.screenshot({ clip }));
+    await context.close();
+  }
+  assert.deepStrictEqual(still, { 'reduce': true, 'no-preference': false });
+});
