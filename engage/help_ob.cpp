@@ -33,7 +33,7 @@ void help_ob::on_room_start() {
     if (st().shown_vid_help_note == 0) {
         st().shown_vid_help_note = 1;
         {
-            shell::Profile ini(platform());
+            shell::Profile ini = app.settings.open();
             ini.write(shell::settings::shown_vid_help_note, 1);
         }
         engine().show_message(*this, note, kVideoNote);

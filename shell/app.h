@@ -1,6 +1,6 @@
 // What every object of the app reaches: the runtime, the platform, the one application-state
-// record, the build's configuration, the random generator and the house ads every screen may ask
-// for. Objects of the app derive from Obj, which holds this context.
+// record, the settings store, the build's configuration, the random generator and the house ads
+// every screen may ask for. Objects of the app derive from Obj, which holds this context.
 #pragma once
 
 #include <string_view>
@@ -11,6 +11,7 @@
 #include "shell/app_state.h"
 #include "shell/config.h"
 #include "shell/house_ads.h"
+#include "shell/settings_store.h"
 
 namespace quillo::shell {
 
@@ -20,6 +21,8 @@ struct App {
     AppState& state;
     const Config& config;
     platform::Random& random;
+    // Profile.ini, for every reader and writer of a setting.
+    SettingsStore settings{platform};
     // Set by the assembly, which knows the subsystem that implements it.
     const HouseAds* house_ads = nullptr;
     // Starts a calibration that runs on its scale's own screen (ScaleKind::Calibration::

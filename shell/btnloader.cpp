@@ -11,6 +11,7 @@
 #include "shell/languages.h"
 #include "shell/profile.h"
 #include "shell/setting_numbers.h"
+#include "shell/settings_model.h"
 #include "shell/roles.h"
 #include "shell/rooms.h"
 #include "shell/scale_kinds.h"
@@ -64,25 +65,8 @@ void btnloader::on_create() {
 
 void btnloader::load_settings() {
     AppState& s = st();
-    Profile ini(platform());
-    s.showuninstallreason = ini.read_flag(settings::showuninstallreason);
-    s.calweight = ini.read(settings::calweight);
-    s.scaletype = ini.read(settings::scaletype);
-    s.units = ini.read_units();
-    s.sensitivity = ini.read(settings::sensitivity);
-    s.decimals = ini.read(settings::decimals);
-    s.firstrunhelp = ini.read(settings::firstrunhelp);
-    s.disableads = ini.read_flag(settings::disableads);
-    s.calfactor = ini.read(settings::calfactor);
-    s.stabilize_on = ini.read_flag(settings::stabilize_on);
-    s.fake1 = ini.read(settings::fake1);
-    s.fake2 = ini.read(settings::fake2);
-    s.fake3 = ini.read(settings::fake3);
-    s.fake4 = ini.read(settings::fake4);
-    s.randomfake = ini.read_flag(settings::randomfake);
-    s.calibrated_visual = ini.read(settings::calibrated_visual);
-    s.visual_angle = quarter_turn(ini.read(settings::visual_angle));
-    s.shown_vid_help_note = ini.read_flag(settings::shown_vid_help_note);
+    Profile ini = app.settings.open();
+    shell::load_settings(ini, s, main_screen);
     // The help screen shows its video note on the visit after this one.
     ini.write(settings::shown_vid_help_note, 0);
 }

@@ -92,7 +92,7 @@ void btn_calibrate::end_weight_phase() {
     s.calibrated = shell::derive_calibrated(s);
     if (!app.android()) shell::ads_show(app);
     {
-        shell::Profile ini(platform());
+        shell::Profile ini = app.settings.open();
         ini.write(shell::settings::calweight, s.calweight);
         if (usable) ini.write(shell::settings::calfactor, s.calfactor);
     }
