@@ -12,6 +12,7 @@
 #include "shell/config.h"
 #include "shell/house_ads.h"
 #include "shell/settings_store.h"
+#include "shell/system_variants.h"
 
 namespace quillo::shell {
 
@@ -31,6 +32,10 @@ struct App {
 
     platform::Os os() const { return platform.os(); }
     bool android() const { return platform.os() == platform::Os::android; }
+    // What the system this runs on does differently.
+    const SystemVariant& variant() const { return system_variant(platform.os()); }
+    // Whether the ads screen may use its web view: the system has one and the device allows it.
+    bool webview_ads_allowed() const { return variant().webview_ads && state.allowwebview != 0; }
 };
 
 class Obj : public engine::Instance {

@@ -47,7 +47,7 @@ void btn_exit::press() {
 
 void btn_exit::press_on_helproom() {
     if (engine().view.x == kConverterPage) {
-        if (app.android() && st().allowwebview == 1) app.house_ads->reset_webview_add(app, 2);
+        if (app.webview_ads_allowed()) app.house_ads->reset_webview_add(app, 2);
         ads_show(app);
         leave_to_main_page(*this, 100);
         return;

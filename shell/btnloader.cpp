@@ -27,12 +27,12 @@ constexpr double kPanelMargin = 10;  // kept free inside each side of the status
 
 }  // namespace
 
-std::string calibrated_panel_text(const AppState& s, bool android) {
+std::string calibrated_panel_text(const AppState& s, bool showcase_fake) {
     const std::string head = "v" + s.version + " Calibrated!#Cal Weight: " + s.calweight + " (MG)#";
     // A text that names no kind is read as the kind without a factor (it never lasts: the
     // knob's snap at the opening makes it a kind).
     const ScaleKind* kind = find_scale_kind(s.scaletype);
-    return head + (kind ? kind->panel_line : find_scale_kind("Fake")->panel_line)(s, android);
+    return head + (kind ? kind->panel_line : find_scale_kind("Fake")->panel_line)(s, showcase_fake);
 }
 
 btnloader::btnloader(App& a) : MainController(a, "btnloader") { set_sprite("spr_title"); }
@@ -80,7 +80,7 @@ void btnloader::on_step() {
     if (xscale < kTitleFull) xscale += 0.02;
     // Once a frame, for the panel's drawing and its description alike.
     const AppState& s = app.state;
-    if (s.calibrated != 0 && s.status != 1 && s.status != 2) calibrated_text_ = calibrated_panel_text(s, app.android());
+    if (s.calibrated != 0 && s.status != 1 && s.status != 2) calibrated_text_ = calibrated_panel_text(s, app.variant().showcase_fake);
 }
 
 void btnloader::on_press() {

@@ -31,9 +31,9 @@ void loadob::on_room_start() {
     read_device();
     read_settings();
     if (!st().program_language.empty()) nat_set(app, st().program_language);
-    if (app.android()) {
+    if (app.variant().webview_ads) {
         st().usevideoads = 0;
-        if (st().allowwebview == 1) platform().webview_init();
+        if (app.webview_ads_allowed()) platform().webview_init();
     }
     ask_server();
 }

@@ -24,7 +24,8 @@ struct ScaleKind {
     // The settings its page stores beyond the unit and decimals every page has.
     enum class PageKeys { weighing, stored_values } page_keys;
     // The status panel's line under "Cal Weight" once the kind is calibrated.
-    std::string (*panel_line)(const AppState&, bool android);
+    // showcase_fake: the system's column of that name (shell/system_variants.h).
+    std::string (*panel_line)(const AppState&, bool showcase_fake);
 };
 
 // Whether a factor a calibration produced leaves its scale usable: finite and above 0. A
