@@ -37,7 +37,7 @@ void adob::on_create() {
 void adob::on_destroy() { system_banner(false); }
 
 void adob::system_banner(bool on) {
-    if (app.os() == platform::Os::winphone) platform().system_ad_banner(on, kSystemBannerGap);
+    if (app.variant().system_banner) platform().system_ad_banner(on, kSystemBannerGap);
 }
 
 void adob::remove_later() {

@@ -30,7 +30,7 @@ void adob_winphone::on_timer(int n) {
         set_sprite("spr_adob_winphone");
         link = app.config.link("/apps_for_mobiles/");
     } else if (n == kShowWebView) {
-        if (app.android()) platform().webview_show(true);
+        if (app.variant().webview_ads) platform().webview_show(true);
         engine().destroy(*this);
     }
 }

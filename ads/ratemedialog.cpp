@@ -11,7 +11,7 @@ ratemedialog::ratemedialog(shell::App& a) : popup_parent(a, "ratemedialog", "spr
 void ratemedialog::on_create() {
     popup_parent::on_create();
     // Rated once: the way out goes straight on.
-    if (shell::Profile(platform()).read(shell::settings::ratedme) == "yes") close();
+    if (app.settings.read(shell::settings::ratedme) == "yes") close();
 }
 
 void ratemedialog::on_global_press() {
@@ -20,7 +20,7 @@ void ratemedialog::on_global_press() {
     if (!visible) return;
     shell::button_feedback(app);
     if (!refused) {
-        shell::Profile(platform()).write(shell::settings::ratedme, "yes");
+        app.settings.write(shell::settings::ratedme, "yes");
         platform().open_url(app.config.link(app.config.rate_share_page), true);
     }
     close();

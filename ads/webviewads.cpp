@@ -26,7 +26,7 @@ constexpr double kCountdownDy = 15, kCountdownGap = 8;  // px below the control,
 }  // namespace
 
 bool WebViewAds::webview_used() const {
-    return st().allowwebview != 0 && app.android() && st().usevideoads == 0;
+    return app.webview_ads_allowed() && st().usevideoads == 0;
 }
 
 void WebViewAds::on_room_start() {
@@ -48,7 +48,7 @@ void WebViewAds::on_room_start() {
         continue_on();
         return;
     }
-    if (st().usevideoads != 0 && app.android()) {
+    if (st().usevideoads != 0 && app.variant().webview_ads) {
         hide_webview_on_leave = false;
         return;
     }
@@ -79,7 +79,7 @@ void WebViewAds::start_webview() {
     if (st().newtheme == 1) shell::set_background(app);
     hide_webview_on_leave = false;
     if (st().exitfromadscreen == 1) image_index = 1;
-    if (!app.android() || !platform().network_up() || st().allowwebview == 0) return;
+    if (!app.webview_ads_allowed() || !platform().network_up()) return;
     frame = set_webview(app);
     const bool to_scale = st().usevideoads == 0 && !st().afteradsgoto.empty();
     if (st().exitfromadscreen == 1 || to_scale) {
@@ -132,7 +132,7 @@ void WebViewAds::poll_title() {
 }
 
 void WebViewAds::reload() {
-    if (!app.android()) return;
+    if (!app.variant().webview_ads) return;
     platform().webview_reload();
     ++reload_count;
     if (reload_count > 1) return;
@@ -163,7 +163,7 @@ void WebViewAds::continue_on() {
     if (leaving) return;
     if (st().exitfromadscreen == 1) {
         // The page kept between visits goes with the app, whichever visit made it.
-        if (platform().webview().exists && st().allowwebview != 0 && st().usevideoads == 0)
+        if (platform().webview().exists && webview_used())
             platform().webview_destroy();
         shell::end_application(app);
         return;
@@ -215,7 +215,7 @@ void WebViewAds::on_draw(platform::Canvas& canvas) {
     if (y == kControlY)
         canvas.text(mid_x, engine().room_height() - 130, "Hey, Why Not Try..",
                     TextStyle{.font = Font::normal, .halign = HAlign::center});
-    if (app.android() && !platform().network_up())
+    if (app.variant().webview_ads && !platform().network_up())
         canvas.sprite(art::find("spr_offline_ads"), offline_picture, mid_x, logo_y);
 }
 

@@ -12,7 +12,10 @@ convertinfo::convertinfo(shell::App& app) : Obj(app, "convertinfo") { set_sprite
 void convertinfo::on_draw(platform::Canvas& canvas) {
     using platform::TextStyle, platform::Font, platform::HAlign, platform::VAlign;
     draw_self(canvas);
-    canvas.text(x, y + kSubjectDy, std::string("Converting ") + kSubject,
+    // Appended in place: g++ 12 misreads + on a temporary as an overflow.
+    std::string subject = "Converting ";
+    subject += kSubject;
+    canvas.text(x, y + kSubjectDy, subject,
                 TextStyle{Font::large, HAlign::center, VAlign::middle, platform::colors::yellow});
     canvas.text(x, y + kPromotionDy, kPromotion,
                 TextStyle{Font::small, HAlign::center, VAlign::middle, platform::colors::silver});

@@ -14,7 +14,7 @@ void btn_policy_accept::on_press() {
     shell::short_button_feedback(app);
     // Only the file changes: the main screen reads the answer back each time it opens.
     {
-        shell::Profile ini(platform());
+        shell::Profile ini = app.settings.open();
         ini.write(shell::settings::firstrunhelp, "shown");
     }
     if (st().prevroom == shell::rooms::bigbannerroom) {

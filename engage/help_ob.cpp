@@ -17,7 +17,8 @@ std::string help_scales_list(platform::Os os, int allowfake) {
     const bool android = os == platform::Os::android;
     std::string list = android ? "[Android Direct Version]" : "";
     list += "#1 - Digital Scales#2 - Visual Digital Scales#3 - ";
-    list += android && allowfake == 0 ? "Showcase Scales" : "Fake Digital Scales";
+    const bool showcase = shell::system_variant(os).showcase_fake && allowfake == 0;
+    list += showcase ? "Showcase Scales" : "Fake Digital Scales";
     return list;
 }
 
@@ -33,7 +34,7 @@ void help_ob::on_room_start() {
     if (st().shown_vid_help_note == 0) {
         st().shown_vid_help_note = 1;
         {
-            shell::Profile ini(platform());
+            shell::Profile ini = app.settings.open();
             ini.write(shell::settings::shown_vid_help_note, 1);
         }
         engine().show_message(*this, note, kVideoNote);

@@ -29,7 +29,7 @@ std::string uninstall_reason_url(const shell::Config& config, const std::string&
 }
 
 void mark_survey_answered(shell::App& app) {
-    shell::Profile(app.platform).write(shell::settings::showuninstallreason, 0);
+    app.settings.write(shell::settings::showuninstallreason, 0);
     app.state.showuninstallreason = 0;
 }
 

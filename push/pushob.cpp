@@ -34,7 +34,7 @@ void pushob::take_report(const engine::PushReport& report) {
     }
     if (report.kind == Kind::registered) {
         st().fcm_id = report.detail;
-        shell::Profile ini(platform());
+        shell::Profile ini = app.settings.open();
         ini.write(shell::settings::fcm_id, st().fcm_id);
         return;
     }

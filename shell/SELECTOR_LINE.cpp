@@ -11,7 +11,7 @@ SELECTOR_LINE::SELECTOR_LINE(App& a) : Obj(a, "SELECTOR_LINE") {
     depth = 10;  // under the knob
 }
 
-void SELECTOR_LINE::on_create() { image_index = app.android() ? 0 : 1; }
+void SELECTOR_LINE::on_create() { image_index = app.variant().selector_line_frame; }
 
 // Acts in every status: unlike the knob, the track does not wait for a procedure to end.
 void SELECTOR_LINE::on_press() {

@@ -1,6 +1,6 @@
 // What every object of the app reaches: the runtime, the platform, the one application-state
-// record, the build's configuration, the random generator and the house ads every screen may ask
-// for. Objects of the app derive from Obj, which holds this context.
+// record, the settings store, the build's configuration, the random generator and the house ads
+// every screen may ask for. Objects of the app derive from Obj, which holds this context.
 #pragma once
 
 #include <string_view>
@@ -11,6 +11,8 @@
 #include "shell/app_state.h"
 #include "shell/config.h"
 #include "shell/house_ads.h"
+#include "shell/settings_store.h"
+#include "shell/system_variants.h"
 
 namespace quillo::shell {
 
@@ -20,6 +22,8 @@ struct App {
     AppState& state;
     const Config& config;
     platform::Random& random;
+    // Profile.ini, for every reader and writer of a setting.
+    SettingsStore settings{platform};
     // Set by the assembly, which knows the subsystem that implements it.
     const HouseAds* house_ads = nullptr;
     // Starts a calibration that runs on its scale's own screen (ScaleKind::Calibration::
@@ -28,6 +32,10 @@ struct App {
 
     platform::Os os() const { return platform.os(); }
     bool android() const { return platform.os() == platform::Os::android; }
+    // What the system this runs on does differently.
+    const SystemVariant& variant() const { return system_variant(platform.os()); }
+    // Whether the ads screen may use its web view: the system has one and the device allows it.
+    bool webview_ads_allowed() const { return variant().webview_ads && state.allowwebview != 0; }
 };
 
 class Obj : public engine::Instance {

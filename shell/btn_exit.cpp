@@ -7,6 +7,7 @@
 #include "shell/roles.h"
 #include "shell/rooms.h"
 #include "shell/scale_kinds.h"
+#include "shell/settings_model.h"
 
 namespace quillo::shell {
 namespace {
@@ -46,7 +47,7 @@ void btn_exit::press() {
 
 void btn_exit::press_on_helproom() {
     if (engine().view.x == kConverterPage) {
-        if (app.android() && st().allowwebview == 1) app.house_ads->reset_webview_add(app, 2);
+        if (app.webview_ads_allowed()) app.house_ads->reset_webview_add(app, 2);
         ads_show(app);
         leave_to_main_page(*this, 100);
         return;
@@ -63,24 +64,10 @@ const ScaleKind* kind_of_settings_page(double x) {
     return nullptr;
 }
 
-// What leaving a settings page stores: the unit and decimals every page has, then the page's own.
+// Leaving a settings page stores the fields of the page that the page stores.
 void store_page_settings(App& app, const ScaleKind& kind) {
-    const AppState& s = app.state;
-    Profile ini(app.platform);
-    ini.write(settings::units, s.units);
-    ini.write(settings::decimals, s.decimals);
-    if (kind.page_keys == ScaleKind::PageKeys::stored_values) {
-        ini.write(settings::fake1, s.fake1);
-        ini.write(settings::fake2, s.fake2);
-        ini.write(settings::fake3, s.fake3);
-        ini.write(settings::fake4, s.fake4);
-        ini.write(settings::randomfake, s.randomfake);
-    } else {
-        ini.write(settings::calweight, s.calweight);
-        ini.write(settings::sensitivity, s.sensitivity);
-        ini.write(settings::stabilize_on, s.stabilize_on);
-        ini.write(settings::disableads, s.disableads);
-    }
+    Profile ini = app.settings.open();
+    store_page_fields(ini, app.state, kind.page_keys);
 }
 }  // namespace
 

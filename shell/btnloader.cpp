@@ -11,6 +11,7 @@
 #include "shell/languages.h"
 #include "shell/profile.h"
 #include "shell/setting_numbers.h"
+#include "shell/settings_model.h"
 #include "shell/roles.h"
 #include "shell/rooms.h"
 #include "shell/scale_kinds.h"
@@ -26,12 +27,12 @@ constexpr double kPanelMargin = 10;  // kept free inside each side of the status
 
 }  // namespace
 
-std::string calibrated_panel_text(const AppState& s, bool android) {
+std::string calibrated_panel_text(const AppState& s, bool showcase_fake) {
     const std::string head = "v" + s.version + " Calibrated!#Cal Weight: " + s.calweight + " (MG)#";
     // A text that names no kind is read as the kind without a factor (it never lasts: the
     // knob's snap at the opening makes it a kind).
     const ScaleKind* kind = find_scale_kind(s.scaletype);
-    return head + (kind ? kind->panel_line : find_scale_kind("Fake")->panel_line)(s, android);
+    return head + (kind ? kind->panel_line : find_scale_kind("Fake")->panel_line)(s, showcase_fake);
 }
 
 btnloader::btnloader(App& a) : MainController(a, "btnloader") { set_sprite("spr_title"); }
@@ -64,25 +65,8 @@ void btnloader::on_create() {
 
 void btnloader::load_settings() {
     AppState& s = st();
-    Profile ini(platform());
-    s.showuninstallreason = ini.read_flag(settings::showuninstallreason);
-    s.calweight = ini.read(settings::calweight);
-    s.scaletype = ini.read(settings::scaletype);
-    s.units = ini.read_units();
-    s.sensitivity = ini.read(settings::sensitivity);
-    s.decimals = ini.read(settings::decimals);
-    s.firstrunhelp = ini.read(settings::firstrunhelp);
-    s.disableads = ini.read_flag(settings::disableads);
-    s.calfactor = ini.read(settings::calfactor);
-    s.stabilize_on = ini.read_flag(settings::stabilize_on);
-    s.fake1 = ini.read(settings::fake1);
-    s.fake2 = ini.read(settings::fake2);
-    s.fake3 = ini.read(settings::fake3);
-    s.fake4 = ini.read(settings::fake4);
-    s.randomfake = ini.read_flag(settings::randomfake);
-    s.calibrated_visual = ini.read(settings::calibrated_visual);
-    s.visual_angle = quarter_turn(ini.read(settings::visual_angle));
-    s.shown_vid_help_note = ini.read_flag(settings::shown_vid_help_note);
+    Profile ini = app.settings.open();
+    shell::load_settings(ini, s, main_screen);
     // The help screen shows its video note on the visit after this one.
     ini.write(settings::shown_vid_help_note, 0);
 }
@@ -96,7 +80,7 @@ void btnloader::on_step() {
     if (xscale < kTitleFull) xscale += 0.02;
     // Once a frame, for the panel's drawing and its description alike.
     const AppState& s = app.state;
-    if (s.calibrated != 0 && s.status != 1 && s.status != 2) calibrated_text_ = calibrated_panel_text(s, app.android());
+    if (s.calibrated != 0 && s.status != 1 && s.status != 2) calibrated_text_ = calibrated_panel_text(s, app.variant().showcase_fake);
 }
 
 void btnloader::on_press() {

@@ -35,6 +35,6 @@ private:
 };
 
 // The panel's text once the selected scale is calibrated.
-std::string calibrated_panel_text(const AppState& state, bool android);
+std::string calibrated_panel_text(const AppState& state, bool showcase_fake);
 
 }  // namespace quillo::shell

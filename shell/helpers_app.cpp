@@ -13,7 +13,7 @@ bool in_rectangle(const App& app, double left, double top, double right, double 
 void vibrate(App& app) { immersion_play_effect(app, 60); }
 
 void immersion_play_effect(App& app, int ms) {
-    if (app.android()) app.platform.vibrate(ms);
+    if (app.variant().vibrates) app.platform.vibrate(ms);
 }
 
 void button_feedback(App& app) {
@@ -27,8 +27,7 @@ void short_button_feedback(App& app) {
 }
 
 void adjust_view(App& app) {
-    const auto os = app.os();
-    if (os == platform::Os::android || os == platform::Os::ios) {
+    if (app.variant().fills_view) {
         app.engine.view.w = engine::kRoomWidth;
         app.engine.view.h = engine::kViewHeight;
     }
@@ -49,7 +48,7 @@ void exit_clean(App& app) {
 }
 
 void end_application(App& app) {
-    if (app.android()) app.platform.exit_app();
+    if (app.variant().own_exit) app.platform.exit_app();
     app.engine.end_app();
 }
 

@@ -6,6 +6,7 @@
 #include "shell/helpers.h"
 #include "shell/languages.h"
 #include "shell/profile.h"
+#include "shell/settings_model.h"
 #include "shell/rooms.h"
 
 namespace quillo::shell {
@@ -30,9 +31,9 @@ void loadob::on_room_start() {
     read_device();
     read_settings();
     if (!st().program_language.empty()) nat_set(app, st().program_language);
-    if (app.android()) {
+    if (app.variant().webview_ads) {
         st().usevideoads = 0;
-        if (st().allowwebview == 1) platform().webview_init();
+        if (app.webview_ads_allowed()) platform().webview_init();
     }
     ask_server();
 }
@@ -70,18 +71,14 @@ void loadob::read_device() {
 
 void loadob::read_settings() {
     AppState& s = st();
-    Profile ini(platform());
+    Profile ini = app.settings.open();
     if (ini.section_exists("User")) {
         iniexists = 1;
         text = "Almost done..";
     } else {
         iniexists = 0;
     }
-    s.disableads = ini.read_flag(settings::disableads);
-    s.firstrunhelp = ini.read(settings::firstrunhelp);
-    s.newtheme = ini.read_flag(settings::newtheme);
-    s.program_language = ini.read(settings::program_language);
-    s.fcm_id = ini.read(settings::fcm_id);
+    load_settings(ini, s, loading_screen);
 }
 
 void loadob::ask_server() {

@@ -4,7 +4,7 @@
 // platform refuses (not a plain file, unreadable, read-only, too large) is never written: the
 // run keeps its settings in memory, starting from the defaults.
 //
-//     { Profile ini(app.platform); ini.write_string("User", "scaletype", st.scaletype); }
+//     { Profile ini = app.settings.open(); ini.write(settings::scaletype, st.scaletype); }
 #pragma once
 
 #include <cstddef>

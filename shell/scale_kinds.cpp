@@ -13,9 +13,10 @@ using PageKeys = ScaleKind::PageKeys;
 
 std::string factor_line(double factor) { return "Cal Factor: " + number_text(factor); }
 
-// On Android the fake scale is a showcase while allowfake is 0: no word of randomising.
-std::string fake_line(const AppState& s, bool android) {
-    if (android && s.allowfake == 0) return "";
+// The fake scale is a showcase while allowfake is 0 (where the system has showcases): no word
+// of randomising.
+std::string fake_line(const AppState& s, bool showcase_fake) {
+    if (showcase_fake && s.allowfake == 0) return "";
     return s.randomfake == 1 ? "Randomized Variation Enabled" : "Randomized Variation Disabled";
 }
 

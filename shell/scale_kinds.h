@@ -21,10 +21,11 @@ struct ScaleKind {
     enum class Calibration { on_main_page, on_own_screen, none } calibration;
     // Whether the kind is calibrated; a kind without a rule always is.
     bool (*calibrated)(const AppState&);
-    // The settings its page stores beyond the unit and decimals every page has.
+    // Its settings page: which page of the settings model's page fields (shell/settings_model.h).
     enum class PageKeys { weighing, stored_values } page_keys;
     // The status panel's line under "Cal Weight" once the kind is calibrated.
-    std::string (*panel_line)(const AppState&, bool android);
+    // showcase_fake: the system's column of that name (shell/system_variants.h).
+    std::string (*panel_line)(const AppState&, bool showcase_fake);
 };
 
 // Whether a factor a calibration produced leaves its scale usable: finite and above 0. A

@@ -31,7 +31,7 @@ void selector_knob::snap() {
     s.scaletype = std::string(scale_kind_at_rest(rest).name);
     place_for(s.scaletype);
     refresh_calibrated(app);
-    Profile ini(platform());
+    Profile ini = app.settings.open();
     ini.write(settings::scaletype, s.scaletype);
 }
 

@@ -8,7 +8,7 @@ void chk_newtheme::toggled() {
     const int state = checked;
     engine().for_each<chk_newtheme>([state](chk_newtheme& box) { box.checked = state; });
     {
-        shell::Profile ini(platform());
+        shell::Profile ini = app.settings.open();
         ini.write(shell::settings::newtheme, st().newtheme);
     }
     // Both ways, strip included: the theme changes in front of the user.

@@ -13,7 +13,7 @@ public:
 
     void on_create() override {
         chk_parent::on_create();
-        if (app.android()) visible = false;
+        if (app.variant().hides_random_box) visible = false;
     }
 };
 

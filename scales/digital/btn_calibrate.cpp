@@ -90,9 +90,9 @@ void btn_calibrate::end_weight_phase() {
     if (usable) s.calfactor = factor;
     s.status = shell::status::idle;
     s.calibrated = shell::derive_calibrated(s);
-    if (!app.android()) shell::ads_show(app);
+    if (!app.variant().banner_stays_while_calibrating) shell::ads_show(app);
     {
-        shell::Profile ini(platform());
+        shell::Profile ini = app.settings.open();
         ini.write(shell::settings::calweight, s.calweight);
         if (usable) ini.write(shell::settings::calfactor, s.calfactor);
     }

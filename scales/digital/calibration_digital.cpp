@@ -9,7 +9,7 @@ namespace quillo::digital {
 
 void calibration_digital(shell::App& app, btn_calibrate& button) {
     // Only Android keeps its banner up while calibrating.
-    if (!app.android()) shell::ads_hide(app);
+    if (!app.variant().banner_stays_while_calibrating) shell::ads_hide(app);
     app.state.calibration_message = std::string(promotional_line(app.random));
     app.state.status = shell::status::calibration_neutral;
     if (btn_start* start = app.engine.find<btn_start>()) start->show_readiness();  // stops on frame 0

@@ -28,7 +28,7 @@ void btn_record::on_press() {
     shell::short_button_feedback(app);
     record_weight(st(), st().weight);
     const shell::AppState& s = app.state;
-    shell::Profile ini(platform());
+    shell::Profile ini = app.settings.open();
     ini.write(shell::settings::fake1, s.fake1);
     ini.write(shell::settings::fake2, s.fake2);
     ini.write(shell::settings::fake3, s.fake3);

@@ -17,7 +17,7 @@ void btn_rotate::on_press() {
     if (!visible) return;
     shell::short_button_feedback(app);
     st().visual_angle = shell::quarter_turn(st().visual_angle + 90);
-    shell::Profile(platform()).write(shell::settings::visual_angle, st().visual_angle);
+    app.settings.write(shell::settings::visual_angle, st().visual_angle);
     const visual_back* holder = engine().find<visual_back>();
     if (holder && !holder->has_photo())
         if (visualob* controller = engine().find<visualob>()) controller->on_user(visualob::kPhotoLoadEvent);

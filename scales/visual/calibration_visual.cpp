@@ -22,7 +22,7 @@ void finish_visual_calibration(shell::App& app, const VisualMarks& m, bool secon
     if (factor) {
         s.calibrated_visual = *factor;
         s.calibrated = 1;
-        shell::Profile(app.platform).write(shell::settings::calibrated_visual, s.calibrated_visual);
+        app.settings.write(shell::settings::calibrated_visual, s.calibrated_visual);
     }
     app.platform.show_message(factor ? "Calibration Completed!" : "Calibration Unsuccessful");
     app.engine.goto_room(shell::rooms::room0);

@@ -5,13 +5,13 @@
 
 namespace quillo::visual {
 namespace {
-using platform::Os;
 constexpr char kNoPhoto[] = "Unable to find the photo sorry..";
 constexpr char kStandInPhoto[] = "spr_photo_standin";
 
-// iOS and Windows Phone hold the device against the apparatus and never take a photo: there is
-// no camera to ask for and no photo file to look for. (Windows shows its stand-in picture.)
-bool never_takes_photos(const shell::App& app) { return app.os() == Os::ios || app.os() == Os::winphone; }
+using Photo = shell::SystemVariant::Photo;
+// A system without photos holds the device against the apparatus: there is no camera to ask
+// for and no photo file to look for.
+bool never_takes_photos(const shell::App& app) { return app.variant().photo == Photo::none; }
 }  // namespace
 
 void camera_start(shell::App& app) {
@@ -20,7 +20,7 @@ void camera_start(shell::App& app) {
         p.request_camera_permission();
         return;
     }
-    if (app.android()) p.start_camera(app.state.camera_filepath, app.state.camera_filename);
+    if (app.variant().photo == Photo::camera) p.start_camera(app.state.camera_filepath, app.state.camera_filename);
 }
 
 void permission_check(shell::App& app) {
@@ -36,17 +36,17 @@ void photo_load(shell::App& app, visual_back& holder) {
         p.show_message(kNoPhoto);
         return;
     }
-    const bool windows = app.os() == Os::windows;
+    const bool stand_in = app.variant().photo == Photo::stand_in;
     // Loaded before the old pictures go, so a file that is no picture keeps the old photo. The
     // old three are released before the new copies are made, so at most four full-size
     // pictures are held at once: the old three and the new photo, or the new three and the
     // surface that turns it.
-    const int photo = windows ? p.picture_from_sprite(art::find(kStandInPhoto)) : p.load_picture(path);
+    const int photo = stand_in ? p.picture_from_sprite(art::find(kStandInPhoto)) : p.load_picture(path);
     if (photo == 0) {
         p.show_message(kNoPhoto);
         return;
     }
-    if (!windows) p.delete_file(path);
+    if (!stand_in) p.delete_file(path);
     holder.hold(photo);
 }
 

@@ -8,7 +8,8 @@ vis_win_help::vis_win_help(shell::App& a) : Obj(a, "vis_win_help") {
 }
 
 void vis_win_help::on_create() {
-    if (app.android()) engine().destroy(*this);
+    // The help for holding the device against the apparatus: a camera scale needs none.
+    if (app.variant().photo == shell::SystemVariant::Photo::camera) engine().destroy(*this);
 }
 
 }  // namespace quillo::visual

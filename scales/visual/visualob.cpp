@@ -49,7 +49,9 @@ visualob::visualob(shell::App& a) : Obj(a, "visualob") {
     depth = 10;
 }
 
-bool visualob::photo_mode() const { return app.android() && st().istablet == 0; }
+bool visualob::photo_mode() const {
+    return app.variant().photo == shell::SystemVariant::Photo::camera && st().istablet == 0;
+}
 
 bool visualob::calibrating() const { return engine().exists<shell::VisualCalibrationMark>(); }
 
