@@ -9,7 +9,7 @@
 #include "ads/ads.h"
 #include "engage/engage.h"
 #include "scales/digital/digital.h"
-#include "shell/SELECTOR_LINE.h"
+#include "shell/selector_track.h"
 #include "shell/app.h"
 #include "shell/btn_exit.h"
 #include "shell/btn_help.h"
@@ -34,7 +34,7 @@ void build_room0(shell::App& app) {
     // The knob hears a press before the track: a track tap may move the knob under the finger,
     // and the knob must not take that same press as its own.
     e.create<selector_knob>(320, kSelectorY, app, 320.0);
-    e.create<SELECTOR_LINE>(320, kSelectorY, app);
+    e.create<selector_track>(320, kSelectorY, app);
     digital::create_room0_buttons(app);
     widgets::create_settings_pages(app);
     e.create<btn_settings>(80, kBottomRowY, app);
