@@ -11,8 +11,8 @@
 #include "widgets/chk_newtheme.h"
 #include "widgets/chk_randomfake.h"
 #include "widgets/chk_stabilise.h"
+#include "widgets/display_units_field.h"
 #include "widgets/showcase_mode.h"
-#include "widgets/txt_UNITS.h"
 #include "widgets/txt_calweight.h"
 #include "widgets/txt_decimals.h"
 #include "widgets/txt_fake.h"
@@ -42,7 +42,7 @@ void create_weighing_page(shell::App& app, std::string_view type, double px) {
                                                               {caption_y(2), "Sensitivity (% of calibration weight)"},
                                                               {caption_y(3), "Decimal places"}});
     e.create<txt_calweight>(px + kFieldDx, field_y(0), app);
-    e.create<txt_UNITS>(px + kFieldDx, field_y(1), app);
+    e.create<display_units_field>(px + kFieldDx, field_y(1), app);
     e.create<txt_sensitivity>(px + kFieldDx, field_y(2), app);
     e.create<txt_decimals>(px + kFieldDx, field_y(3), app);
     const double boxes = field_y(3) + kFieldHeight + kGapToBoxes;
@@ -58,7 +58,7 @@ void create_fake_page(shell::App& app, std::string_view type, double px) {
                                {caption_y(0), "Display unit"},
                                {caption_y(1), "Decimal places"},
                                {caption_y(2), showcase_mode(app) ? "Stored weights (mg)" : "Fake readings (mg)"}});
-    e.create<txt_UNITS>(px + kFieldDx, field_y(0), app);
+    e.create<display_units_field>(px + kFieldDx, field_y(0), app);
     e.create<txt_decimals>(px + kFieldDx, field_y(1), app);
     for (int n = 1; n <= 4; ++n) e.create<txt_fake>(px + kFieldDx, field_y(2) + (n - 1) * kStoredPitch, app, n);
     const double boxes = field_y(2) + 3 * kStoredPitch + kFieldHeight + kGapToBoxes;
