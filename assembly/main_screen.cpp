@@ -9,15 +9,15 @@
 #include "ads/ads.h"
 #include "engage/engage.h"
 #include "scales/digital/digital.h"
-#include "shell/selector_track.h"
 #include "shell/app.h"
 #include "shell/btn_exit.h"
 #include "shell/btn_help.h"
 #include "shell/btn_settings.h"
-#include "shell/btnloader.h"
+#include "shell/main_screen_controller.h"
 #include "shell/rooms.h"
 #include "shell/scale_kinds.h"
 #include "shell/selector_knob.h"
+#include "shell/selector_track.h"
 #include "widgets/widgets.h"
 
 namespace quillo::assembly {
@@ -47,7 +47,7 @@ void build_room0(shell::App& app) {
     for (const ScaleKind& kind : scale_kinds()) back_pages.push_back(kind.settings_page);
     std::sort(back_pages.begin(), back_pages.end());
     for (double page : back_pages) e.create<btn_exit>(page + kBackButtonDx, kBottomRowY, app);
-    e.create<btnloader>(320, 275, app);
+    e.create<main_screen_controller>(320, 275, app);
 }
 
 }  // namespace quillo::assembly
