@@ -2,7 +2,7 @@
 // button to the maker's site; the controller adds the bottom banner.
 #include "ads/adob_winphone.h"
 #include "ads/ads.h"
-#include "ads/govemlon.h"
+#include "ads/home_page_button.h"
 #include "ads/webviewads.h"
 
 namespace quillo::ads {
@@ -11,7 +11,7 @@ void build_bigbannerroom(shell::App& app) {
     app.engine.backdrop = "bg_classic";
     app.engine.create<WebViewAds>(WebViewAds::kControlX, WebViewAds::kControlY, app);
     app.engine.create<adob_winphone>(320, 280, app);
-    app.engine.create<govemlon>(govemlon::kX, govemlon::kY, app);
+    app.engine.create<home_page_button>(home_page_button::kX, home_page_button::kY, app);
 }
 
 }  // namespace quillo::ads

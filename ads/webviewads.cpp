@@ -7,8 +7,8 @@
 #include "ads/ad_title.h"
 #include "ads/addynamic_download.h"
 #include "ads/adob_winphone.h"
-#include "ads/bdadmain.h"
-#include "ads/govemlon.h"
+#include "ads/home_page_button.h"
+#include "ads/interstitial_banner.h"
 #include "ads/link_service.h"
 #include "art/art_table.h"
 #include "shell/helpers.h"
@@ -72,7 +72,7 @@ void WebViewAds::on_timer(int n) {
 
 void WebViewAds::start_banner() {
     fetch_banner_picture(app);
-    engine().create<bdadmain>(0, engine().room_height(), app);
+    engine().create<interstitial_banner>(0, engine().room_height(), app);
 }
 
 void WebViewAds::start_webview() {
@@ -104,7 +104,7 @@ void WebViewAds::start_webview() {
 
 void WebViewAds::place_controls(bool tall) {
     y = tall ? kControlTallY : kControlY;
-    engine().for_each<govemlon>([tall](govemlon& g) { g.y = tall ? govemlon::kTallY : govemlon::kY; });
+    engine().for_each<home_page_button>([tall](home_page_button& g) { g.y = tall ? home_page_button::kTallY : home_page_button::kY; });
 }
 
 void WebViewAds::poll_title() {
@@ -199,7 +199,7 @@ void WebViewAds::on_draw(platform::Canvas& canvas) {
         const std::string countdown = "Please Wait...##You can continue in " + shell::number_text(left) + " secs";
         // Under the control, unless that would run it behind the bottom banner (the tall
         // layout puts the control low): then it ends just above the banner's resting place.
-        const double banner_top = engine().room_height() - bdadmain::kHeight;
+        const double banner_top = engine().room_height() - interstitial_banner::kHeight;
         const double top = std::min(y + kCountdownDy, banner_top - kCountdownGap - canvas.text_height(Font::normal, countdown));
         canvas.text(x, top, countdown, TextStyle{.font = Font::normal, .halign = HAlign::center});
     }

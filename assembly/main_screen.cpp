@@ -9,15 +9,15 @@
 #include "ads/ads.h"
 #include "engage/engage.h"
 #include "scales/digital/digital.h"
-#include "shell/SELECTOR_LINE.h"
 #include "shell/app.h"
 #include "shell/btn_exit.h"
 #include "shell/btn_help.h"
 #include "shell/btn_settings.h"
-#include "shell/btnloader.h"
+#include "shell/main_screen_controller.h"
 #include "shell/rooms.h"
 #include "shell/scale_kinds.h"
 #include "shell/selector_knob.h"
+#include "shell/selector_track.h"
 #include "widgets/widgets.h"
 
 namespace quillo::assembly {
@@ -34,7 +34,7 @@ void build_room0(shell::App& app) {
     // The knob hears a press before the track: a track tap may move the knob under the finger,
     // and the knob must not take that same press as its own.
     e.create<selector_knob>(320, kSelectorY, app, 320.0);
-    e.create<SELECTOR_LINE>(320, kSelectorY, app);
+    e.create<selector_track>(320, kSelectorY, app);
     digital::create_room0_buttons(app);
     widgets::create_settings_pages(app);
     e.create<btn_settings>(80, kBottomRowY, app);
@@ -47,7 +47,7 @@ void build_room0(shell::App& app) {
     for (const ScaleKind& kind : scale_kinds()) back_pages.push_back(kind.settings_page);
     std::sort(back_pages.begin(), back_pages.end());
     for (double page : back_pages) e.create<btn_exit>(page + kBackButtonDx, kBottomRowY, app);
-    e.create<btnloader>(320, 275, app);
+    e.create<main_screen_controller>(320, 275, app);
 }
 
 }  // namespace quillo::assembly

@@ -14,8 +14,8 @@
 #include "widgets/chk_newtheme.h"
 #include "widgets/chk_randomfake.h"
 #include "widgets/chk_stabilise.h"
+#include "widgets/display_units_field.h"
 #include "widgets/showcase_mode.h"
-#include "widgets/txt_UNITS.h"
 #include "widgets/txt_calweight.h"
 #include "widgets/txt_decimals.h"
 #include "widgets/txt_fake.h"
@@ -39,7 +39,7 @@ void create_field(shell::App& app, shell::FieldWidget widget, double x, double y
     using W = shell::FieldWidget;
     switch (widget) {
         case W::calweight_field: e.create<txt_calweight>(x, y, app); break;
-        case W::units_field: e.create<txt_UNITS>(x, y, app); break;
+        case W::units_field: e.create<display_units_field>(x, y, app); break;
         case W::sensitivity_field: e.create<txt_sensitivity>(x, y, app); break;
         case W::decimals_field: e.create<txt_decimals>(x, y, app); break;
         case W::stored_value_field: e.create<txt_fake>(x, y, app, n); break;

@@ -68,6 +68,8 @@ Simulation::Result Simulation::command(const Line& line) {
         {"expect-no-text", W::after_start, 0, kAny, "expect-no-text takes TEXT", &S::expect_no_text},
         {"expect-text-contains", W::after_start, 0, kAny, "expect-text-contains takes TEXT", &S::expect_text_contains},
         {"screenshot", W::after_start, 0, kAny, "screenshot takes a file name", &S::screenshot},
+        {"boot-to-main", W::before_start, 0, 1, "boot-to-main takes [MAX_FRAMES]", &S::boot_to_main},
+        {"tap-row", W::after_start, 1, kAny, "tap-row takes TEXT", &S::tap_row},
     };
     const std::string_view verb = line.verb.rfind("dialog#", 0) == 0 ? std::string_view("dialog#") : line.verb;
     const Command* found = nullptr;

@@ -105,11 +105,15 @@ Simulation::Result Simulation::rpress(const Line& line) { return finger(line, In
 Simulation::Result Simulation::tap(const Line& line) {
     double vx = 0, vy = 0;
     if (Result where = finger_place(line, vx, vy)) return where;
+    tap_at(vx, vy);
+    return std::nullopt;
+}
+
+void Simulation::tap_at(double vx, double vy) {
     touch(InputEvent::Kind::press, vx, vy);
     run_frames(1);
     touch(InputEvent::Kind::release, vx, vy);
     run_frames(1);
-    return std::nullopt;
 }
 
 Simulation::Result Simulation::key(const Line& line) {

@@ -104,12 +104,17 @@ private:
     Result expect_no_text(const Line&);
     Result expect_text_contains(const Line&);
     Result screenshot(const Line&);
+    // Shortcuts for common sequences (shortcut_commands.cpp)
+    Result boot_to_main(const Line&);
+    Result tap_row(const Line&);
 
     // Shared by handlers: where a finger command points (view coordinates), answering a
     // dialog, and the drawn-text checks.
     Result finger_place(const Line& line, double& vx, double& vy);
     void touch(platform::InputEvent::Kind kind, double vx, double vy);
     Result finger(const Line& line, platform::InputEvent::Kind kind);
+    void tap_at(double vx, double vy);
+    Result run_lines(const std::string& word, const std::vector<std::string>& lines);
     Result answer_dialog(const Line& line, platform::Handle id);
     Result drawn_text(const Line& line, bool wanted, bool part);
     const engine::Instance* address(const std::string& name) const;

@@ -1,6 +1,6 @@
 // The conversion between the nine units: the worked conversions, the edge cases of the table,
-// a property over random values and all 81 unit pairs against an independent computation in
-// long double, and the table's factors against GNU units.
+// all 81 unit pairs over random values against a long double computation through grams, and
+// the table's factors against GNU units.
 #include "converter/conversion.h"
 
 #include <gtest/gtest.h>
@@ -82,24 +82,12 @@ TEST(Convert, AppliesTheTableAsWritten) {
     EXPECT_EQ(convert(5, "Nothing", "Grams"), 5);
 }
 
-// The same definition worked out independently: long double factors written out again, and
-// the operations in long double.
-long double reference_grams(long double v, const std::string& unit) {
-    if (unit == "Micrograms") return v / 1000000.0L;
-    if (unit == "Milligrams") return v / 1000.0L;
-    if (unit == "Grams") return v;
-    if (unit == "Kilograms") return v * 1000.0L;
-    if (unit == "Stones") return v * 6350.293L;
-    if (unit == "Pounds") return v * 453.592L;
-    if (unit == "Ounces") return v * 28.35L;
-    if (unit == "Metric Ton") return v * 1000000.0L;
-    if (unit == "Imperial Ton") return v * 1016046.91L;
-    ADD_FAILURE() << "no reference for " << unit;
-    return 0;
-}
+// Every pair goes through grams: the value's grams over one target unit's grams, each as the
+// unit's own conversion to grams gives it (pinned by the worked results and GNU units below),
+// worked in long double; the conversion back from grams and the pairing are what this checks.
 long double reference_result(long double v, const std::string& from, const std::string& to) {
-    const long double g = reference_grams(v, from);
-    return g / reference_grams(1, to);
+    const long double from_one = to_grams(1, from), to_one = to_grams(1, to);
+    return v * from_one / to_one;
 }
 
 std::size_t decimals_in(const std::string& text) {

@@ -36,20 +36,18 @@ TEST(HelpersText, StringSplitGet) {
         EXPECT_EQ(string_split_get(c.text, '|', c.part), c.want) << "part " << c.part << " of \"" << c.text << "\"";
 }
 
-TEST(HelpersText, TextNumberTakesTheLeadingNumber) {
+// Both readers take the leading number and give 0 for a text without one.
+TEST(HelpersText, LeadingNumberReaders) {
     const std::vector<std::pair<std::string, double>> cases = {
         {"12abc", 12}, {"2.5", 2.5}, {"abc", 0}, {"", 0}, {"-5", -5}, {"+7", 7},
         {"1e3", 1000}, {"1e", 1}, {"  6000", 6000}, {"\t20", 20}, {".5", 0.5}, {"5.", 5},
         {"4.4.2", 4.4}, {"-", 0}, {".", 0}, {"0x1A", 0}, {"inf", 0}, {"nan", 0}, {"1 2", 1},
+        {"12", 12}, {"4.3", 4.3}, {"v4.1", 0}, {"-.", 0},
     };
-    for (const auto& [in, want] : cases) EXPECT_DOUBLE_EQ(text_number(in), want) << "text \"" << in << "\"";
-}
-
-TEST(HelpersText, Real2IsZeroWithoutDigits) {
-    const std::vector<std::pair<std::string, double>> cases = {
-        {"abc", 0}, {"", 0}, {"12", 12}, {"4.4.2", 4.4}, {"4.3", 4.3}, {"v4.1", 0}, {"-.", 0},
-    };
-    for (const auto& [in, want] : cases) EXPECT_DOUBLE_EQ(real2(in), want) << "text \"" << in << "\"";
+    for (const auto& [in, want] : cases) {
+        EXPECT_DOUBLE_EQ(text_number(in), want) << "text_number of \"" << in << "\"";
+        EXPECT_DOUBLE_EQ(real2(in), want) << "real2 of \"" << in << "\"";
+    }
 }
 
 TEST(HelpersText, NumberFromTextNeedsTheWholeText) {
@@ -91,28 +89,19 @@ TEST(HelpersText, NumberText) {
 }
 
 TEST(HelpersText, ShortenedValue) {
+    // Characters, not bytes: "\xC3\xA9" is two bytes in UTF-8.
+    std::string accents;
+    for (int i = 0; i < 16; ++i) accents += "\xC3\xA9";
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"", ""},
         {"123456789012345", "123456789012345"},        // 15 characters stand as they are
         {"1234567890123456", "12345678901234.."},      // 16 are cut to 14 and ".."
         {"12345678901234567890", "12345678901234.."},
-        {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9",
-         "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"},
+        {accents.substr(0, 30), accents.substr(0, 30)},
+        {accents, accents.substr(0, 28) + ".."},
         {"\xC3\xA9" "bcdefghijklmnop", "\xC3\xA9" "bcdefghijklmn.."},  // a 2-byte letter counts once
     };
     for (const auto& [in, want] : cases) EXPECT_EQ(shortened_value(in), want) << "text \"" << in << "\"";
-}
-
-TEST(ShortenedValue, CutsAfterFourteenCharactersBeyondFifteen) {
-    EXPECT_EQ(shortened_value("123456789012345"), "123456789012345");
-    EXPECT_EQ(shortened_value("1234567890123456"), "12345678901234..");
-    EXPECT_EQ(shortened_value("12345678901234567890"), "12345678901234..");
-    EXPECT_EQ(shortened_value(""), "");
-    // Characters, not bytes: "é" is two bytes in UTF-8.
-    std::string accents;
-    for (int i = 0; i < 16; ++i) accents += "\xC3\xA9";
-    EXPECT_EQ(shortened_value(accents), accents.substr(0, 28) + "..");
-    EXPECT_EQ(shortened_value(accents.substr(0, 30)), accents.substr(0, 30));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/random.h"
-#include "shell/btnloader.h"
+#include "shell/main_screen_controller.h"
 #include "shell/setting_choices.h"
 #include "shell/calibrated.h"
 #include "shell/loadob.h"

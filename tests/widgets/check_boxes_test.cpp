@@ -1,6 +1,8 @@
 // The check boxes: flipping their setting, their labels, and the New Theme box's own effects.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "ads/placeholder.h"
 #include "art/art_table.h"
 #include "shell/profile.h"
@@ -40,10 +42,10 @@ TEST_F(CheckBoxFixture, ABoxCreatedWhileItsSettingIsOnShowsTicked) {
     auto& box = engine.create<chk_disableads>(100, 300, app);
     EXPECT_EQ(box.checked, 1);
     frame();
+    std::vector<int> drawn_frames;
     for (const auto& op : engine.canvas().ops())
-        if (op.kind == platform::DrawOp::Kind::sprite && op.sprite == box.sprite) {
-            EXPECT_EQ(op.frame, 1);
-        }
+        if (op.kind == platform::DrawOp::Kind::sprite && op.sprite == box.sprite) drawn_frames.push_back(op.frame);
+    EXPECT_EQ(drawn_frames, std::vector<int>{1}) << "the box is drawn once, with its ticked picture";
 }
 
 TEST_F(CheckBoxFixture, LabelsStandOnTheirSide) {

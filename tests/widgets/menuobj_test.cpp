@@ -8,9 +8,9 @@
 #include <optional>
 
 #include "widget_fixture.h"
+#include "widgets/display_units_field.h"
 #include "widgets/menu_sensitivity1.h"
 #include "widgets/menu_units.h"
-#include "widgets/txt_UNITS.h"
 
 namespace quillo::widgets {
 namespace {
@@ -143,7 +143,7 @@ TEST_F(MenuFixture, AReleaseWhosePressCameBeforeTheListChoosesNothing) {
 }
 
 TEST_F(MenuFixture, ThePressThatOpensTheListCannotChooseEvenHeldPastTheGuard) {
-    engine.create<txt_UNITS>(100, row_centre(2) - 28, app);
+    engine.create<display_units_field>(100, row_centre(2) - 28, app);
     press(320, row_centre(2));  // on the field, over row 2 of the list it opens
     ASSERT_FALSE(gone("menu_units"));
     frames(20);

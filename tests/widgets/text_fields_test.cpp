@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "widget_fixture.h"
-#include "widgets/txt_UNITS.h"
+#include "widgets/display_units_field.h"
 #include "widgets/txt_calweight.h"
 #include "widgets/txt_decimals.h"
 #include "widgets/txt_fake.h"
@@ -126,7 +126,7 @@ TEST_F(TextFieldFixture, AValueTooLongForTheFieldIsCutToFitIt) {
 TEST_F(TextFieldFixture, PlaceholdersOfEachMember) {
     state.calweight = state.units = state.sensitivity = "";
     place<txt_calweight>();
-    place<txt_UNITS>();
+    place<display_units_field>();
     place<txt_sensitivity>();
     frame();
     EXPECT_TRUE(drew("e.g 6000"));
@@ -135,7 +135,7 @@ TEST_F(TextFieldFixture, PlaceholdersOfEachMember) {
 }
 
 TEST_F(TextFieldFixture, ListFieldsOpenTheirList) {
-    auto& units = place<txt_UNITS>();
+    auto& units = place<display_units_field>();
     tap_on(units);
     EXPECT_NE(engine.find_named("menu_units"), nullptr);
     EXPECT_TRUE(store.platform.dialogs().empty());

@@ -111,10 +111,18 @@ TEST_F(ScalesRoom, ThePanelLines) {
          {"0.00", "Units: Grams - Sensitivity: 1200 (MG shift)", "(Stabilization Off!)", "Quillo Digital Scales"})
         EXPECT_NE(text_op(line), nullptr) << "expected the panel line \"" << line << "\"";
     EXPECT_EQ(text_op("[Stabilized Weight]"), nullptr);
+    const platform::DrawOp* with_decimals = text_op("0.00");
+    ASSERT_NE(with_decimals, nullptr);
+    const platform::DrawOp two_decimals = *with_decimals;
     state.decimals = "";
     state.stabilize_on = 1;
     frames(1);
-    EXPECT_NE(text_op("0"), nullptr);
+    EXPECT_EQ(text_op("0.00"), nullptr);
+    const platform::DrawOp* whole = text_op("0");
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(whole->style.font, two_decimals.style.font) << "the reading itself, without its decimals";
+    EXPECT_EQ(whole->x, two_decimals.x);
+    EXPECT_EQ(whole->y, two_decimals.y);
     EXPECT_EQ(text_op("(Stabilization Off!)"), nullptr) << "stabilisation on, reading not held: no line";
 }
 

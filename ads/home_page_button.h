@@ -1,16 +1,16 @@
-// The interstitial's button to the home page of the maker's web site.
+// `govemlon`: the interstitial's button to the home page of the maker's web site.
 #pragma once
 
 #include "shell/app.h"
 
 namespace quillo::ads {
 
-class govemlon final : public shell::Obj {
+class home_page_button final : public shell::Obj {
 public:
     void describe_semantics(engine::SemanticList& out) const override;
     static constexpr double kX = 560, kY = 880, kTallY = 980;
 
-    explicit govemlon(shell::App& app) : Obj(app, "govemlon") { set_sprite("spr_govemlon"); }
+    explicit home_page_button(shell::App& app) : Obj(app, "govemlon") { set_sprite("spr_govemlon"); }
 
     void on_press() override;
 };

@@ -1,4 +1,4 @@
-#include "shell/SELECTOR_LINE.h"
+#include "shell/selector_track.h"
 
 #include "shell/selector_knob.h"
 
@@ -6,15 +6,15 @@
 
 namespace quillo::shell {
 
-SELECTOR_LINE::SELECTOR_LINE(App& a) : Obj(a, "SELECTOR_LINE") {
+selector_track::selector_track(App& a) : Obj(a, "SELECTOR_LINE") {
     set_sprite("spr_selector_line");
     depth = 10;  // under the knob
 }
 
-void SELECTOR_LINE::on_create() { image_index = app.variant().selector_line_frame; }
+void selector_track::on_create() { image_index = app.variant().selector_line_frame; }
 
 // Acts in every status: unlike the knob, the track does not wait for a procedure to end.
-void SELECTOR_LINE::on_press() {
+void selector_track::on_press() {
     selector_knob* knob = engine().find<selector_knob>();
     const double tx = engine().touch_x(), ty = engine().touch_y();
     if (!knob || knob->bbox().contains(tx, ty)) return;
@@ -29,7 +29,7 @@ void SELECTOR_LINE::on_press() {
 namespace quillo::shell {
 
 // The three stops' names under the track; frame 0 (Android) names the fake scale a showcase.
-void SELECTOR_LINE::on_draw(platform::Canvas& canvas) {
+void selector_track::on_draw(platform::Canvas& canvas) {
     draw_self(canvas);
     platform::TextStyle label;
     label.font = platform::Font::small;

@@ -1,19 +1,20 @@
-// The interstitial's bottom banner: rotates the three built-in pictures and, once downloaded,
-// the maker's picture, each change sliding in from below; a tap opens the picture's destination.
+// `bdadmain`: the interstitial's bottom banner. It rotates the three built-in pictures and,
+// once downloaded, the maker's picture, each change sliding in from below; a tap opens the
+// picture's destination.
 #pragma once
 
 #include "shell/app.h"
 
 namespace quillo::ads {
 
-class bdadmain final : public shell::Obj {
+class interstitial_banner final : public shell::Obj {
 public:
     void describe_semantics(engine::SemanticList& out) const override;
     static constexpr double kRotationPeriod = 3333;  // ms
     static constexpr int kDownloaded = 4;             // the picture held in spr_addynamic
     static constexpr double kHeight = 100;            // it rests this far above the screen's bottom
 
-    explicit bdadmain(shell::App& app) : Obj(app, "bdadmain") {}
+    explicit interstitial_banner(shell::App& app) : Obj(app, "bdadmain") {}
 
     int current = -1;  // 1 to 4; -1 before the first choice
     int count = 3;

@@ -1,4 +1,4 @@
-#include "ads/govemlon.h"
+#include "ads/home_page_button.h"
 
 #include "engine/semantics.h"
 
@@ -6,13 +6,13 @@
 
 namespace quillo::ads {
 
-void govemlon::on_press() {
+void home_page_button::on_press() {
     if (!visible) return;
     shell::button_feedback(app);
     platform().open_url(app.config.link("/"), false);
 }
 
-void govemlon::describe_semantics(engine::SemanticList& out) const {
+void home_page_button::describe_semantics(engine::SemanticList& out) const {
     out.add(platform::Role::button, "Home page", bbox());
 }
 

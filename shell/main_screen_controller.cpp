@@ -1,4 +1,4 @@
-#include "shell/btnloader.h"
+#include "shell/main_screen_controller.h"
 
 #include "engine/semantics.h"
 
@@ -35,10 +35,10 @@ std::string calibrated_panel_text(const AppState& s, bool showcase_fake) {
     return head + (kind ? kind->panel_line : find_scale_kind("Fake")->panel_line)(s, showcase_fake);
 }
 
-btnloader::btnloader(App& a) : MainController(a, "btnloader") { set_sprite("spr_title"); }
+main_screen_controller::main_screen_controller(App& a) : MainController(a, "btnloader") { set_sprite("spr_title"); }
 
 // The opening, in order; room0 is built afresh each time it is entered.
-void btnloader::on_create() {
+void main_screen_controller::on_create() {
     AppState& s = st();
     msg.forget();
     xscale = 0.1;
@@ -63,7 +63,7 @@ void btnloader::on_create() {
     ads_show(app);
 }
 
-void btnloader::load_settings() {
+void main_screen_controller::load_settings() {
     AppState& s = st();
     Profile ini = app.settings.open();
     shell::load_settings(ini, s, main_screen);
@@ -71,24 +71,24 @@ void btnloader::load_settings() {
     ini.write(settings::shown_vid_help_note, 0);
 }
 
-void btnloader::on_room_start() {
+void main_screen_controller::on_room_start() {
     st().exitfromadscreen = 0;
     engine().background = platform::colors::black;
 }
 
-void btnloader::on_step() {
+void main_screen_controller::on_step() {
     if (xscale < kTitleFull) xscale += 0.02;
     // Once a frame, for the panel's drawing and its description alike.
     const AppState& s = app.state;
     if (s.calibrated != 0 && s.status != 1 && s.status != 2) calibrated_text_ = calibrated_panel_text(s, app.variant().showcase_fake);
 }
 
-void btnloader::on_press() {
+void main_screen_controller::on_press() {
     button_feedback(app);
     platform().open_url(app.config.link(app.config.app_page), true);
 }
 
-void btnloader::on_user(int n) {
+void main_screen_controller::on_user(int n) {
     if (n != kSelectionEvent) return;
     AppState& s = st();
     // The list that reports, not merely one that is open: a list that waits to report may
@@ -102,7 +102,7 @@ void btnloader::on_user(int n) {
     }
 }
 
-void btnloader::on_escape_key() {
+void main_screen_controller::on_escape_key() {
     // An open pick-list takes Escape itself; this only runs once every list is gone.
     if (list_open(app)) {
         close_all_lists(app);
@@ -114,25 +114,25 @@ void btnloader::on_escape_key() {
     });
 }
 
-void btnloader::on_draw(platform::Canvas& canvas) {
+void main_screen_controller::on_draw(platform::Canvas& canvas) {
     draw_self(canvas);
     if (engine().view.x != 0) return;
     draw_panel(canvas);
 }
 
-std::string btnloader::phase_line() const {
+std::string main_screen_controller::phase_line() const {
     const AppState& s = app.state;
     return s.status == status::calibration_neutral ? "Leave phone in neutral position" : "Place Calibration Weight (" + s.calweight + "MG)";
 }
 
-double btnloader::seconds_left() const {
+double main_screen_controller::seconds_left() const {
     const CalibrationClock* clock = app.engine.find<CalibrationClock>();
     const double started = clock ? clock->phase_started_ms() : app.platform.now_ms();
     const double passed = (app.platform.now_ms() - started) / 1000;
     return std::round(app.state.caltimeleft - passed) + 0.0;  // never "-0"
 }
 
-void btnloader::draw_panel(platform::Canvas& canvas) const {
+void main_screen_controller::draw_panel(platform::Canvas& canvas) const {
     const engine::View& view = app.engine.view;
     const AppState& s = app.state;
     const double l = view.x + 55, r = view.x + view.w - 55, mid = view.x + 320;
@@ -154,17 +154,17 @@ void btnloader::draw_panel(platform::Canvas& canvas) const {
     }
 }
 
-void btnloader::on_app_end() {
+void main_screen_controller::on_app_end() {
     nat_destroy(app);
     exit_clean(app);
 }
 
-void btnloader::describe(engine::FieldSink& fields) const {
+void main_screen_controller::describe(engine::FieldSink& fields) const {
     fields.request("msg", msg);
     fields.set("title_scale", xscale);
 }
 
-void btnloader::describe_semantics(engine::SemanticList& out) const {
+void main_screen_controller::describe_semantics(engine::SemanticList& out) const {
     // The title opens the app's page; the status panel, as it reads now, is on the main page only.
     out.add(platform::Role::button, "App page", bbox());
     if (engine().view.x != shell::pages::kMainPage) return;

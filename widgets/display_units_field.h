@@ -1,13 +1,13 @@
-// The display-unit field of the settings pages: a touch opens the units pick-list.
+// `txt_UNITS`: the display-unit field of the settings pages; a touch opens the units pick-list.
 #pragma once
 
 #include "widgets/txt_parent.h"
 
 namespace quillo::widgets {
 
-class txt_UNITS final : public txt_parent {
+class display_units_field final : public txt_parent {
 public:
-    explicit txt_UNITS(shell::App& app);
+    explicit display_units_field(shell::App& app);
 
 protected:
     void open() override;

@@ -1,4 +1,4 @@
-#include "ads/bdadmain.h"
+#include "ads/interstitial_banner.h"
 
 #include "engine/semantics.h"
 
@@ -13,16 +13,16 @@ constexpr double kStripWidth = 640;
 constexpr double kStripSlideStep = 10;
 }  // namespace
 
-double bdadmain::rest_y() const { return engine().room_height() - kHeight; }
+double interstitial_banner::rest_y() const { return engine().room_height() - kHeight; }
 
-void bdadmain::on_create() {
+void interstitial_banner::on_create() {
     set_sprite("spr_bdadmain");
     x = 0;
     y = rest_y();
     choose();
 }
 
-void bdadmain::choose() {
+void interstitial_banner::choose() {
     count = st().spr_addynamic != 0 ? 4 : 3;
     if (current == -1) {
         current = count == 3 ? 3 : 1 + static_cast<int>(app.random.irandom(2));
@@ -35,12 +35,12 @@ void bdadmain::choose() {
     rotation_start = platform().now_ms();
 }
 
-void bdadmain::on_step() {
+void interstitial_banner::on_step() {
     y = std::max(rest_y(), y - kStripSlideStep);
     if (platform().now_ms() - rotation_start >= rotation_period) choose();
 }
 
-void bdadmain::on_draw(platform::Canvas& canvas) {
+void interstitial_banner::on_draw(platform::Canvas& canvas) {
     if (current < 1) return;
     if (current < kDownloaded) {
         canvas.sprite(sprite, current - 1, x, y, kStripWidth / sprite->width, kHeight / sprite->height);
@@ -51,11 +51,11 @@ void bdadmain::on_draw(platform::Canvas& canvas) {
         canvas.picture(st().spr_addynamic, x, y, kStripWidth / w, kHeight / h);
 }
 
-void bdadmain::on_press() {
+void interstitial_banner::on_press() {
     if (visible) pressed = true;
 }
 
-void bdadmain::on_release() {
+void interstitial_banner::on_release() {
     if (!pressed) return;
     pressed = false;
     shell::button_feedback(app);
@@ -63,7 +63,7 @@ void bdadmain::on_release() {
     choose();
 }
 
-void bdadmain::describe(engine::FieldSink& f) const {
+void interstitial_banner::describe(engine::FieldSink& f) const {
     f.set("current", current);
     f.set("count", count);
     f.set("rotation_start", rotation_start);
@@ -72,7 +72,7 @@ void bdadmain::describe(engine::FieldSink& f) const {
     f.set("pressed", pressed);
 }
 
-void bdadmain::describe_semantics(engine::SemanticList& out) const {
+void interstitial_banner::describe_semantics(engine::SemanticList& out) const {
     out.add(platform::Role::button, "Advertisement", bbox());
 }
 

@@ -1,4 +1,4 @@
-#include "ads/QRCODEOB.h"
+#include "ads/site_qr_code.h"
 
 #include "engine/semantics.h"
 
@@ -9,22 +9,22 @@ namespace {
 constexpr double kCaptionBelow = 150;
 }  // namespace
 
-QRCODEOB::QRCODEOB(shell::App& a) : Obj(a, "QRCODEOB") { set_sprite("spr_qrcode"); }
+site_qr_code::site_qr_code(shell::App& a) : Obj(a, "QRCODEOB") { set_sprite("spr_qrcode"); }
 
-void QRCODEOB::on_press() {
+void site_qr_code::on_press() {
     if (!visible) return;
     shell::short_button_feedback(app);
     platform().open_url(app.config.link(app.config.app_page), true);
 }
 
-void QRCODEOB::on_draw(platform::Canvas& canvas) {
+void site_qr_code::on_draw(platform::Canvas& canvas) {
     draw_self(canvas);
     platform::TextStyle caption{platform::Font::normal, platform::HAlign::center, platform::VAlign::middle,
                                 platform::colors::silver};
     canvas.text(x, y + kCaptionBelow, "Visit the app's web site", caption);
 }
 
-void QRCODEOB::describe_semantics(engine::SemanticList& out) const {
+void site_qr_code::describe_semantics(engine::SemanticList& out) const {
     out.add(platform::Role::button, "Web site", bbox());
 }
 

@@ -1,5 +1,6 @@
-// The main screen's controller: loads the stored settings each time room0 opens, draws the
-// title and the status panel, receives pick-list choices (user event 15) and handles Escape.
+// `btnloader`: the main screen's controller. It loads the stored settings each time room0
+// opens, draws the title and the status panel, receives pick-list choices (user event 15) and
+// handles Escape.
 #pragma once
 
 #include <string>
@@ -9,10 +10,10 @@
 
 namespace quillo::shell {
 
-class btnloader final : public MainController {
+class main_screen_controller final : public MainController {
 public:
     void describe_semantics(engine::SemanticList& out) const override;
-    explicit btnloader(App& app);
+    explicit main_screen_controller(App& app);
 
     void on_create() override;
     void on_room_start() override;
