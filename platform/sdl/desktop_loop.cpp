@@ -12,7 +12,7 @@
 
 #include <sys/resource.h>
 
-#include "platform/sdl/frame_clock.h"
+#include "platform/common/frame_clock.h"
 #include "platform/sdl/frame_painter.h"
 #include "platform/sdl/http_worker.h"
 #include "platform/sdl/input_router.h"
@@ -81,7 +81,7 @@ int run_window(const DesktopSetup& setup, DesktopApp& app, Uint64 started) {
     FrameRenderer renderer(window.renderer());
     FramePainter painter(window.renderer(), renderer);
     InputRouter router(plat);
-    FrameClock clock(kFrameRate);
+    common::FrameClock clock(kFrameRate);
     platform::Canvas layers(shared_text_metrics());
     Uint64 last = SDL_GetPerformanceCounter();
     std::int64_t frames_run = 0;

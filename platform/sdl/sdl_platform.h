@@ -16,7 +16,7 @@
 #include "platform/native/kept_files.h"
 #include "platform/platform.h"
 #include "platform/sdl/camera_standin.h"
-#include "platform/sdl/dialog_overlay.h"
+#include "platform/common/dialog_overlay.h"
 #include "platform/sdl/http_worker.h"
 #include "platform/sdl/offscreen_surfaces.h"
 #include "platform/sdl/picture_decoder.h"
@@ -53,7 +53,7 @@ public:
     void push_focus_input(platform::FocusInput in) { focus_input_.push_back(in); }
     // Whether the focused node moves with the arrows (a list row, a slider); else they tilt.
     bool focus_takes_arrows() const;
-    DialogOverlay& dialogs() { return dialogs_; }
+    common::DialogOverlay& dialogs() { return dialogs_; }
     TiltSource& tilt() { return tilt_; }
     const PictureStore& pictures() const { return pictures_; }
     // True once the app used the platform's own exit call.
@@ -161,7 +161,7 @@ private:
     std::vector<platform::FocusInput> focus_input_;
     platform::Semantics semantics_;  // as handed over last
     std::vector<platform::AsyncResult> stand_in_results_;
-    DialogOverlay dialogs_;
+    common::DialogOverlay dialogs_;
     TiltSource tilt_;
     SoundPlayer sound_;
     Vibrator vibrator_;

@@ -10,7 +10,7 @@
 
 #include "platform/canvas.h"
 #include "platform/frame_damage.h"
-#include "platform/sdl/frame_clock.h"
+#include "platform/common/frame_clock.h"
 #include "platform/web/web_renderer.h"
 
 namespace quillo::platform::web {
@@ -61,7 +61,7 @@ private:
     WebApp& app_;
     WebPlatform& platform_;
     WebRenderer renderer_;
-    platform::sdl::FrameClock clock_;
+    platform::common::FrameClock clock_;
     platform::Canvas layers_;
     platform::FrameDamage damage_;
     double last_ms_ = -1;

@@ -75,7 +75,7 @@ void WebPlatform::pointer_release(double x, double y) {
 }
 
 void WebPlatform::key(Key k) {
-    using DK = platform::sdl::DialogOverlay::Key;
+    using DK = platform::common::DialogOverlay::Key;
     if (dialogs_.active()) {
         switch (k) {
             case Key::back: dialogs_.key(DK::back); break;
@@ -98,7 +98,7 @@ void WebPlatform::type(std::string_view utf8) {
 
 void WebPlatform::set_entry(std::string_view utf8) {
     if (!dialogs_.wants_text()) return;
-    while (!dialogs_.entry().empty()) dialogs_.key(platform::sdl::DialogOverlay::Key::backspace);
+    while (!dialogs_.entry().empty()) dialogs_.key(platform::common::DialogOverlay::Key::backspace);
     dialogs_.type(utf8);
     // What the entry kept (a number keeps only what a number holds) goes back to the field.
     const std::string& kept = dialogs_.entry();

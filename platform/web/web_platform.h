@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "platform/sdl/dialog_overlay.h"
+#include "platform/common/dialog_overlay.h"
 #include "platform/web/web_text_metrics.h"
 
 namespace quillo::platform::web {
@@ -49,7 +49,7 @@ public:
     void image_done(Handle id, int picture, int w, int h);
     void camera_done(Handle id, bool ok, int w, int h);
 
-    platform::sdl::DialogOverlay& dialogs() { return dialogs_; }
+    platform::common::DialogOverlay& dialogs() { return dialogs_; }
     bool exit_requested() const { return exit_requested_; }
     // Tells the page whether the phone's keyboard is wanted (an open text or number entry).
     void sync_text_input();
@@ -158,7 +158,7 @@ private:
 
     WebSetup setup_;
     WebTextMetrics metrics_;
-    platform::sdl::DialogOverlay dialogs_;
+    platform::common::DialogOverlay dialogs_;
     Handle last_handle_ = 0;
     std::vector<platform::InputEvent> input_;
     std::vector<platform::FocusInput> focus_input_;

@@ -1,4 +1,4 @@
-#include "platform/sdl/dialog_overlay.h"
+#include "platform/common/dialog_overlay.h"
 #include "platform/utf8.h"
 
 #include <algorithm>
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace quillo::platform::sdl {
+namespace quillo::platform::common {
 namespace {
 
 using platform::DialogKind;
@@ -294,4 +294,4 @@ void DialogOverlay::draw(platform::Canvas& c, double ox, double oy, std::int64_t
     }
 }
 
-}  // namespace quillo::platform::sdl
+}  // namespace quillo::platform::common
