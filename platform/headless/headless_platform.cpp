@@ -164,21 +164,6 @@ std::optional<PendingRequest> HeadlessPlatform::take_request(bool image) {
     return r;
 }
 
-Handle HeadlessPlatform::open_dialog(DialogKind kind, const std::string& text, std::string initial) {
-    const Handle id = next_handle();
-    dialogs_.push_back({id, kind, text, std::move(initial)});
-    return id;
-}
-
-Handle HeadlessPlatform::show_message(const std::string& text) { return open_dialog(DialogKind::message, text, ""); }
-Handle HeadlessPlatform::show_question(const std::string& text) { return open_dialog(DialogKind::question, text, ""); }
-Handle HeadlessPlatform::get_string(const std::string& prompt, const std::string& initial) {
-    return open_dialog(DialogKind::text, prompt, initial);
-}
-Handle HeadlessPlatform::get_number(const std::string& prompt, const std::string& initial) {
-    return open_dialog(DialogKind::number, prompt, initial);
-}
-
 const OpenDialog* HeadlessPlatform::find_dialog(Handle id) const {
     if (dialogs_.empty()) return nullptr;
     if (id == kNoHandle) return &dialogs_.front();
@@ -223,16 +208,6 @@ bool HeadlessPlatform::deliver_photo(int w, int h) {
     push_async(std::move(r));
     camera_request_.reset();
     return true;
-}
-
-void HeadlessPlatform::take_input(std::vector<InputEvent>& out) {
-    out.insert(out.end(), input_.begin(), input_.end());
-    input_.clear();
-}
-
-void HeadlessPlatform::take_async(std::vector<AsyncResult>& out) {
-    for (auto& r : async_) out.push_back(std::move(r));
-    async_.clear();
 }
 
 }  // namespace quillo::platform::headless

@@ -35,7 +35,7 @@ EMSCRIPTEN_KEEPALIVE void quillo_web_key(int key) {
 EMSCRIPTEN_KEEPALIVE void quillo_web_focus(int key, int node) {
     WebPlatform* p = WebPlatform::active();
     if (!p || key < 0 || key > static_cast<int>(quillo::platform::FocusKey::focus_node)) return;
-    p->focus_input({static_cast<quillo::platform::FocusKey>(key), node});
+    p->push_focus_input({static_cast<quillo::platform::FocusKey>(key), node});
 }
 
 EMSCRIPTEN_KEEPALIVE void quillo_web_type(const char* utf8) {
