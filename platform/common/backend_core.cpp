@@ -5,6 +5,15 @@
 
 namespace quillo::platform::common {
 
+WebViewState new_webview(const std::string& url, double x, double y, double w, double h) {
+    WebViewState v;
+    v.exists = true;
+    v.visible = true;
+    v.url = url;
+    v.x = x, v.y = y, v.w = w, v.h = h;
+    return v;
+}
+
 std::string BackendCore::android_release() const { return os() == Os::android ? kStandInAndroidRelease : ""; }
 std::string BackendCore::android_version() const { return os() == Os::android ? kStandInAndroidVersion : ""; }
 

@@ -17,6 +17,9 @@ namespace quillo::platform::common {
 inline constexpr const char* kStandInAndroidRelease = "13";
 inline constexpr const char* kStandInAndroidVersion = "33";
 
+// The web view as a backend has just made it: shown, at the place asked, with the page asked.
+WebViewState new_webview(const std::string& url, double x, double y, double w, double h);
+
 class BackendCore : public Platform {
 public:
     // --- fed by the backend's own event source

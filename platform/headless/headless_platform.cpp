@@ -177,11 +177,7 @@ void HeadlessPlatform::close_dialog(Handle id) {
 }
 
 void HeadlessPlatform::webview_create(const std::string& url, double x, double y, double w, double h) {
-    webview_ = WebViewState{};
-    webview_.exists = true;
-    webview_.visible = true;
-    webview_.url = url;
-    webview_.x = x, webview_.y = y, webview_.w = w, webview_.h = h;
+    webview_ = common::new_webview(url, x, y, w, h);
 }
 
 Handle HeadlessPlatform::start_camera(const std::string& folder, const std::string& file) {

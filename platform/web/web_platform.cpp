@@ -257,11 +257,7 @@ std::string WebPlatform::clipboard() const { return take_string(qw_clipboard_get
 // --- what a page cannot do
 
 void WebPlatform::webview_create(const std::string& url, double x, double y, double w, double h) {
-    webview_ = WebViewState{};
-    webview_.exists = true;
-    webview_.visible = true;
-    webview_.url = url;
-    webview_.x = x, webview_.y = y, webview_.w = w, webview_.h = h;
+    webview_ = common::new_webview(url, x, y, w, h);
     qw_webview_create(url.data(), url.size(), static_cast<double>(setup_.http_max_bytes), setup_.http_timeout_ms);
     place_webview();
 }
