@@ -1,7 +1,8 @@
 // The headless backend: a complete platform with no window and no network. Time advances by
 // exactly one frame per frame; sensors, network, dialogs, camera, push and the web view are
 // scripted by whoever drives it (the scenario runner, tests); everything the app asks of the
-// platform is recorded so it can be inspected afterwards. Every method is a plain override.
+// platform is recorded so it can be inspected afterwards. Handles, the answer and input queues and
+// the dialog calls come from the backend core; every other method is a plain override.
 #pragma once
 
 #include <deque>
