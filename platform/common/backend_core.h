@@ -25,6 +25,8 @@ public:
     // --- fed by the backend's own event source
     void push_input(InputEvent ev) { input_.push_back(ev); }
     void push_focus_input(FocusInput in) { focus_input_.push_back(in); }
+    // True once the app used the platform's own exit call: the frame loop ends the app.
+    bool exit_requested() const { return exit_requested_; }
 
     // --- Platform
     // The stand-in release and API level on Android, nothing on the other systems.
@@ -38,6 +40,7 @@ public:
     Handle get_string(const std::string& prompt, const std::string& initial) final;
     Handle get_number(const std::string& prompt, const std::string& initial) final;
 
+    void exit_app() override { exit_requested_ = true; }
     // Each fault once as a note; the app goes on.
     void report_fault(const std::string& what) override;
 
@@ -73,6 +76,7 @@ private:
     std::vector<FocusInput> focus_input_;
     mutable std::set<std::string> noted_;
     std::set<std::string> faults_;
+    bool exit_requested_ = false;
 };
 
 }  // namespace quillo::platform::common

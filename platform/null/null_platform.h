@@ -30,8 +30,7 @@ public:
     // --- the frame loop's side: a port's loop calls these
     // One frame period has passed on the run clock (a real port reads its system's clock instead).
     void advance_frame() { ++frames_; }
-    // True once the app used the platform's own exit call: the loop ends the app.
-    bool exit_requested() const { return exit_requested_; }
+    // exit_requested(): the app used the platform's own exit call; the loop ends the app.
 
     // --- device facts: what the system says about itself
     Os os() const override { return os_; }
@@ -129,8 +128,8 @@ public:
     // --- the system's own ad banner (Windows Phone), `bottom_gap` pixels above the display's bottom.
     void system_ad_banner(bool, double) override {}
 
-    // --- the app's life: the system's own exit call.
-    void exit_app() override { exit_requested_ = true; }
+    // --- the app's life: exit_app() is the system's own exit call (BackendCore notes it for the
+    // loop; a port calls the system's too, where it has one).
     // report_fault(): each fault once as a note (BackendCore); the app goes on.
 
     // --- the frame loop's inputs
@@ -152,7 +151,6 @@ private:
     std::int64_t frames_ = 0;
     std::string clipboard_;
     WebViewState webview_;
-    bool exit_requested_ = false;
 };
 
 }  // namespace quillo::platform::null

@@ -54,8 +54,6 @@ public:
     common::DialogOverlay& dialogs() { return dialogs_; }
     TiltSource& tilt() { return tilt_; }
     const PictureStore& pictures() const { return pictures_; }
-    // True once the app used the platform's own exit call.
-    bool exit_requested() const { return exit_requested_; }
     // The window's own layers over the app (the web view's frame, the simulated tilt, an open
     // dialog), in room coordinates of a view at (view_x, view_y).
     void draw_overlays(platform::Canvas& canvas, double view_x, double view_y, double view_w, double view_h,
@@ -127,7 +125,6 @@ public:
 
     void system_ad_banner(bool, double) override {}  // the desktop has no system ad banner
 
-    void exit_app() override { exit_requested_ = true; }
     void take_async(std::vector<platform::AsyncResult>& out) override;
     const platform::TextMetrics& text_metrics() const override;
     void show_semantics(const platform::Semantics& semantics) override { semantics_ = semantics; }
@@ -151,7 +148,6 @@ private:
     PushStandIn push_;
     native::KeptFiles kept_;
     PictureDecoder decoder_;
-    bool exit_requested_ = false;
     HttpWorker http_;  // last: its thread stops before the rest goes
 };
 

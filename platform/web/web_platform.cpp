@@ -325,7 +325,7 @@ void WebPlatform::camera_done(Handle id, bool ok, int w, int h) {
 
 void WebPlatform::exit_app() {
     note_once("exit", "a page cannot close itself; the app stops and the page stays");
-    exit_requested_ = true;
+    BackendCore::exit_app();
 }
 
 // --- the frame loop's inputs

@@ -50,7 +50,6 @@ public:
     void camera_done(Handle id, bool ok, int w, int h);
 
     platform::common::DialogOverlay& dialogs() { return dialogs_; }
-    bool exit_requested() const { return exit_requested_; }
     // Tells the page whether the phone's keyboard is wanted (an open text or number entry).
     void sync_text_input();
     // A keyboard move from the page's elements (Tab itself moves the page's own focus) comes in
@@ -151,7 +150,6 @@ private:
     WebViewState webview_;
     bool down_ = false, down_in_dialog_ = false;
     bool text_input_on_ = false;
-    bool exit_requested_ = false;
     mutable bool tilt_read_ = false;
     int sensor_told_ = 0;          // the sensor state last told, 0 none told
     Handle sensor_note_ = kNoHandle;
