@@ -10,7 +10,6 @@
 #include "ads/home_page_button.h"
 #include "ads/interstitial_banner.h"
 #include "ads/link_service.h"
-#include "art/art_table.h"
 #include "shell/helpers.h"
 #include "shell/languages.h"
 #include "shell/rooms.h"
@@ -191,7 +190,7 @@ void WebViewAds::on_draw(platform::Canvas& canvas) {
     using platform::TextStyle;
     const double mid_x = engine::kRoomWidth / 2.0;
     const double logo_y = engine().room_height() / 2 - 100;
-    canvas.sprite(art::find("spr_ads_logo"), 0, mid_x, logo_y, 0.5, 0.5, 0, platform::colors::white, 0.95);
+    canvas.sprite(engine().picture("spr_ads_logo"), 0, mid_x, logo_y, 0.5, 0.5, 0, platform::colors::white, 0.95);
     if (ready) {
         draw_self(canvas);
     } else {
@@ -216,7 +215,7 @@ void WebViewAds::on_draw(platform::Canvas& canvas) {
         canvas.text(mid_x, engine().room_height() - 130, "Hey, Why Not Try..",
                     TextStyle{.font = Font::normal, .halign = HAlign::center});
     if (app.variant().webview_ads && !platform().network_up())
-        canvas.sprite(art::find("spr_offline_ads"), offline_picture, mid_x, logo_y);
+        canvas.sprite(engine().picture("spr_offline_ads"), offline_picture, mid_x, logo_y);
 }
 
 void WebViewAds::on_app_end() {

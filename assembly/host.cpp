@@ -24,4 +24,15 @@ void Host::launch() {
     engine_.start(shell::rooms::loadroom);
 }
 
+std::unique_ptr<platform::HostedApp> Host::launched(platform::Platform& platform, shell::Config config) {
+    auto host = std::make_unique<Host>(platform, std::move(config));
+    host->launch();
+    return host;
+}
+
+platform::FrameScene Host::scene() const {
+    return {&engine_.canvas().ops(), engine_.view.x, engine_.view.y, engine_.view.w, engine_.view.h,
+            engine_.backdrop_picture(), engine_.background};
+}
+
 }  // namespace quillo::assembly

@@ -1,10 +1,12 @@
 // The app put together on a platform: the state record, the configuration, the random
 // generator, the runtime (with the app's picture table) and the app context that every object
 // reaches, built in that order. The runtime goes first when the host goes, so no instance
-// outlives what it reaches. Both executables, the tests and the benchmarks build the app this way.
+// outlives what it reaches. Both executables, the tests and the benchmarks build the app this way,
+// and every backend's frame loop runs it as its hosted app.
 #pragma once
 
 #include "engine/engine.h"
+#include "platform/hosted_app.h"
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "shell/app.h"
@@ -13,12 +15,12 @@
 
 namespace quillo::assembly {
 
-class Host {
+class Host final : public platform::HostedApp {
 public:
     // The platform is borrowed and must outlive the host. The generator starts from the
     // platform's clock seed.
     explicit Host(platform::Platform& platform, shell::Config config = {});
-    ~Host();
+    ~Host() override;
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
 
@@ -26,6 +28,15 @@ public:
     void register_rooms();
     // Registers the app's screens and opens the first one.
     void launch();
+    // A host made on a loop's platform and launched.
+    static std::unique_ptr<platform::HostedApp> launched(platform::Platform& platform, shell::Config config = {});
+
+    // --- HostedApp
+    void frame() override { engine_.frame(); }
+    bool ended() const override { return engine_.ended(); }
+    void end() override { engine_.end_app(); }
+    platform::FrameScene scene() const override;
+    std::int64_t frame_count() const override { return engine_.frame_count(); }
 
     platform::Platform& platform() { return platform_; }
     engine::Engine& engine() { return engine_; }

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/canvas.h"
-#include "platform/sdl/dialog_overlay.h"
+#include "platform/common/dialog_overlay.h"
 #include "platform/sdl/render/frame_renderer.h"
 #include "platform/sdl/render/ttf_text_metrics.h"
 #include "platform/sdl/sdl_webview.h"
@@ -54,7 +54,7 @@ void render_each_frame(benchmark::State& state, MakeOps make_ops) {
 
 void BM_MessageBoxLongReply(benchmark::State& state) {
     const auto& metrics = sdl::shared_text_metrics();
-    sdl::DialogOverlay overlay(metrics);
+    platform::common::DialogOverlay overlay(metrics);
     overlay.open(1, platform::DialogKind::message, long_reply(static_cast<std::size_t>(state.range(0)) * 1024));
     platform::Canvas canvas(metrics);
     render_each_frame(state, [&] {
@@ -70,7 +70,7 @@ BENCHMARK(BM_MessageBoxLongReply)->Arg(1)->Arg(900)->Unit(benchmark::kMillisecon
 void BM_MessageBoxLongReplyWrappedEachFrame(benchmark::State& state) {
     const auto& metrics = sdl::shared_text_metrics();
     const std::string reply = long_reply(static_cast<std::size_t>(state.range(0)) * 1024);
-    sdl::DialogOverlay overlay(metrics);
+    platform::common::DialogOverlay overlay(metrics);
     overlay.open(1, platform::DialogKind::message, " ");
     platform::Canvas canvas(metrics);
     render_each_frame(state, [&] {

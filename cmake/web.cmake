@@ -6,13 +6,8 @@ set(QUILLO_WEB_JS ${CMAKE_SOURCE_DIR}/platform/web/js)
 
 file(GLOB WEB_PLATFORM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
 list(FILTER WEB_PLATFORM_SOURCES EXCLUDE REGEX ".*/web_events\\.cpp$")
-# The window's dialogs, frame clock and picture header check hold no SDL: the page shares them.
-add_library(quillo_web_platform STATIC ${WEB_PLATFORM_SOURCES}
-            ${CMAKE_SOURCE_DIR}/platform/sdl/dialog_overlay.cpp
-            ${CMAKE_SOURCE_DIR}/platform/sdl/frame_clock.cpp
-            ${CMAKE_SOURCE_DIR}/platform/sdl/picture_header.cpp
-            ${CMAKE_SOURCE_DIR}/platform/native/disk_files.cpp)
-target_link_libraries(quillo_web_platform PUBLIC quillo_platform)
+add_library(quillo_web_platform STATIC ${WEB_PLATFORM_SOURCES} ${CMAKE_SOURCE_DIR}/platform/native/disk_files.cpp)
+target_link_libraries(quillo_web_platform PUBLIC quillo_backend_common)
 
 # The characters the page's own cut of each face holds: one list for the subsetter and for the
 # page, which asks the whole face only for a character beyond it.

@@ -1,9 +1,8 @@
 #include "converter/number_format.h"
 
 #include <algorithm>
-#include <iomanip>
-#include <locale>
-#include <sstream>
+
+#include "platform/decimal_text.h"
 
 namespace quillo::converter {
 namespace {
@@ -14,11 +13,7 @@ bool ends_in_zero(const std::string& t) { return !t.empty() && t.back() == '0'; 
 
 std::string fixed_text(double x, int decimals) {
     if (x == 0) x = 0;  // a negative zero is written as zero
-    // The classic locale: the point is "." and nothing is grouped, whatever the user's locale.
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out << std::fixed << std::setprecision(std::clamp(decimals, 0, kMaxDecimals)) << x;
-    return out.str();
+    return platform::write_fixed(x, std::clamp(decimals, 0, kMaxDecimals));
 }
 
 std::string parse_number(double x, int decimals) {

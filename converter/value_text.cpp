@@ -1,10 +1,10 @@
 #include "converter/value_text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
-#include <locale>
-#include <sstream>
 
+#include "platform/decimal_text.h"
 #include "shell/helpers.h"
 
 namespace quillo::converter {
@@ -34,18 +34,10 @@ std::optional<double> read_value(std::string_view text) {
     }
     if (digits == 0 || points > 1) return std::nullopt;
 
-    // The classic locale reads "." as the point whatever the user's locale.
-    std::istringstream in(number);
-    in.imbue(std::locale::classic());
-    double value = 0;
-    in >> value;
-    if (in.fail()) {
-        // A checked text fails only by leaving the range of reals: upwards when its whole part
-        // has a digit other than 0, else downwards.
-        const std::string whole = number.substr(0, number.find('.'));
-        return whole.find_first_not_of('0') == std::string::npos ? 0 : std::numeric_limits<double>::infinity();
-    }
-    return value;
+    const platform::DecimalRead read = platform::read_decimal(number);
+    // A checked text fails only by leaving the range of reals: upwards to infinity, downwards to 0.
+    if (read.out_of_range && std::isinf(read.value)) return std::numeric_limits<double>::infinity();
+    return read.value;
 }
 
 

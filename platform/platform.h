@@ -176,8 +176,7 @@ public:
     virtual void request_camera_permission() = 0;
     virtual Handle start_camera(const std::string& folder, const std::string& file) = 0;
 
-    // --- video ads, push
-    virtual void show_video_ad() = 0;
+    // --- the system's own ads
     // Windows Phone's own ad banner, `bottom_gap` pixels above the display's bottom edge.
     virtual void system_ad_banner(bool on, double bottom_gap) = 0;
 

@@ -13,6 +13,10 @@
 
 namespace quillo::shell {
 
+// The app's version as the main screen shows it: the build's version (QUILLO_VERSION, from
+// CMake's project version) cut to its first three characters, "16.".
+inline std::string version_shown() { return std::string(QUILLO_VERSION).substr(0, 3); }
+
 struct AppState {
     // --- settings (section User of Profile.ini); text settings stay text until used
     double disableads = settings::disableads.fallback;
@@ -60,7 +64,7 @@ struct AppState {
     int spr_addynamic = 0;  // a downloaded picture's id; 0 is none
     std::string camera_filename = "quillophoto.jpg";
     std::string camera_filepath = "/CameraQL";
-    std::string version = "16.";
+    std::string version = version_shown();
     std::string converted_value;  // the converter's last result; empty while there is none
     std::optional<std::map<std::string, std::string>> natlangmap;
 };

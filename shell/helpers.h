@@ -15,14 +15,15 @@ bool is_blank(char c);
 std::string trim(std::string_view text);
 // Part `part` (from 1; 0 counts as 1) of a text divided by `divider`; empty past the last part.
 std::string string_split_get(std::string_view text, char divider, int part);
-// 0 for a text without digits, otherwise the text's numeric value (its leading number).
-double real2(std::string_view text);
 // 1 when the text holds one of the characters the text fields refuse, else 0.
 int has_symbols(std::string_view text);
 // Spaces, colons, points and slashes become %20, %3A, %2E and %2F; nothing else changes.
 std::string url_encode(std::string_view text);
 // The leading number of a text ("12abc" is 12, "abc" is 0): how text settings become numbers.
 double text_number(std::string_view text);
+// The same rule under the name the boot code knows it by: 0 for a text without digits,
+// otherwise the text's numeric value.
+inline constexpr double (&real2)(std::string_view) = text_number;
 // The text as a number when it holds one decimal number and nothing else (blanks around it
 // allowed); how settings files read reals.
 std::optional<double> number_from_text(std::string_view text);

@@ -2,10 +2,9 @@
 // symbol test, the query-string encoding and the shortening of long field values.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
+#include "platform/decimal_text.h"
 #include "platform/utf8.h"
 #include "shell/helpers.h"
 
@@ -38,22 +37,12 @@ std::size_t number_prefix(std::string_view s) {
 }
 
 // `number` is a whole decimal number as number_prefix measured it.
-double decimal_value(std::string_view number) {
-    const std::string copy(number);  // strtod needs the terminating NUL
-    return std::strtod(copy.c_str(), nullptr);
-}
+double decimal_value(std::string_view number) { return platform::read_decimal(number).value; }
 
 std::string_view skip_leading_blanks(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size() && is_blank(s[i])) ++i;
     return s.substr(i);
-}
-
-std::string format(const char* fmt, double value) {
-    const int n = std::snprintf(nullptr, 0, fmt, value);
-    std::string out(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
-    std::snprintf(out.data(), out.size() + 1, fmt, value);
-    return out;
 }
 
 }  // namespace
@@ -75,12 +64,6 @@ std::string string_split_get(std::string_view text, char divider, int part) {
         if (at == std::string_view::npos) return {};
         text.remove_prefix(at + 1);
     }
-}
-
-double real2(std::string_view text) {
-    for (char c : text)
-        if (is_digit(c)) return text_number(text);
-    return 0;
 }
 
 int has_symbols(std::string_view text) {
@@ -128,7 +111,7 @@ std::string number_text(double value) {
     const double nearest = std::round(value);
     const bool whole = std::isfinite(value) &&
                        std::abs(value - nearest) <= kWholeTolerance * std::max(1.0, std::abs(value));
-    std::string out = whole ? format("%.0f", nearest) : format("%.2f", value);
+    std::string out = whole ? platform::write_fixed(nearest, 0) : platform::write_fixed(value, 2);
     // A value that rounds to zero shows as zero, whatever its sign.
     if (out.size() > 1 && out.front() == '-' && out.find_first_not_of("0.", 1) == std::string::npos)
         out.erase(0, 1);

@@ -53,7 +53,7 @@ void loadob::set_start_values() {
     s.usecookies = 0;
     s.fcm_id.clear();
     s.adprog = "apsa_ql";
-    s.version = std::string("16.0.0").substr(0, 3);
+    s.version = version_shown();
 }
 
 void loadob::read_device() {

@@ -1,8 +1,8 @@
 #include "shell/profile.h"
 
-#include <cstdio>
 #include <utility>
 
+#include "platform/decimal_text.h"
 #include "shell/display_units.h"
 #include "shell/helpers.h"
 
@@ -82,13 +82,11 @@ void Profile::close() {
 }
 
 std::string real_to_text(double value) {
-    char buf[40];
     for (const char* fmt : {"%.15g", "%.16g"}) {
-        std::snprintf(buf, sizeof buf, fmt, value);
-        if (number_from_text(buf) == value) return buf;
+        std::string text = platform::write_decimal(fmt, value);
+        if (number_from_text(text) == value) return text;
     }
-    std::snprintf(buf, sizeof buf, "%.17g", value);
-    return buf;
+    return platform::write_decimal("%.17g", value);
 }
 
 }  // namespace quillo::shell

@@ -1,6 +1,5 @@
 #include "widgets/btnparent.h"
 
-#include "art/art_table.h"
 
 namespace quillo::widgets {
 
@@ -10,7 +9,7 @@ btnparent::btnparent(shell::App& app, std::string_view name, std::string_view sp
 }
 
 void btnparent::on_draw(platform::Canvas& canvas) {
-    static const art::Sprite* const overlay = art::find(kButtonOverlayStrip);
+    static const platform::Sprite* const overlay = engine().picture(kButtonOverlayStrip);
     // Frame 0, unrotated and opaque: the button's picture never animates.
     canvas.sprite(sprite, 0, x, y, xscale, yscale, 0, blend, 1);
     canvas.sprite(overlay, overlayid, x, y, xscale, yscale, 0, blend, 1);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "art/art_table.h"
 #include "shell/helpers.h"
 #include "shell/rooms.h"
 
@@ -197,8 +196,8 @@ void menuobj::on_draw(platform::Canvas& canvas) {
     const double band = st().banner_height;
     canvas.rect(v.x, v.y, v.x + v.w, v.y + v.h, platform::Color{90, 90, 90});
 
-    static const art::Sprite* const row_picture = art::find("spr_menurow");
-    static const art::Sprite* const band_picture = art::find("spr_menubanner");
+    static const platform::Sprite* const row_picture = engine().picture("spr_menurow");
+    static const platform::Sprite* const band_picture = engine().picture("spr_menubanner");
     const double row_xscale = row_picture ? v.w / row_picture->width : 1;
     const TextStyle item_style{Font::large, HAlign::left, VAlign::middle, platform::colors::yellow};
     const bool down = engine().touch_down();

@@ -126,7 +126,6 @@ json Simulation::snapshot() const {
     snap["sounds"] = p.sounds();
     snap["clipboard"] = p.clipboard();
     snap["camera"] = {{"started", p.camera_started()}, {"permission_requests", p.permission_requests()}};
-    snap["video_ads"] = p.video_ads_shown();
     snap["system_ad_banner"] = {{"on", p.system_ad_banner_on()}, {"gap", p.system_ad_banner_gap()}};
     snap["pictures"] = p.picture_count();
     snap["exit_calls"] = p.exit_calls();

@@ -13,21 +13,9 @@ namespace {
 
 using namespace quillo;
 
-// The host as the page's loop runs it.
-class PageApp final : public platform::web::WebApp {
-public:
-    explicit PageApp(platform::web::WebSetup setup) : plat(setup), host(plat), loop(*this, plat) {}
-
-    void frame() override { host.engine().frame(); }
-    bool ended() const override { return host.engine().ended(); }
-    void end() override { host.engine().end_app(); }
-    platform::web::WebScene scene() const override {
-        const engine::Engine& e = host.engine();
-        return {e.view.x, e.view.y, e.view.w, e.view.h, e.backdrop_picture(), e.background};
-    }
-    const std::vector<platform::DrawOp>& ops() const override { return host.engine().canvas().ops(); }
-    std::int64_t frame_count() const override { return host.engine().frame_count(); }
-
+// The page's platform, the app's host on it and the loop that runs the host.
+struct Page {
+    explicit Page(platform::web::WebSetup setup) : plat(setup), host(plat), loop(host, plat) {}
     platform::web::WebPlatform plat;
     assembly::Host host;
     platform::web::WebFrameLoop loop;
@@ -45,7 +33,7 @@ platform::Os browser_os() {
 int main() {
     platform::web::WebSetup setup;
     setup.os = browser_os();
-    auto* page = new PageApp(setup);  // the page's life long
+    auto* page = new Page(setup);  // the page's life long
     page->host.launch();
     page->loop.start();
     return 0;

@@ -1,7 +1,6 @@
 // quillo: the app in a desktop window. Parses the options, then lets the desktop loop run the
 // app's host on the window's platform.
 #include <iostream>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,37 +9,8 @@
 #include "platform/sdl/desktop_loop.h"
 #include "platform/sdl/sdl_platform.h"
 
-namespace {
-
 using namespace quillo;
 namespace sdl = platform::sdl;
-
-// The host as the desktop loop calls it.
-class DesktopHost final : public sdl::DesktopApp {
-public:
-    explicit DesktopHost(shell::Config config) : config_(std::move(config)) {}
-
-    void init(sdl::SdlPlatform& platform) override {
-        host_ = std::make_unique<assembly::Host>(platform, config_);
-        host_->launch();
-    }
-    void frame() override { host_->engine().frame(); }
-    bool ended() const override { return host_->engine().ended(); }
-    void end() override { host_->engine().end_app(); }
-    void quit() override { host_.reset(); }
-    sdl::FrameScene scene() const override {
-        const engine::Engine& e = host_->engine();
-        return sdl::FrameScene{&e.canvas().ops(), e.view.x, e.view.y, e.view.w, e.view.h, e.backdrop_picture(),
-                               e.background};
-    }
-    std::int64_t frame_count() const override { return host_->engine().frame_count(); }
-
-private:
-    shell::Config config_;
-    std::unique_ptr<assembly::Host> host_;
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
@@ -60,7 +30,6 @@ int main(int argc, char** argv) {
     shell::Config config;
     if (opt->server) config.server = *opt->server;
     if (opt->site) config.site = *opt->site;
-    DesktopHost host(std::move(config));
     sdl::DesktopSetup setup;
     setup.title = "Quillo Digital Scales";
     setup.os = opt->os;
@@ -69,5 +38,5 @@ int main(int argc, char** argv) {
     setup.screenshot = opt->screenshot;
     setup.push_payloads = opt->push;
     setup.camera = {opt->camera_image, opt->camera_permission};
-    return sdl::run_desktop(setup, host);
+    return sdl::run_desktop(setup, [&](platform::Platform& p) { return assembly::Host::launched(p, config); });
 }

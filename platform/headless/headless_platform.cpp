@@ -164,21 +164,6 @@ std::optional<PendingRequest> HeadlessPlatform::take_request(bool image) {
     return r;
 }
 
-Handle HeadlessPlatform::open_dialog(DialogKind kind, const std::string& text, std::string initial) {
-    const Handle id = next_handle();
-    dialogs_.push_back({id, kind, text, std::move(initial)});
-    return id;
-}
-
-Handle HeadlessPlatform::show_message(const std::string& text) { return open_dialog(DialogKind::message, text, ""); }
-Handle HeadlessPlatform::show_question(const std::string& text) { return open_dialog(DialogKind::question, text, ""); }
-Handle HeadlessPlatform::get_string(const std::string& prompt, const std::string& initial) {
-    return open_dialog(DialogKind::text, prompt, initial);
-}
-Handle HeadlessPlatform::get_number(const std::string& prompt, const std::string& initial) {
-    return open_dialog(DialogKind::number, prompt, initial);
-}
-
 const OpenDialog* HeadlessPlatform::find_dialog(Handle id) const {
     if (dialogs_.empty()) return nullptr;
     if (id == kNoHandle) return &dialogs_.front();
@@ -192,11 +177,7 @@ void HeadlessPlatform::close_dialog(Handle id) {
 }
 
 void HeadlessPlatform::webview_create(const std::string& url, double x, double y, double w, double h) {
-    webview_ = WebViewState{};
-    webview_.exists = true;
-    webview_.visible = true;
-    webview_.url = url;
-    webview_.x = x, webview_.y = y, webview_.w = w, webview_.h = h;
+    webview_ = common::new_webview(url, x, y, w, h);
 }
 
 Handle HeadlessPlatform::start_camera(const std::string& folder, const std::string& file) {
@@ -223,16 +204,6 @@ bool HeadlessPlatform::deliver_photo(int w, int h) {
     push_async(std::move(r));
     camera_request_.reset();
     return true;
-}
-
-void HeadlessPlatform::take_input(std::vector<InputEvent>& out) {
-    out.insert(out.end(), input_.begin(), input_.end());
-    input_.clear();
-}
-
-void HeadlessPlatform::take_async(std::vector<AsyncResult>& out) {
-    for (auto& r : async_) out.push_back(std::move(r));
-    async_.clear();
 }
 
 }  // namespace quillo::platform::headless

@@ -1,7 +1,8 @@
 // The headless backend: a complete platform with no window and no network. Time advances by
 // exactly one frame per frame; sensors, network, dialogs, camera, push and the web view are
 // scripted by whoever drives it (the scenario runner, tests); everything the app asks of the
-// platform is recorded so it can be inspected afterwards. Every method is a plain override.
+// platform is recorded so it can be inspected afterwards. Handles, the answer and input queues and
+// the dialog calls come from the backend core; every other method is a plain override.
 #pragma once
 
 #include <deque>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/backend_core.h"
 #include "platform/native/kept_files.h"
 #include "platform/platform.h"
 #include "platform/turn_pixels.h"
@@ -20,8 +22,8 @@ struct DeviceSetup {
     Os os = Os::android;
     std::string device_name = "Pixel 7";
     bool tablet = false;
-    std::string android_release = "13";
-    std::string android_version = "33";
+    std::string android_release = common::kStandInAndroidRelease;
+    std::string android_version = common::kStandInAndroidVersion;
     int display_w = 1080, display_h = 1920;
     int drawing_area_top = 0;
     int year = 2026;
@@ -49,7 +51,7 @@ struct OpenedPage {
     bool new_window;
 };
 
-class HeadlessPlatform final : public Platform {
+class HeadlessPlatform final : public common::BackendCore {
 public:
     HeadlessPlatform(std::string data_dir, const TextMetrics& metrics);
 
@@ -58,9 +60,7 @@ public:
     // --- driving it
     void advance_frame() { ++frames_; }
     void set_tilt(double y) { tilt_ = y; }
-    void push_input(InputEvent ev) { input_.push_back(ev); }
-    void push_focus_input(FocusInput in) { focus_input_.push_back(in); }
-    void push_async(AsyncResult r) { async_.push_back(std::move(r)); }
+    void push_async(AsyncResult r) { queue_answer(std::move(r)); }
     void set_webview_title(std::string title) { webview_title_ = std::move(title); }
     // Answers a dialog (the oldest when id is kNoHandle). False when there is none to answer.
     const OpenDialog* find_dialog(Handle id) const;
@@ -139,11 +139,6 @@ public:
     Handle http_get(const std::string& url) override;
     Handle download_picture(const std::string& url) override;
 
-    Handle show_message(const std::string& text) override;
-    Handle show_question(const std::string& text) override;
-    Handle get_string(const std::string& prompt, const std::string& initial) override;
-    Handle get_number(const std::string& prompt, const std::string& initial) override;
-
     void open_url(const std::string& url, bool new_window) override { opened_.push_back({url, new_window}); }
     void set_clipboard(const std::string& text) override { clipboard_ = text; }
     std::string clipboard() const override { return clipboard_; }
@@ -168,39 +163,29 @@ public:
     void request_camera_permission() override { ++permission_requests_; }
     Handle start_camera(const std::string& folder, const std::string& file) override;
 
-    void show_video_ad() override { ++video_ads_shown_; }
     void system_ad_banner(bool on, double bottom_gap) override { system_banner_ = on, system_banner_gap_ = bottom_gap; }
     bool system_ad_banner_on() const { return system_banner_; }
     double system_ad_banner_gap() const { return system_banner_gap_; }
-    int video_ads_shown() const { return video_ads_shown_; }
 
     void exit_app() override { ++exit_calls_; }
     void report_fault(const std::string& what) override { faults_.push_back(what); }
     // Every fault the app reported, in order.
     const std::vector<std::string>& faults() const { return faults_; }
 
-    void take_input(std::vector<InputEvent>& out) override;
-    void take_async(std::vector<AsyncResult>& out) override;
+    void take_async(std::vector<AsyncResult>& out) override { take_queued_answers(out); }
     const TextMetrics& text_metrics() const override { return metrics_; }
-    void take_focus_input(std::vector<FocusInput>& out) override {
-        out.insert(out.end(), focus_input_.begin(), focus_input_.end());
-        focus_input_.clear();
-    }
     bool reduced_motion() const override { return setup.reduced_motion; }
 
 private:
     native::KeptFiles kept_;
-    Handle next_handle() { return ++last_handle_; }
-    Handle open_dialog(DialogKind kind, const std::string& text, std::string initial);
+    void present_dialog(Handle id, DialogKind kind, const std::string& text, std::string initial) override {
+        dialogs_.push_back({id, kind, text, std::move(initial)});
+    }
 
     std::string data_dir_;
     const TextMetrics& metrics_;
     std::int64_t frames_ = 0;
     double tilt_ = 0;
-    Handle last_handle_ = 0;
-    std::vector<InputEvent> input_;
-    std::vector<FocusInput> focus_input_;
-    std::vector<AsyncResult> async_;
     std::vector<OpenDialog> dialogs_;
     std::vector<PendingRequest> pending_;
     std::vector<std::string> requested_;
@@ -227,7 +212,6 @@ private:
     std::optional<CameraRequest> camera_request_;
     int camera_started_ = 0;
     int permission_requests_ = 0;
-    int video_ads_shown_ = 0;
     int exit_calls_ = 0;
     std::vector<std::string> faults_;
 };

@@ -8,11 +8,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <vector>
 
 #include <sys/resource.h>
 
-#include "platform/sdl/frame_clock.h"
+#include "platform/common/frame_clock.h"
 #include "platform/sdl/frame_painter.h"
 #include "platform/sdl/http_worker.h"
 #include "platform/sdl/input_router.h"
@@ -40,7 +41,7 @@ std::string data_folder(const DesktopSetup& s) {
 }
 
 // The canvas as the window shows it (the app's drawing and the window's layers) as a PNG.
-bool write_screenshot(const DesktopApp& app, const SdlPlatform& p, const std::string& file) {
+bool write_screenshot(const platform::HostedApp& app, const SdlPlatform& p, const std::string& file) {
     FrameScene scene = app.scene();
     std::vector<platform::DrawOp> ops = *scene.ops;
     platform::Canvas layers(shared_text_metrics());
@@ -61,7 +62,7 @@ double ms_since(Uint64 t) {
 }
 
 // The loop itself, once SDL is up: the window, the platform, the app, then frames.
-int run_window(const DesktopSetup& setup, DesktopApp& app, Uint64 started) {
+int run_window(const DesktopSetup& setup, const platform::MakeHostedApp& make_app, Uint64 started) {
     const bool timing = std::getenv("QUILLO_TIMING") != nullptr;
     SdlWindow window(setup.title, kViewWidth, kViewHeight);
     if (!window.ok()) {
@@ -75,13 +76,14 @@ int run_window(const DesktopSetup& setup, DesktopApp& app, Uint64 started) {
     platform_setup.push_payloads = setup.push_payloads;
     platform_setup.camera = setup.camera;
     SdlPlatform plat(platform_setup, window.window());
-    app.init(plat);
+    std::unique_ptr<platform::HostedApp> made = make_app(plat);
+    platform::HostedApp& app = *made;
 
     int status = 0;
     FrameRenderer renderer(window.renderer());
     FramePainter painter(window.renderer(), renderer);
     InputRouter router(plat);
-    FrameClock clock(kFrameRate);
+    common::FrameClock clock(kFrameRate);
     platform::Canvas layers(shared_text_metrics());
     Uint64 last = SDL_GetPerformanceCounter();
     std::int64_t frames_run = 0;
@@ -167,7 +169,7 @@ int run_window(const DesktopSetup& setup, DesktopApp& app, Uint64 started) {
         }
     }
     if (!app.ended()) app.end();
-    app.quit();
+    made.reset();  // everything built on the platform goes before it does
     if (timing)
         std::fprintf(stderr,
                      "quillo: %lld frames (%lld painted whole, %lld in part, %lld not at all), longest frame %.1f ms, "
@@ -180,7 +182,7 @@ int run_window(const DesktopSetup& setup, DesktopApp& app, Uint64 started) {
 
 }  // namespace
 
-int run_desktop(const DesktopSetup& setup, DesktopApp& app) {
+int run_desktop(const DesktopSetup& setup, const platform::MakeHostedApp& make_app) {
     const Uint64 started = SDL_GetPerformanceCounter();
     ensure_curl_global_init();  // before the HTTP worker's thread
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -191,7 +193,7 @@ int run_desktop(const DesktopSetup& setup, DesktopApp& app) {
     SDL_InitSubSystem(SDL_INIT_SENSOR);
     SDL_InitSubSystem(SDL_INIT_HAPTIC);
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    const int status = run_window(setup, app, started);
+    const int status = run_window(setup, make_app, started);
     IMG_Quit();
     SDL_Quit();
     return status;

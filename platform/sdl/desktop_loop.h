@@ -1,6 +1,6 @@
 // The desktop's frame loop. It owns SDL, the window and the window's platform, and calls the
-// app as a phone system's app callbacks would: once to build it on the platform, once per
-// frame, and once to let it go before the platform goes. In between it turns window events into
+// app (platform/hosted_app.h) as a phone system's app callbacks would: once to build it on the
+// platform, once per frame, and once to let it go before the platform goes. In between it turns window events into
 // input, runs as many whole frames as real time asks, and draws and presents a frame when it
 // changed.
 #pragma once
@@ -10,30 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/hosted_app.h"
 #include "platform/platform.h"
 #include "platform/sdl/camera_standin.h"
 #include "platform/sdl/render/frame_renderer.h"
 
 namespace quillo::platform::sdl {
-
-class SdlPlatform;
-
-// The app as the loop sees it.
-class DesktopApp {
-public:
-    virtual ~DesktopApp() = default;
-    // Builds the app on the window's platform; called once, before the first frame.
-    virtual void init(SdlPlatform& platform) = 0;
-    virtual void frame() = 0;
-    virtual bool ended() const = 0;
-    // The end of the app as the system would end it (end-of-run handlers run).
-    virtual void end() = 0;
-    // Lets go of everything built on the platform; called once, last, before it goes.
-    virtual void quit() = 0;
-    // What the last frame drew, and how many frames have run.
-    virtual FrameScene scene() const = 0;
-    virtual std::int64_t frame_count() const = 0;
-};
 
 struct DesktopSetup {
     std::string title;
@@ -46,6 +28,6 @@ struct DesktopSetup {
 };
 
 // Runs the app until it ends or the window closes; the process's exit status.
-int run_desktop(const DesktopSetup& setup, DesktopApp& app);
+int run_desktop(const DesktopSetup& setup, const platform::MakeHostedApp& make_app);
 
 }  // namespace quillo::platform::sdl

@@ -37,7 +37,7 @@ void InputRouter::move(double vx, double vy) {
 }
 
 void InputRouter::key(const SDL_KeyboardEvent& k) {
-    DialogOverlay& dialogs = platform_.dialogs();
+    common::DialogOverlay& dialogs = platform_.dialogs();
     const bool shift = (k.keysym.mod & KMOD_SHIFT) != 0;
     using platform::FocusKey;
     const bool arrows_to_focus = !dialogs.active() && platform_.focus_takes_arrows();
@@ -55,10 +55,10 @@ void InputRouter::key(const SDL_KeyboardEvent& k) {
     if (dialogs.active()) {
         switch (k.keysym.sym) {
             case SDLK_RETURN:
-            case SDLK_KP_ENTER: dialogs.key(DialogOverlay::Key::enter); break;
-            case SDLK_ESCAPE: dialogs.key(DialogOverlay::Key::escape); break;
-            case SDLK_AC_BACK: dialogs.key(DialogOverlay::Key::back); break;
-            case SDLK_BACKSPACE: dialogs.key(DialogOverlay::Key::backspace); break;
+            case SDLK_KP_ENTER: dialogs.key(common::DialogOverlay::Key::enter); break;
+            case SDLK_ESCAPE: dialogs.key(common::DialogOverlay::Key::escape); break;
+            case SDLK_AC_BACK: dialogs.key(common::DialogOverlay::Key::back); break;
+            case SDLK_BACKSPACE: dialogs.key(common::DialogOverlay::Key::backspace); break;
             case SDLK_v:
                 if (k.keysym.mod & KMOD_CTRL) dialogs.type(platform_.clipboard());
                 break;

@@ -32,12 +32,12 @@ SDL_Surface* as_argb(SDL_Surface* s) {
 // The one decoder of the surveyed format. (IMG_LoadTyped_RW would first ask every format's own
 // sniffer, and a file that fails JPEG's went on to whichever format claimed it next.) GIFs are
 // decoded here.
-SDL_Surface* load_as(PictureHeader::Format format, SDL_RWops* rw) {
+SDL_Surface* load_as(common::PictureHeader::Format format, SDL_RWops* rw) {
     switch (format) {
-        case PictureHeader::Format::png: return IMG_LoadPNG_RW(rw);
-        case PictureHeader::Format::jpeg: return IMG_LoadJPG_RW(rw);
-        case PictureHeader::Format::bmp: return IMG_LoadBMP_RW(rw);
-        case PictureHeader::Format::gif: break;
+        case common::PictureHeader::Format::png: return IMG_LoadPNG_RW(rw);
+        case common::PictureHeader::Format::jpeg: return IMG_LoadJPG_RW(rw);
+        case common::PictureHeader::Format::bmp: return IMG_LoadBMP_RW(rw);
+        case common::PictureHeader::Format::gif: break;
     }
     return nullptr;
 }
@@ -81,7 +81,7 @@ PictureLimits photo_limits() { return {16384, 52'000'000, 100, 5000, {0, 0}}; }
 SDL_Surface* decode_bounded(std::string_view bytes, const PictureLimits& limits, const std::atomic<bool>* called_off) {
     const auto survey = survey_picture(bytes);
     if (!survey || !within_limits(*survey, limits)) return nullptr;
-    if (survey->header.format == PictureHeader::Format::gif)
+    if (survey->header.format == common::PictureHeader::Format::gif)
         return fitted(gif_surface(survey->decodable, limits.max_pixels), limits.fit);
     ReadLog log;
     const ReadBounds bounds{std::chrono::steady_clock::now() + std::chrono::milliseconds(limits.max_ms), called_off};

@@ -7,12 +7,12 @@
 #include <string>
 #include <string_view>
 
-#include "platform/sdl/picture_header.h"
+#include "platform/common/picture_header.h"
 
 namespace quillo::platform::sdl {
 
 struct PictureSurvey {
-    PictureHeader header;  // width and height: the largest of every image in the file
+    common::PictureHeader header;  // width and height: the largest of every image in the file
     int scans = 0;         // JPEG: the scans (each one a pass over the whole picture); else 0
     // The bytes to decode: the file itself, or for a GIF only its first image and the trailer
     // (the decoder then never reaches a later frame, whatever size it claims).

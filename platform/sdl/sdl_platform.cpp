@@ -17,7 +17,8 @@ using platform::DialogKind;
 using platform::Handle;
 
 SdlPlatform::SdlPlatform(SdlSetup setup, SDL_Window* window)
-    : setup_(std::move(setup)),
+    : BackendCore("on this desktop"),
+      setup_(std::move(setup)),
       window_(window),
       start_ticks_(SDL_GetTicks64()),
       dialogs_(shared_text_metrics(), kViewWidth, kViewHeight),
@@ -29,23 +30,12 @@ SdlPlatform::SdlPlatform(SdlSetup setup, SDL_Window* window)
     native::remove_stale_temporaries(setup_.data_dir);
 }
 
-void SdlPlatform::note_once(const char* service, const char* what) const {
-    if (noted_.insert(service).second) std::fprintf(stderr, "quillo: %s on this desktop: %s\n", service, what);
-}
-
-void SdlPlatform::report_fault(const std::string& what) {
-    if (faults_.insert(what).second) std::fprintf(stderr, "quillo: fault: %s\n", what.c_str());
-}
-
 std::string SdlPlatform::resolve(const std::string& path) const { return native::in_storage(setup_.data_dir, path); }
 
 std::string SdlPlatform::device_name() const {
     const char* p = SDL_GetPlatform();
     return p && *p && std::string(p) != "Unknown" ? p : "Desktop";
 }
-
-std::string SdlPlatform::android_release() const { return setup_.os == platform::Os::android ? "13" : ""; }
-std::string SdlPlatform::android_version() const { return setup_.os == platform::Os::android ? "33" : ""; }
 
 int SdlPlatform::display_width() const {
     int w = kViewWidth, h = kViewHeight;
@@ -60,13 +50,6 @@ int SdlPlatform::display_height() const {
 }
 
 double SdlPlatform::now_ms() const { return static_cast<double>(SDL_GetTicks64() - start_ticks_); }
-
-int SdlPlatform::year() const {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_year + 1900;
-}
 
 std::uint64_t SdlPlatform::clock_seed() const {
     return SDL_GetPerformanceCounter() ^ (static_cast<std::uint64_t>(std::time(nullptr)) << 20);
@@ -115,19 +98,8 @@ Handle SdlPlatform::download_picture(const std::string& url) {
     return id;
 }
 
-Handle SdlPlatform::open_dialog(DialogKind kind, const std::string& text, std::string initial) {
-    const Handle id = next_handle();
+void SdlPlatform::present_dialog(Handle id, DialogKind kind, const std::string& text, std::string initial) {
     dialogs_.open(id, kind, text, std::move(initial));
-    return id;
-}
-
-Handle SdlPlatform::show_message(const std::string& text) { return open_dialog(DialogKind::message, text, ""); }
-Handle SdlPlatform::show_question(const std::string& text) { return open_dialog(DialogKind::question, text, ""); }
-Handle SdlPlatform::get_string(const std::string& prompt, const std::string& initial) {
-    return open_dialog(DialogKind::text, prompt, initial);
-}
-Handle SdlPlatform::get_number(const std::string& prompt, const std::string& initial) {
-    return open_dialog(DialogKind::number, prompt, initial);
 }
 
 void SdlPlatform::open_url(const std::string& url, bool /*new_window: the browser decides*/) {
@@ -154,20 +126,8 @@ Handle SdlPlatform::start_camera(const std::string& folder, const std::string& f
     r.handle = id;
     r.ok = camera_.take_photo(resolve(folder + "/" + file));
     if (!r.ok) note_once("camera", "no photo was taken (--camera-image names the picture a photo copies)");
-    stand_in_results_.push_back(std::move(r));
+    queue_answer(std::move(r));
     return id;
-}
-
-void SdlPlatform::show_video_ad() {
-    note_once("video ads", "there are no video ads; each one reports hidden at once");
-    AsyncResult r{AsyncResult::Kind::video_ad};
-    r.text = "hidden";
-    stand_in_results_.push_back(std::move(r));
-}
-
-void SdlPlatform::take_input(std::vector<platform::InputEvent>& out) {
-    out.insert(out.end(), input_.begin(), input_.end());
-    input_.clear();
 }
 
 void SdlPlatform::take_async(std::vector<AsyncResult>& out) {
@@ -175,8 +135,7 @@ void SdlPlatform::take_async(std::vector<AsyncResult>& out) {
         note_once("push", "a stand-in service registers at start and delivers the --push payloads");
         push_.take_due(now_ms(), out);
     }
-    for (auto& r : stand_in_results_) out.push_back(std::move(r));
-    stand_in_results_.clear();
+    take_queued_answers(out);
     dialogs_.take_answers(out);
     std::vector<HttpWorker::Reply> replies;
     http_.take_replies(replies);
@@ -210,11 +169,6 @@ void SdlPlatform::draw_overlays(platform::Canvas& canvas, double view_x, double 
     webview_.draw(canvas, display_width(), display_height(), drawing_area_top(), view_x, view_y, view_w, view_h);
     tilt_.draw(canvas, view_x, view_y, view_w, view_h);
     dialogs_.draw(canvas, view_x, view_y, frame);
-}
-
-void SdlPlatform::take_focus_input(std::vector<platform::FocusInput>& out) {
-    out.insert(out.end(), focus_input_.begin(), focus_input_.end());
-    focus_input_.clear();
 }
 
 bool SdlPlatform::focus_takes_arrows() const {

@@ -1,7 +1,7 @@
 // The desktop window's platform: every service the app asks for, served with SDL (dialogs drawn
 // in the window, tilt, sound, vibration, clipboard, browser), libcurl (HTTP off the frame
-// thread) and the native file functions. Services a desktop lacks (web view, camera, video
-// ads, push) are harmless stand-ins that record what was asked and say so once on stderr; the
+// thread) and the native file functions. Services a desktop lacks (web view, camera, push)
+// are harmless stand-ins that record what was asked and say so once on stderr; the
 // web view's stand-in fetches each page and shows its title in the frame, and the push
 // stand-in registers at start and delivers the payloads it was given.
 // Everything runs on the frame thread except the HTTP worker and the picture decoder, whose
@@ -9,14 +9,14 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/native/kept_files.h"
+#include "platform/common/backend_core.h"
+#include "platform/common/dialog_overlay.h"
 #include "platform/platform.h"
 #include "platform/sdl/camera_standin.h"
-#include "platform/sdl/dialog_overlay.h"
 #include "platform/sdl/http_worker.h"
 #include "platform/sdl/offscreen_surfaces.h"
 #include "platform/sdl/picture_decoder.h"
@@ -43,21 +43,17 @@ struct SdlSetup {
     CameraSetup camera;
 };
 
-class SdlPlatform final : public platform::Platform {
+class SdlPlatform final : public common::BackendCore {
 public:
     // `window` gives the display size (nullptr: the view's size); it must outlive this object.
     SdlPlatform(SdlSetup setup, SDL_Window* window);
 
-    // --- fed by the window's event loop
-    void push_input(const platform::InputEvent& ev) { input_.push_back(ev); }
-    void push_focus_input(platform::FocusInput in) { focus_input_.push_back(in); }
+    // --- fed by the window's event loop: push_input(), push_focus_input()
     // Whether the focused node moves with the arrows (a list row, a slider); else they tilt.
     bool focus_takes_arrows() const;
-    DialogOverlay& dialogs() { return dialogs_; }
+    common::DialogOverlay& dialogs() { return dialogs_; }
     TiltSource& tilt() { return tilt_; }
     const PictureStore& pictures() const { return pictures_; }
-    // True once the app used the platform's own exit call.
-    bool exit_requested() const { return exit_requested_; }
     // The window's own layers over the app (the web view's frame, the simulated tilt, an open
     // dialog), in room coordinates of a view at (view_x, view_y).
     void draw_overlays(platform::Canvas& canvas, double view_x, double view_y, double view_w, double view_h,
@@ -69,8 +65,6 @@ public:
     platform::Os os() const override { return setup_.os; }
     std::string device_name() const override;
     bool is_tablet() const override { return false; }
-    std::string android_release() const override;
-    std::string android_version() const override;
     std::string external_storage_path() const override { return setup_.data_dir + "/storage"; }
     bool network_up() const override { return true; }
     int display_width() const override;
@@ -78,7 +72,6 @@ public:
     int drawing_area_top() const override { return 0; }
 
     double now_ms() const override;
-    int year() const override;
     std::uint64_t clock_seed() const override;
 
     double tilt_y() const override { return tilt_.y(); }
@@ -107,11 +100,6 @@ public:
     platform::Handle http_get(const std::string& url) override;
     platform::Handle download_picture(const std::string& url) override;
 
-    platform::Handle show_message(const std::string& text) override;
-    platform::Handle show_question(const std::string& text) override;
-    platform::Handle get_string(const std::string& prompt, const std::string& initial) override;
-    platform::Handle get_number(const std::string& prompt, const std::string& initial) override;
-
     void open_url(const std::string& url, bool new_window) override;
     void set_clipboard(const std::string& text) override;
     std::string clipboard() const override;
@@ -135,33 +123,21 @@ public:
     void request_camera_permission() override { note_once("camera", "the camera permission stays as --camera-permission set it"); }
     platform::Handle start_camera(const std::string& folder, const std::string& file) override;
 
-    void show_video_ad() override;
     void system_ad_banner(bool, double) override {}  // the desktop has no system ad banner
 
-    void exit_app() override { exit_requested_ = true; }
-    // Each fault once on stderr; the app goes on.
-    void report_fault(const std::string& what) override;
-
-    void take_input(std::vector<platform::InputEvent>& out) override;
     void take_async(std::vector<platform::AsyncResult>& out) override;
     const platform::TextMetrics& text_metrics() const override;
-    void take_focus_input(std::vector<platform::FocusInput>& out) override;
     void show_semantics(const platform::Semantics& semantics) override { semantics_ = semantics; }
 
 private:
-    platform::Handle next_handle() { return ++last_handle_; }
-    platform::Handle open_dialog(platform::DialogKind kind, const std::string& text, std::string initial);
-    void note_once(const char* service, const char* what) const;
+    void present_dialog(platform::Handle id, platform::DialogKind kind, const std::string& text,
+                        std::string initial) override;
 
     SdlSetup setup_;
     SDL_Window* window_;
     std::uint64_t start_ticks_;
-    platform::Handle last_handle_ = 0;
-    std::vector<platform::InputEvent> input_;
-    std::vector<platform::FocusInput> focus_input_;
     platform::Semantics semantics_;  // as handed over last
-    std::vector<platform::AsyncResult> stand_in_results_;
-    DialogOverlay dialogs_;
+    common::DialogOverlay dialogs_;
     TiltSource tilt_;
     SoundPlayer sound_;
     Vibrator vibrator_;
@@ -172,9 +148,6 @@ private:
     PushStandIn push_;
     native::KeptFiles kept_;
     PictureDecoder decoder_;
-    bool exit_requested_ = false;
-    mutable std::set<std::string> noted_;
-    std::set<std::string> faults_;
     HttpWorker http_;  // last: its thread stops before the rest goes
 };
 

@@ -55,7 +55,7 @@ void node(std::string& out, const SemanticNode& n, bool system) {
 
 }  // namespace
 
-std::string semantics_text(const platform::Semantics& app, const platform::sdl::DialogOverlay& dialogs) {
+std::string semantics_text(const platform::Semantics& app, const platform::common::DialogOverlay& dialogs) {
     std::string out = "{\"focused\":";
     if (!dialogs.active()) {
         out += std::to_string(app.focused) + ",\"nodes\":[";
@@ -65,7 +65,7 @@ std::string semantics_text(const platform::Semantics& app, const platform::sdl::
         }
         return out + "]}";
     }
-    const sdl::DialogOverlay::Layout l = dialogs.layout();
+    const common::DialogOverlay::Layout l = dialogs.layout();
     out += "-1,\"nodes\":[";
     SemanticNode panel;
     panel.role = Role::dialog;

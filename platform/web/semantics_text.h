@@ -7,10 +7,10 @@
 #include <string>
 
 #include "platform/semantics.h"
-#include "platform/sdl/dialog_overlay.h"
+#include "platform/common/dialog_overlay.h"
 
 namespace quillo::platform::web {
 
-std::string semantics_text(const platform::Semantics& app, const platform::sdl::DialogOverlay& dialogs);
+std::string semantics_text(const platform::Semantics& app, const platform::common::DialogOverlay& dialogs);
 
 }  // namespace quillo::platform::web

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/sdl/picture_header.h"
+#include "platform/common/picture_header.h"
 #include "platform/web/web_frame_loop.h"
 #include "platform/web/web_platform.h"
 
@@ -35,7 +35,7 @@ EMSCRIPTEN_KEEPALIVE void quillo_web_key(int key) {
 EMSCRIPTEN_KEEPALIVE void quillo_web_focus(int key, int node) {
     WebPlatform* p = WebPlatform::active();
     if (!p || key < 0 || key > static_cast<int>(quillo::platform::FocusKey::focus_node)) return;
-    p->focus_input({static_cast<quillo::platform::FocusKey>(key), node});
+    p->push_focus_input({static_cast<quillo::platform::FocusKey>(key), node});
 }
 
 EMSCRIPTEN_KEEPALIVE void quillo_web_type(const char* utf8) {
@@ -59,7 +59,7 @@ EMSCRIPTEN_KEEPALIVE void quillo_web_image_done(double id, int picture, int w, i
 // Whether a downloaded picture may be decoded: the window's own header check, before any pixel.
 EMSCRIPTEN_KEEPALIVE int quillo_web_picture_fits(const char* bytes, int len) {
     if (!bytes || len <= 0) return 0;
-    return quillo::platform::sdl::picture_within(std::string_view(bytes, static_cast<std::size_t>(len))) ? 1 : 0;
+    return quillo::platform::common::picture_within(std::string_view(bytes, static_cast<std::size_t>(len))) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void quillo_web_camera_done(double id, int ok, int w, int h) {

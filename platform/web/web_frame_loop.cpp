@@ -10,7 +10,7 @@ namespace {
 WebFrameLoop* g_loop = nullptr;
 }
 
-WebFrameLoop::WebFrameLoop(WebApp& app, WebPlatform& platform)
+WebFrameLoop::WebFrameLoop(platform::HostedApp& app, WebPlatform& platform)
     : app_(app),
       platform_(platform),
       renderer_(platform.text_metrics()),
@@ -30,7 +30,7 @@ void WebFrameLoop::start() { qw_start_loop(); }
 
 void WebFrameLoop::tick(double now_ms) {
     if (stopped_) return;
-    const WebScene view = app_.scene();
+    const platform::FrameScene view = app_.scene();
     platform_.dialogs().set_view_size(view.view_w, view.view_h);
     const double elapsed = last_ms_ < 0 ? 0 : now_ms - last_ms_;
     last_ms_ = now_ms;
@@ -66,7 +66,9 @@ void WebFrameLoop::paint_whole() {
 }
 
 bool WebFrameLoop::draw() {
-    const WebScene scene = app_.scene();
+    const platform::FrameScene scene = app_.scene();
+    static const std::vector<platform::DrawOp> kNoOps;
+    const std::vector<platform::DrawOp>& ops = scene.ops ? *scene.ops : kNoOps;
     const double vw = scene.view_w > 0 ? scene.view_w : kViewWidth, vh = scene.view_h > 0 ? scene.view_h : kViewHeight;
     double scale = 1;
     if (qw_fit_frame(vw, vh, &scale)) damage_.forget();
@@ -78,18 +80,18 @@ bool WebFrameLoop::draw() {
         f.known = qw_picture_size(id, &f.w, &f.h) != 0;
         return f;  // a picture's pixels never change under its id
     };
-    damage_.compare(look, {{&app_.ops(), scene.view_x, scene.view_y}, {&layers_.ops(), scene.view_x, scene.view_y}},
+    damage_.compare(look, {{&ops, scene.view_x, scene.view_y}, {&layers_.ops(), scene.view_x, scene.view_y}},
                     facts, scale);
     if (damage_.none()) return false;
     if (damage_.full()) {
         renderer_.begin(scene);
-        renderer_.draw(app_.ops());
+        renderer_.draw(ops);
         renderer_.draw(layers_.ops());
     } else {
         const WebRenderer::OpFilter app_ops = [this](std::size_t i) { return damage_.touches(0, i); };
         const WebRenderer::OpFilter layer_ops = [this](std::size_t i) { return damage_.touches(1, i); };
         renderer_.begin(scene, &damage_.rects());
-        renderer_.draw(app_.ops(), &app_ops);
+        renderer_.draw(ops, &app_ops);
         renderer_.draw(layers_.ops(), &layer_ops);
     }
     renderer_.end();

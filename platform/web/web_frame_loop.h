@@ -10,30 +10,17 @@
 
 #include "platform/canvas.h"
 #include "platform/frame_damage.h"
-#include "platform/sdl/frame_clock.h"
+#include "platform/hosted_app.h"
+#include "platform/common/frame_clock.h"
 #include "platform/web/web_renderer.h"
 
 namespace quillo::platform::web {
 
 class WebPlatform;
 
-// The app as the page's loop runs it.
-class WebApp {
-public:
-    virtual ~WebApp() = default;
-    virtual void frame() = 0;
-    virtual bool ended() const = 0;
-    // The end of the app as the system would end it (end-of-run handlers run).
-    virtual void end() = 0;
-    // What the last frame drew: its view and ground, its operations, how many frames have run.
-    virtual WebScene scene() const = 0;
-    virtual const std::vector<platform::DrawOp>& ops() const = 0;
-    virtual std::int64_t frame_count() const = 0;
-};
-
 class WebFrameLoop {
 public:
-    WebFrameLoop(WebApp& app, WebPlatform& platform);
+    WebFrameLoop(platform::HostedApp& app, WebPlatform& platform);
     ~WebFrameLoop();
     WebFrameLoop(const WebFrameLoop&) = delete;
     WebFrameLoop& operator=(const WebFrameLoop&) = delete;
@@ -58,10 +45,10 @@ private:
     // Paints what changed since the last frame painted; false when nothing did.
     bool draw();
 
-    WebApp& app_;
+    platform::HostedApp& app_;
     WebPlatform& platform_;
     WebRenderer renderer_;
-    platform::sdl::FrameClock clock_;
+    platform::common::FrameClock clock_;
     platform::Canvas layers_;
     platform::FrameDamage damage_;
     double last_ms_ = -1;

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 
 #include "platform/view.h"
 #include "platform/native/disk_files.h"
@@ -30,7 +29,7 @@ std::string take_string(char* p) {
 }  // namespace
 
 WebPlatform::WebPlatform(WebSetup setup)
-    : setup_(setup), dialogs_(metrics_, kViewWidth, kViewHeight) {
+    : BackendCore("in this browser"), setup_(setup), dialogs_(metrics_, kViewWidth, kViewHeight) {
     g_active = this;
 }
 
@@ -40,17 +39,7 @@ WebPlatform::~WebPlatform() {
 
 WebPlatform* WebPlatform::active() { return g_active; }
 
-void WebPlatform::note_once(const char* service, const char* what) const {
-    if (!noted_.insert(service).second) return;
-    const std::string line = std::string("quillo: ") + service + " in this browser: " + what;
-    qw_note(line.data(), line.size());
-}
-
-void WebPlatform::report_fault(const std::string& what) {
-    if (!faults_.insert(what).second) return;
-    const std::string line = "quillo: fault: " + what;
-    qw_note(line.data(), line.size());
-}
+void WebPlatform::write_note(const std::string& line) const { qw_note(line.data(), line.size()); }
 
 std::string WebPlatform::resolve(const std::string& path) const { return native::in_storage(data_dir(), path); }
 
@@ -60,22 +49,22 @@ void WebPlatform::pointer_press(double x, double y) {
     down_ = true;
     down_in_dialog_ = dialogs_.active();
     if (down_in_dialog_) dialogs_.press(x, y);
-    else input_.push_back(InputEvent{InputEvent::Kind::press, x, y});
+    else push_input(InputEvent{InputEvent::Kind::press, x, y});
 }
 
 void WebPlatform::pointer_move(double x, double y) {
-    if (down_ && !down_in_dialog_) input_.push_back(InputEvent{InputEvent::Kind::move, x, y});
+    if (down_ && !down_in_dialog_) push_input(InputEvent{InputEvent::Kind::move, x, y});
 }
 
 void WebPlatform::pointer_release(double x, double y) {
     if (!down_) return;
     down_ = false;
     if (down_in_dialog_) dialogs_.release(x, y);
-    else input_.push_back(InputEvent{InputEvent::Kind::release, x, y});
+    else push_input(InputEvent{InputEvent::Kind::release, x, y});
 }
 
 void WebPlatform::key(Key k) {
-    using DK = platform::sdl::DialogOverlay::Key;
+    using DK = platform::common::DialogOverlay::Key;
     if (dialogs_.active()) {
         switch (k) {
             case Key::back: dialogs_.key(DK::back); break;
@@ -86,8 +75,8 @@ void WebPlatform::key(Key k) {
         return;
     }
     switch (k) {
-        case Key::back: input_.push_back(InputEvent{InputEvent::Kind::key_back}); break;
-        case Key::escape: input_.push_back(InputEvent{InputEvent::Kind::key_escape}); break;
+        case Key::back: push_input(InputEvent{InputEvent::Kind::key_back}); break;
+        case Key::escape: push_input(InputEvent{InputEvent::Kind::key_escape}); break;
         default: break;
     }
 }
@@ -98,16 +87,11 @@ void WebPlatform::type(std::string_view utf8) {
 
 void WebPlatform::set_entry(std::string_view utf8) {
     if (!dialogs_.wants_text()) return;
-    while (!dialogs_.entry().empty()) dialogs_.key(platform::sdl::DialogOverlay::Key::backspace);
+    while (!dialogs_.entry().empty()) dialogs_.key(platform::common::DialogOverlay::Key::backspace);
     dialogs_.type(utf8);
     // What the entry kept (a number keeps only what a number holds) goes back to the field.
     const std::string& kept = dialogs_.entry();
     if (kept != utf8) qw_entry_set(kept.data(), kept.size());
-}
-
-void WebPlatform::take_focus_input(std::vector<platform::FocusInput>& out) {
-    out.insert(out.end(), focus_input_.begin(), focus_input_.end());
-    focus_input_.clear();
 }
 
 void WebPlatform::show_semantics(const platform::Semantics& semantics) { semantics_ = semantics; }
@@ -139,19 +123,10 @@ void WebPlatform::draw_overlays(platform::Canvas& canvas, double view_x, double 
 // --- device
 
 std::string WebPlatform::device_name() const { return take_string(qw_device_name()); }
-std::string WebPlatform::android_release() const { return setup_.os == platform::Os::android ? "13" : ""; }
-std::string WebPlatform::android_version() const { return setup_.os == platform::Os::android ? "33" : ""; }
 bool WebPlatform::network_up() const { return qw_online() != 0; }
 int WebPlatform::display_width() const { return qw_display_width(); }
 int WebPlatform::display_height() const { return qw_display_height(); }
 double WebPlatform::now_ms() const { return qw_now_ms(); }
-
-int WebPlatform::year() const {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_year + 1900;
-}
 
 std::uint64_t WebPlatform::clock_seed() const {
     return static_cast<std::uint64_t>(qw_wall_ms()) ^ (static_cast<std::uint64_t>(qw_now_ms() * 1000) << 20);
@@ -253,7 +228,7 @@ void WebPlatform::http_done(Handle id, bool ok, std::string body) {
     r.handle = id;
     r.ok = ok;
     r.text = std::move(body);
-    results_.push_back(std::move(r));
+    queue_answer(std::move(r));
 }
 
 void WebPlatform::image_done(Handle id, int picture, int w, int h) {
@@ -263,25 +238,14 @@ void WebPlatform::image_done(Handle id, int picture, int w, int h) {
     r.picture = picture;
     r.width = w;
     r.height = h;
-    results_.push_back(std::move(r));
+    queue_answer(std::move(r));
 }
 
 // --- dialogs
 
-Handle WebPlatform::open_dialog(DialogKind kind, const std::string& text, std::string initial) {
-    const Handle id = next_handle();
+void WebPlatform::present_dialog(Handle id, DialogKind kind, const std::string& text, std::string initial) {
     dialogs_.open(id, kind, text, std::move(initial));
     open_kinds_.push_back(kind);
-    return id;
-}
-
-Handle WebPlatform::show_message(const std::string& text) { return open_dialog(DialogKind::message, text, ""); }
-Handle WebPlatform::show_question(const std::string& text) { return open_dialog(DialogKind::question, text, ""); }
-Handle WebPlatform::get_string(const std::string& prompt, const std::string& initial) {
-    return open_dialog(DialogKind::text, prompt, initial);
-}
-Handle WebPlatform::get_number(const std::string& prompt, const std::string& initial) {
-    return open_dialog(DialogKind::number, prompt, initial);
 }
 
 // --- outside pages, clipboard
@@ -293,11 +257,7 @@ std::string WebPlatform::clipboard() const { return take_string(qw_clipboard_get
 // --- what a page cannot do
 
 void WebPlatform::webview_create(const std::string& url, double x, double y, double w, double h) {
-    webview_ = WebViewState{};
-    webview_.exists = true;
-    webview_.visible = true;
-    webview_.url = url;
-    webview_.x = x, webview_.y = y, webview_.w = w, webview_.h = h;
+    webview_ = common::new_webview(url, x, y, w, h);
     qw_webview_create(url.data(), url.size(), static_cast<double>(setup_.http_max_bytes), setup_.http_timeout_ms);
     place_webview();
 }
@@ -360,31 +320,18 @@ void WebPlatform::camera_done(Handle id, bool ok, int w, int h) {
     r.ok = ok;
     r.width = w;
     r.height = h;
-    results_.push_back(std::move(r));
-}
-
-void WebPlatform::show_video_ad() {
-    note_once("video ads", "there are no video ads; each one reports hidden at once");
-    AsyncResult r{AsyncResult::Kind::video_ad};
-    r.text = "hidden";
-    results_.push_back(std::move(r));
+    queue_answer(std::move(r));
 }
 
 void WebPlatform::exit_app() {
     note_once("exit", "a page cannot close itself; the app stops and the page stays");
-    exit_requested_ = true;
+    BackendCore::exit_app();
 }
 
 // --- the frame loop's inputs
 
-void WebPlatform::take_input(std::vector<InputEvent>& out) {
-    out.insert(out.end(), input_.begin(), input_.end());
-    input_.clear();
-}
-
 void WebPlatform::take_async(std::vector<AsyncResult>& out) {
-    for (auto& r : results_) out.push_back(std::move(r));
-    results_.clear();
+    take_queued_answers(out);
     if (tilt_read_) tell_about_sensor();
     tilt_read_ = false;
     const std::size_t before = out.size();

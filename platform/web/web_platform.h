@@ -4,18 +4,18 @@
 // devicemotion, sounds through Web Audio, vibration, clipboard and window.open where the
 // browser has them, dialogs drawn in the canvas (the phone's keyboard through a hidden input),
 // the web view as an <iframe> over the canvas, the camera through the browser's photo picker.
-// What a page cannot do (exit, push, video ads) is a harmless stand-in that says so once in the
+// What a page cannot do (exit, push) is a harmless stand-in that says so once in the
 // console.
 #pragma once
 
 #include <cstdint>
 #include <deque>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "platform/common/backend_core.h"
+#include "platform/common/dialog_overlay.h"
 #include "platform/platform.h"
-#include "platform/sdl/dialog_overlay.h"
 #include "platform/web/web_text_metrics.h"
 
 namespace quillo::platform::web {
@@ -26,7 +26,7 @@ struct WebSetup {
     double http_timeout_ms = 30'000;
 };
 
-class WebPlatform final : public platform::Platform {
+class WebPlatform final : public common::BackendCore {
 public:
     explicit WebPlatform(WebSetup setup);
     ~WebPlatform() override;
@@ -49,12 +49,11 @@ public:
     void image_done(Handle id, int picture, int w, int h);
     void camera_done(Handle id, bool ok, int w, int h);
 
-    platform::sdl::DialogOverlay& dialogs() { return dialogs_; }
-    bool exit_requested() const { return exit_requested_; }
+    platform::common::DialogOverlay& dialogs() { return dialogs_; }
     // Tells the page whether the phone's keyboard is wanted (an open text or number entry).
     void sync_text_input();
-    // A keyboard move from the page's elements (Tab itself moves the page's own focus).
-    void focus_input(platform::FocusInput in) { focus_input_.push_back(in); }
+    // A keyboard move from the page's elements (Tab itself moves the page's own focus) comes in
+    // through push_focus_input().
     // Hands the page the screen's description (the app's, or an open dialog's) when it changed.
     void sync_semantics();
     // The page's own layers over the app: an open dialog.
@@ -64,8 +63,6 @@ public:
     platform::Os os() const override { return setup_.os; }
     std::string device_name() const override;
     bool is_tablet() const override { return false; }
-    std::string android_release() const override;
-    std::string android_version() const override;
     std::string external_storage_path() const override { return data_dir() + "/storage"; }
     bool network_up() const override;
     int display_width() const override;
@@ -73,7 +70,6 @@ public:
     int drawing_area_top() const override { return 0; }
 
     double now_ms() const override;
-    int year() const override;
     std::uint64_t clock_seed() const override;
 
     double tilt_y() const override;
@@ -96,11 +92,6 @@ public:
 
     Handle http_get(const std::string& url) override;
     Handle download_picture(const std::string& url) override;
-
-    Handle show_message(const std::string& text) override;
-    Handle show_question(const std::string& text) override;
-    Handle get_string(const std::string& prompt, const std::string& initial) override;
-    Handle get_number(const std::string& prompt, const std::string& initial) override;
 
     void open_url(const std::string& url, bool new_window) override;
     void set_clipboard(const std::string& text) override;
@@ -128,15 +119,9 @@ public:
     void request_camera_permission() override;
     Handle start_camera(const std::string& folder, const std::string& file) override;
 
-    void show_video_ad() override;
     void system_ad_banner(bool, double) override {}  // a page has no system ad banner
 
     void exit_app() override;
-    // A mistake the app reports, said once in the console; the page goes on.
-    void report_fault(const std::string& what) override;
-
-    void take_input(std::vector<platform::InputEvent>& out) override;
-    void take_focus_input(std::vector<platform::FocusInput>& out) override;
     void show_semantics(const platform::Semantics& semantics) override;
     bool reduced_motion() const override;
     void take_async(std::vector<platform::AsyncResult>& out) override;
@@ -147,10 +132,10 @@ public:
     std::string resolve(const std::string& path) const;
 
 private:
-    Handle next_handle() { return ++last_handle_; }
     void place_webview() const;
-    Handle open_dialog(platform::DialogKind kind, const std::string& text, std::string initial);
-    void note_once(const char* service, const char* what) const;
+    void present_dialog(Handle id, platform::DialogKind kind, const std::string& text, std::string initial) override;
+    // Notes and faults go to the page's console.
+    void write_note(const std::string& line) const override;
     // Once the scale has read the tilt: says once, in a message box, why it cannot weigh when the
     // page knows there is no usable sensor. The box's answer is the platform's, not the app's.
     void tell_about_sensor();
@@ -158,23 +143,16 @@ private:
 
     WebSetup setup_;
     WebTextMetrics metrics_;
-    platform::sdl::DialogOverlay dialogs_;
-    Handle last_handle_ = 0;
-    std::vector<platform::InputEvent> input_;
-    std::vector<platform::FocusInput> focus_input_;
+    platform::common::DialogOverlay dialogs_;
     platform::Semantics semantics_;  // the app's, as the engine handed it over last
     std::string semantics_sent_;     // what the page was given last
-    std::vector<platform::AsyncResult> results_;
     std::deque<platform::DialogKind> open_kinds_;  // of the dialogs not answered yet, oldest first
     WebViewState webview_;
     bool down_ = false, down_in_dialog_ = false;
     bool text_input_on_ = false;
-    bool exit_requested_ = false;
-    mutable std::set<std::string> noted_;
     mutable bool tilt_read_ = false;
     int sensor_told_ = 0;          // the sensor state last told, 0 none told
     Handle sensor_note_ = kNoHandle;
-    std::set<std::string> faults_;
 };
 
 }  // namespace quillo::platform::web

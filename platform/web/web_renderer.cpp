@@ -10,7 +10,7 @@ int WebRenderer::sprite_id(const platform::Sprite& s) {
     return it->second;
 }
 
-void WebRenderer::begin(const WebScene& scene, const std::vector<platform::ViewRect>* boxes) {
+void WebRenderer::begin(const platform::FrameScene& scene, const std::vector<platform::ViewRect>* boxes) {
     std::vector<double> corners;
     if (boxes)
         for (const platform::ViewRect& r : *boxes) corners.insert(corners.end(), {r.l, r.t, r.r, r.b});

@@ -10,16 +10,11 @@
 
 #include "platform/canvas.h"
 #include "platform/frame_damage.h"
+#include "platform/hosted_app.h"
 #include "platform/picture_catalogue.h"
 #include "platform/view.h"
 
 namespace quillo::platform::web {
-
-struct WebScene {
-    double view_x = 0, view_y = 0, view_w = kViewWidth, view_h = kViewHeight;
-    const platform::Sprite* backdrop = nullptr;  // none when null
-    platform::Color background = platform::colors::black;
-};
 
 class WebRenderer {
 public:
@@ -29,7 +24,7 @@ public:
     using OpFilter = std::function<bool(std::size_t index)>;
 
     // A whole frame, or (with boxes) only the ground inside those view boxes.
-    void begin(const WebScene& scene, const std::vector<platform::ViewRect>* boxes = nullptr);
+    void begin(const platform::FrameScene& scene, const std::vector<platform::ViewRect>* boxes = nullptr);
     // The ops `draw` keeps; the texts of those it leaves out are still told to the page, which
     // keeps the words of the frame shown.
     void draw(const std::vector<platform::DrawOp>& ops, const OpFilter* draw = nullptr);

@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "art/art_table.h"
 #include "scales/digital/digital.h"
 #include "scales/fake/fake_steps.h"
 #include "scales/fake/stored_values.h"
@@ -138,7 +137,7 @@ void fakescalesob::draw_reading(platform::Canvas& canvas) const {
 
 void fakescalesob::on_draw(platform::Canvas& canvas) {
     draw_self(canvas);
-    canvas.sprite(art::find("spr_fake_box"), 0, x, y + kBoxDy);
+    canvas.sprite(engine().picture("spr_fake_box"), 0, x, y + kBoxDy);
     draw_reading(canvas);
 }
 

@@ -1,6 +1,5 @@
 #include "scales/visual/photo_capture.h"
 
-#include "art/art_table.h"
 #include "scales/visual/visual_back.h"
 
 namespace quillo::visual {
@@ -41,7 +40,7 @@ void photo_load(shell::App& app, visual_back& holder) {
     // old three are released before the new copies are made, so at most four full-size
     // pictures are held at once: the old three and the new photo, or the new three and the
     // surface that turns it.
-    const int photo = stand_in ? p.picture_from_sprite(art::find(kStandInPhoto)) : p.load_picture(path);
+    const int photo = stand_in ? p.picture_from_sprite(app.engine.picture(kStandInPhoto)) : p.load_picture(path);
     if (photo == 0) {
         p.show_message(kNoPhoto);
         return;

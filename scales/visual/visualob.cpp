@@ -3,7 +3,6 @@
 #include "engine/semantics.h"
 
 #include "ads/ads.h"
-#include "art/art_table.h"
 #include "scales/digital/digital.h"
 #include "scales/visual/calibration_visual.h"
 #include "scales/visual/photo_capture.h"
@@ -294,9 +293,9 @@ void visualob::draw_marks(platform::Canvas& canvas) const {
         mark(line, kLineColour, W / 2, lit_[2]);
         return;
     }
-    canvas.sprite(art::find("spr_vis_bottomline"), 0, W / 2, base);
-    canvas.sprite(art::find("spr_vis_topline"), 0, W / 2, top);
-    canvas.sprite(art::find("spr_vis_baseline"), 0, W / 2, line);
+    canvas.sprite(app.engine.picture("spr_vis_bottomline"), 0, W / 2, base);
+    canvas.sprite(app.engine.picture("spr_vis_topline"), 0, W / 2, top);
+    canvas.sprite(app.engine.picture("spr_vis_baseline"), 0, W / 2, line);
 }
 
 void visualob::on_draw(platform::Canvas& canvas) {

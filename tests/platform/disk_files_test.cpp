@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
-class DiskFiles : public testing::Test {
+class DiskFiles : public ::testing::Test {
 protected:
     std::string path(const std::string& name) const { return folder_.file(name); }
     std::vector<std::string> listing() const {

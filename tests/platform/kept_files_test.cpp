@@ -31,7 +31,7 @@ void make_socket(const fs::path& path) {
     ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0) << path;
 }
 
-class KeptFileTest : public testing::Test {
+class KeptFileTest : public ::testing::Test {
 protected:
     std::string path(const std::string& name) const { return folder_.file(name); }
     testing_support::TempFolder folder_;

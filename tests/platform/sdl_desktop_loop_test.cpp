@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,37 +15,44 @@
 namespace quillo::platform::sdl {
 namespace {
 
-class Recorder final : public DesktopApp {
-public:
+// What the loop did to the app, kept past the app's life.
+struct Record {
     std::vector<std::string> calls;
-    std::vector<platform::DrawOp> ops;
     std::int64_t frames = 0;
-    bool over = false;
+};
 
-    void init(SdlPlatform&) override { calls.push_back("init"); }
+class Recorder final : public platform::HostedApp {
+public:
+    explicit Recorder(Record& r) : r_(r) { r_.calls.push_back("init"); }
+    ~Recorder() override { r_.calls.push_back("quit"); }
+
     void frame() override {
-        ++frames;
-        if (calls.back() != "frame") calls.push_back("frame");
+        ++r_.frames;
+        if (r_.calls.back() != "frame") r_.calls.push_back("frame");
     }
-    bool ended() const override { return over; }
+    bool ended() const override { return over_; }
     void end() override {
-        over = true;
-        calls.push_back("end");
+        over_ = true;
+        r_.calls.push_back("end");
     }
-    void quit() override { calls.push_back("quit"); }
-    FrameScene scene() const override { return FrameScene{&ops}; }
-    std::int64_t frame_count() const override { return frames; }
+    FrameScene scene() const override { return FrameScene{&ops_}; }
+    std::int64_t frame_count() const override { return r_.frames; }
+
+private:
+    Record& r_;
+    std::vector<platform::DrawOp> ops_;
+    bool over_ = false;
 };
 
 TEST(DesktopLoop, BuildsRunsEndsAndLetsGoOfTheApp) {
     testing_support::TempFolder folder;
-    Recorder app;
+    Record app;
     DesktopSetup setup;
     setup.title = "test";
     setup.data_dir = folder.path().string();
     setup.frames = 3;
     setup.screenshot = (folder.path() / "last.png").string();
-    ASSERT_EQ(run_desktop(setup, app), 0);
+    ASSERT_EQ(run_desktop(setup, [&](platform::Platform&) { return std::make_unique<Recorder>(app); }), 0);
     EXPECT_EQ(app.calls, (std::vector<std::string>{"init", "frame", "end", "quit"}));
     EXPECT_EQ(app.frames, 3);
     EXPECT_TRUE(std::filesystem::exists(setup.screenshot));

@@ -120,10 +120,10 @@ TEST(PictureDecoderTest, PhotosOfAnyPhoneCameraFitAndLargerOnesDoNot) {
     } cases[] = {{8160, 6120, true}, {6120, 8160, true}, {4000, 3000, true}, {16000, 16000, false},
                  {16385, 100, false}, {10000, 5300, false}};
     for (const auto& c : cases) {
-        PictureSurvey survey{{PictureHeader::Format::png, c.w, c.h}, 0, {}};
+        PictureSurvey survey{{common::PictureHeader::Format::png, c.w, c.h}, 0, {}};
         EXPECT_EQ(within_limits(survey, photo_limits()), c.fits) << c.w << " x " << c.h;
     }
-    PictureSurvey scans{{PictureHeader::Format::jpeg, 100, 100}, 101, {}};
+    PictureSurvey scans{{common::PictureHeader::Format::jpeg, 100, 100}, 101, {}};
     EXPECT_FALSE(within_limits(scans, photo_limits())) << "a JPEG of more scans than the limit";
     scans.scans = 100;
     EXPECT_TRUE(within_limits(scans, photo_limits())) << "a JPEG of as many scans as the limit";

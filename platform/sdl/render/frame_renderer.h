@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/hosted_app.h"
 #include "platform/view.h"
 #include "platform/sdl/render/picture_source.h"
 #include "platform/sdl/render/sprite_strips.h"
@@ -27,13 +28,7 @@
 
 namespace quillo::platform::sdl {
 
-// What one frame shows: the ops in room coordinates and the view they are seen through.
-struct FrameScene {
-    const std::vector<platform::DrawOp>* ops = nullptr;
-    double view_x = 0, view_y = 0, view_w = kViewWidth, view_h = kViewHeight;
-    const platform::Sprite* backdrop = nullptr;  // none when null
-    platform::Color background = platform::colors::black;
-};
+using platform::FrameScene;
 
 class FrameRenderer {
 public:

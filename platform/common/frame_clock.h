@@ -3,7 +3,7 @@
 // dragged window, a breakpoint) runs a few frames at most instead of racing to catch up.
 #pragma once
 
-namespace quillo::platform::sdl {
+namespace quillo::platform::common {
 
 class FrameClock {
 public:
@@ -19,4 +19,4 @@ private:
     double carried_ms_ = 0;
 };
 
-}  // namespace quillo::platform::sdl
+}  // namespace quillo::platform::common

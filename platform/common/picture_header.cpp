@@ -1,11 +1,11 @@
-#include "platform/sdl/picture_header.h"
+#include "platform/common/picture_header.h"
 
 #include "platform/byte_order.h"
 
 #include <algorithm>
 #include <cstdint>
 
-namespace quillo::platform::sdl {
+namespace quillo::platform::common {
 namespace {
 
 using Format = PictureHeader::Format;
@@ -112,4 +112,4 @@ bool picture_within(std::string_view bytes, long max_side) {
     return header && header->width <= max_side && header->height <= max_side;
 }
 
-}  // namespace quillo::platform::sdl
+}  // namespace quillo::platform::common

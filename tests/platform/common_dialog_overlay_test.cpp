@@ -4,9 +4,9 @@
 
 #include "platform/canvas.h"
 
-#include "platform/sdl/dialog_overlay.h"
+#include "platform/common/dialog_overlay.h"
 
-namespace quillo::platform::sdl {
+namespace quillo::platform::common {
 namespace {
 
 using Kind = platform::DialogKind;
@@ -279,4 +279,4 @@ TEST(ParseEntryNumber, AcceptsWholeNumbersOnly) {
 }
 
 }  // namespace
-}  // namespace quillo::platform::sdl
+}  // namespace quillo::platform::common

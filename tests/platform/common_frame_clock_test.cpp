@@ -1,9 +1,9 @@
 // Real time into whole frames at a fixed rate.
 #include <gtest/gtest.h>
 
-#include "platform/sdl/frame_clock.h"
+#include "platform/common/frame_clock.h"
 
-namespace quillo::platform::sdl {
+namespace quillo::platform::common {
 namespace {
 
 TEST(FrameClock, RunsWholeFramesWhateverTheDisplayRate) {
@@ -34,4 +34,4 @@ TEST(FrameClock, AStallRunsAFewFramesNotTheBacklog) {
 }
 
 }  // namespace
-}  // namespace quillo::platform::sdl
+}  // namespace quillo::platform::common

@@ -1,8 +1,8 @@
-#include "platform/sdl/frame_clock.h"
+#include "platform/common/frame_clock.h"
 
 #include <algorithm>
 
-namespace quillo::platform::sdl {
+namespace quillo::platform::common {
 
 FrameClock::FrameClock(int frame_rate, int max_catch_up)
     : period_ms_(1000.0 / std::max(1, frame_rate)), max_catch_up_(std::max(1, max_catch_up)) {}
@@ -15,4 +15,4 @@ int FrameClock::advance(double elapsed_ms) {
     return frames;
 }
 
-}  // namespace quillo::platform::sdl
+}  // namespace quillo::platform::common

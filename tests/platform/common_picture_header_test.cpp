@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/sdl/picture_header.h"
+#include "platform/common/picture_header.h"
 
-namespace quillo::platform::sdl {
+namespace quillo::platform::common {
 namespace {
 
 using testing::be16;
@@ -88,4 +88,4 @@ TEST(PictureHeaderTest, ReadsTheSizeOrNone) {
 }
 
 }  // namespace
-}  // namespace quillo::platform::sdl
+}  // namespace quillo::platform::common

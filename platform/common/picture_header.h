@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-namespace quillo::platform::sdl {
+namespace quillo::platform::common {
 
 struct PictureHeader {
     enum class Format { png, jpeg, gif, bmp };
@@ -28,4 +28,4 @@ std::optional<PictureHeader> read_picture_header(std::string_view bytes);
 // the check made before any decoder is handed the bytes.
 bool picture_within(std::string_view bytes, long max_side = kMaxPictureSide);
 
-}  // namespace quillo::platform::sdl
+}  // namespace quillo::platform::common

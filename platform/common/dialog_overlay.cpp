@@ -1,12 +1,11 @@
-#include "platform/sdl/dialog_overlay.h"
+#include "platform/common/dialog_overlay.h"
+#include "platform/decimal_text.h"
 #include "platform/utf8.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
 
-namespace quillo::platform::sdl {
+namespace quillo::platform::common {
 namespace {
 
 using platform::DialogKind;
@@ -35,8 +34,6 @@ void pop_code_point(std::string& s) {
     }
 }
 
-bool continuation(char c) { return is_utf8_continuation(c); }
-
 // Adds a laid-out line to out, split at code points where it is one word wider than `width`.
 void add_fitting(const platform::TextMetrics& m, std::string_view line, double width, std::vector<std::string>& out) {
     if (m.line_width(platform::Font::normal, line) <= width) {
@@ -48,7 +45,7 @@ void add_fitting(const platform::TextMetrics& m, std::string_view line, double w
         std::size_t fit = start;
         while (fit < line.size()) {
             std::size_t next = fit + 1;
-            while (next < line.size() && continuation(line[next])) ++next;
+            while (next < line.size() && is_utf8_continuation(line[next])) ++next;
             if (fit > start && m.line_width(platform::Font::normal, line.substr(start, next - start)) > width) break;
             fit = next;
         }
@@ -65,11 +62,9 @@ bool parse_entry_number(std::string_view text, double& out) {
     std::string s(text);
     std::replace(s.begin(), s.end(), ',', '.');
     if (s.empty() || s.find_first_not_of("0123456789.-+eE") != std::string::npos) return false;
-    errno = 0;
-    char* end = nullptr;
-    const double v = std::strtod(s.c_str(), &end);
-    if (end != s.c_str() + s.size() || errno == ERANGE) return false;
-    out = v;
+    const platform::DecimalRead read = platform::read_decimal(s);
+    if (read.length != s.size() || read.out_of_range) return false;
+    out = read.value;
     return true;
 }
 
@@ -294,4 +289,4 @@ void DialogOverlay::draw(platform::Canvas& c, double ox, double oy, std::int64_t
     }
 }
 
-}  // namespace quillo::platform::sdl
+}  // namespace quillo::platform::common

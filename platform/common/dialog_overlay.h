@@ -1,6 +1,6 @@
-// The window's dialogs (message, yes/no question, text entry, number entry), drawn inside the
-// window over the app as a modal panel and answered asynchronously while frames go on. Plain
-// logic with no SDL in it: the window feeds it presses, keys and typed text in view
+// The dialogs a backend draws over the app (message, yes/no question, text entry, number entry),
+// shown as a modal panel and answered asynchronously while frames go on. Plain
+// logic with no outside library in it: the backend feeds it presses, keys and typed text in view
 // coordinates, and takes the answers as platform::AsyncResult (kind dialog, the dialog's handle):
 //   message   ok = true when acknowledged (OK, Enter), false when closed (Escape, back)
 //   question  ok = true for Yes, false for No, Escape or back
@@ -22,7 +22,7 @@
 #include "platform/platform.h"
 #include "platform/view.h"
 
-namespace quillo::platform::sdl {
+namespace quillo::platform::common {
 
 class DialogOverlay {
 public:
@@ -98,4 +98,4 @@ private:
 // a comma counts as the decimal point). False when it is none.
 bool parse_entry_number(std::string_view text, double& out);
 
-}  // namespace quillo::platform::sdl
+}  // namespace quillo::platform::common

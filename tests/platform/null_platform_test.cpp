@@ -1,0 +1,49 @@
+// A new port starts from the null backend: the app must boot and keep running on it, and every
+// asynchronous call must come back answered, or a port's first run would hang on a boot screen.
+#include "platform/null/null_platform.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "assembly/host.h"
+#include "platform/view.h"
+#include "support/temp_folder.h"
+
+namespace quillo::platform::null {
+namespace {
+
+TEST(NullPlatform, TheAppBootsAndRunsOnIt) {
+    testing_support::TempFolder folder;
+    NullPlatform platform(Os::android, folder.path().string());
+    auto app = assembly::Host::launched(platform);
+    for (int i = 0; i < 10 * kFrameRate && !app->ended(); ++i) {
+        platform.advance_frame();
+        app->frame();
+    }
+    EXPECT_FALSE(app->ended());
+    EXPECT_EQ(app->frame_count(), 10 * kFrameRate);
+    ASSERT_NE(app->scene().ops, nullptr);
+    EXPECT_FALSE(app->scene().ops->empty()) << "the screen draws something";
+}
+
+TEST(NullPlatform, EveryAsynchronousCallIsAnsweredUnderItsHandle) {
+    testing_support::TempFolder folder;
+    NullPlatform platform(Os::android, folder.path().string());
+    const std::vector<Handle> asked{platform.show_question("Sure?"), platform.get_number("Weight", "2.50"),
+                                    platform.http_get("http://example.invalid/"),
+                                    platform.download_picture("http://example.invalid/a.png"),
+                                    platform.start_camera("photos", "a.jpg")};
+    std::vector<AsyncResult> answers;
+    platform.take_async(answers);
+    ASSERT_EQ(answers.size(), asked.size());
+    for (std::size_t i = 0; i < asked.size(); ++i) {
+        EXPECT_EQ(answers[i].handle, asked[i]);
+        EXPECT_FALSE(answers[i].ok) << "nothing is served, so nothing succeeds";
+    }
+    EXPECT_EQ(answers[0].kind, AsyncResult::Kind::dialog);
+    EXPECT_EQ(answers[2].kind, AsyncResult::Kind::http);
+}
+
+}  // namespace
+}  // namespace quillo::platform::null
