@@ -31,6 +31,13 @@ const fs::path& data_folder() {
     static const fs::path dir = [] {
         std::string tmpl = (fs::temp_directory_path() / "quillo-fuzz-app.XXXXXX").string();
         if (!mkdtemp(tmpl.data())) std::abort();
+        // The run ends by exit(): the folder goes with it, not left in the temporary folder. (Its
+        // name is kept apart from `dir`, which is destroyed before the handler runs.)
+        static const std::string* const made = new std::string(tmpl);
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(*made, ec);
+        });
         return fs::path(tmpl);
     }();
     return dir;

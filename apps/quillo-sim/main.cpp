@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "apps/quillo-sim/simulation.h"
@@ -58,10 +59,13 @@ int main(int argc, char** argv) {
         }
     }
     std::srand(static_cast<unsigned>(std::time(nullptr)) ^ static_cast<unsigned>(::getpid()));
-    TempFolder temp;
+    // Made only when no folder is given: a run that is killed (the settings kill test does that)
+    // then leaves nothing behind in the system's temporary folder.
+    std::optional<TempFolder> temp;
     if (data_dir.empty()) {
-        if (temp.path.empty()) return usage("cannot make a temporary data folder");
-        data_dir = temp.path.string();
+        temp.emplace();
+        if (temp->path.empty()) return usage("cannot make a temporary data folder");
+        data_dir = temp->path.string();
     } else {
         std::error_code ec;
         fs::create_directories(data_dir, ec);

@@ -15,7 +15,11 @@ class TempFolder {
 public:
     TempFolder() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        const std::string test = info ? std::string(info->test_suite_name()) + "." + info->name() : "test";
+        std::string test = info ? std::string(info->test_suite_name()) + "." + info->name() : "test";
+        // A parameterised test's name holds slashes ("ByMode/Fields.Case/0"): one folder, not a
+        // tree whose upper folders would outlive the test.
+        for (char& c : test)
+            if (c == '/') c = '_';
         path_ = std::filesystem::temp_directory_path() /
                 ("quillo-" + test + "-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(path_);
