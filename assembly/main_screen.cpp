@@ -10,7 +10,7 @@
 #include "engage/engage.h"
 #include "scales/digital/digital.h"
 #include "shell/app.h"
-#include "shell/btn_exit.h"
+#include "shell/back_button.h"
 #include "shell/btn_help.h"
 #include "shell/btn_settings.h"
 #include "shell/main_screen_controller.h"
@@ -46,7 +46,7 @@ void build_room0(shell::App& app) {
     std::vector<double> back_pages{pages::kMainPage, pages::kRatePage};
     for (const ScaleKind& kind : scale_kinds()) back_pages.push_back(kind.settings_page);
     std::sort(back_pages.begin(), back_pages.end());
-    for (double page : back_pages) e.create<btn_exit>(page + kBackButtonDx, kBottomRowY, app);
+    for (double page : back_pages) e.create<back_button>(page + kBackButtonDx, kBottomRowY, app);
     e.create<main_screen_controller>(320, 275, app);
 }
 

@@ -9,7 +9,7 @@
 #include "engage/engage.h"
 #include "engage/help_ob.h"
 #include "engage/txt_policy.h"
-#include "shell/btn_exit.h"
+#include "shell/back_button.h"
 #include "shell/rooms.h"
 
 namespace quillo::engage {
@@ -24,7 +24,7 @@ void create_help_page(shell::App& app) {
     e.create<btn_introvid>(centre, 620, app);
     e.create<btn_helpfaq>(centre, 740, app);
     e.create<btn_Convert>(centre, 860, app);
-    e.create<shell::btn_exit>(shell::pages::kHelpPage + 560, kBackButtonY, app);
+    e.create<shell::back_button>(shell::pages::kHelpPage + 560, kBackButtonY, app);
 }
 
 void create_consent_page(shell::App& app) {
@@ -40,7 +40,7 @@ void create_consent_page(shell::App& app) {
 // The back button stands in the middle of the page: the title it draws names the page. The
 // converter places its controls around it.
 void create_converter_page(shell::App& app) {
-    app.engine.create<shell::btn_exit>(shell::pages::kConverterPage + 320, kBackButtonY, app);
+    app.engine.create<shell::back_button>(shell::pages::kConverterPage + 320, kBackButtonY, app);
 }
 
 }  // namespace

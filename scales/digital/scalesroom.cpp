@@ -7,7 +7,7 @@
 #include "scales/digital/btn_units.h"
 #include "scales/digital/digital.h"
 #include "scales/digital/scalesob.h"
-#include "shell/btn_exit.h"
+#include "shell/back_button.h"
 #include "shell/btn_fullscreen.h"
 #include "shell/rooms.h"
 #include "shell/title_banner.h"
@@ -27,8 +27,8 @@ void build_scalesroom(shell::App& app) {
     e.create<btn_units>(460, kButtonRowY, app);
     // Back at the bottom right, as on the main screen's pages.
     e.create<shell::btn_fullscreen>(80, kBottomRowY, app);
-    e.create<shell::btn_exit>(shell::pages::kScalePage + 560, kBottomRowY, app);
-    e.create<shell::btn_exit>(shell::pages::kFullScreenPage + 560, kBottomRowY, app);
+    e.create<shell::back_button>(shell::pages::kScalePage + 560, kBottomRowY, app);
+    e.create<shell::back_button>(shell::pages::kFullScreenPage + 560, kBottomRowY, app);
 }
 
 void create_room0_buttons(shell::App& app) {

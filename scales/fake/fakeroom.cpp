@@ -7,7 +7,7 @@
 #include "scales/fake/fake.h"
 #include "scales/fake/fakescalesob.h"
 #include "scales/fake/stored_values.h"
-#include "shell/btn_exit.h"
+#include "shell/back_button.h"
 #include "shell/rooms.h"
 #include "shell/title_showcase.h"
 #include "widgets/widgets.h"
@@ -33,7 +33,7 @@ void build_fakeroom(shell::App& app) {
         const double x = page + (n % 2 == 1 ? kLeftColumnX : kRightColumnX);
         e.create<btn_showparent>(x, kShowRowY + (n > 2 ? kShowRowGap : 0), app, n);
     }
-    e.create<shell::btn_exit>(page + 560, kBottomRowY, app);
+    e.create<shell::back_button>(page + 560, kBottomRowY, app);
     // A showcase says what it is; a prank scale does not.
     if (showcase) e.create<shell::title_showcase>(page + 320, kTitleY, app);
 }

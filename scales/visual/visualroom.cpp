@@ -9,7 +9,7 @@
 #include "scales/visual/visual.h"
 #include "scales/visual/visual_back.h"
 #include "scales/visual/visualob.h"
-#include "shell/btn_exit.h"
+#include "shell/back_button.h"
 
 namespace quillo::visual {
 namespace {
@@ -32,7 +32,7 @@ void build_visualroom(shell::App& app) {
     for (engine::Instance* b : {static_cast<engine::Instance*>(&e.create<digital::btn_tare>(80, kBottomRowY, app)),
                                 static_cast<engine::Instance*>(&e.create<digital::btn_units>(230, kBottomRowY, app))})
         b->xscale = b->yscale = kSmallButton;
-    e.create<shell::btn_exit>(560, kBottomRowY, app);
+    e.create<shell::back_button>(560, kBottomRowY, app);
     fake::create_btn_record(app, 560, kRecordY, kSmallButton, true);
     // Last: its opening may ask a question at once, and the screen should be whole by then.
     e.create<visualob>(395, kBottomRowY, app);

@@ -1,4 +1,4 @@
-// The back button: stands on every page of room0, the help screen and the scale screens, and
+// `btn_exit`, the back button: stands on every page of room0, the help screen and the scale screens, and
 // takes the user one step back from wherever the view is (saving the settings page it leaves).
 // On room0 and the scale screens the device back key runs it too, as if touched (the button on
 // the page in view, once per key), so the screens' own objects must not forward the key.
@@ -9,10 +9,10 @@
 
 namespace quillo::shell {
 
-class btn_exit final : public Obj {
+class back_button final : public Obj {
 public:
     void describe_semantics(engine::SemanticList& out) const override;
-    explicit btn_exit(App& app);
+    explicit back_button(App& app);
 
     // The touch handler; ignored while invisible.
     void press();

@@ -1,4 +1,4 @@
-#include "shell/btn_exit.h"
+#include "shell/back_button.h"
 
 #include "engine/semantics.h"
 
@@ -17,7 +17,7 @@ using namespace pages;
 constexpr double kHeadingY = 40;   // the converter page's heading, top edge
 constexpr double kHeadingGap = 2;  // below a banner that has come back
 
-void leave_to_main_page(btn_exit& button, double step) { button.slide.start(button, step, 0); }
+void leave_to_main_page(back_button& button, double step) { button.slide.start(button, step, 0); }
 
 // The leave-app flow: taking the banner down while leaving opens the rate dialog.
 void start_leaving(App& app) {
@@ -29,9 +29,9 @@ void start_leaving(App& app) {
 
 bool is_scale_room(std::string_view room) { return scale_kind_of_room(room) != nullptr; }
 
-btn_exit::btn_exit(App& a) : Obj(a, "btn_exit") { set_sprite("spr_btn_exit"); }
+back_button::back_button(App& a) : Obj(a, "btn_exit") { set_sprite("spr_btn_exit"); }
 
-void btn_exit::press() {
+void back_button::press() {
     if (!visible) return;
     button_feedback(app);
     const std::string& room = engine().room();
@@ -45,7 +45,7 @@ void btn_exit::press() {
     }
 }
 
-void btn_exit::press_on_helproom() {
+void back_button::press_on_helproom() {
     if (engine().view.x == kConverterPage) {
         if (app.webview_ads_allowed()) app.house_ads->reset_webview_add(app, 2);
         ads_show(app);
@@ -71,7 +71,7 @@ void store_page_settings(App& app, const ScaleKind& kind) {
 }
 }  // namespace
 
-void btn_exit::press_on_room0() {
+void back_button::press_on_room0() {
     const double x = engine().view.x;
     if (const ScaleKind* kind = kind_of_settings_page(x)) {
         // A choice still waiting in a hidden list lands before the page is stored.
@@ -89,11 +89,11 @@ void btn_exit::press_on_room0() {
     }
 }
 
-void btn_exit::on_timer(int n) {
+void back_button::on_timer(int n) {
     if (n == slide.timer) slide.advance(*this, engine().view);
 }
 
-void btn_exit::on_back_key() {
+void back_button::on_back_key() {
     const std::string& room = engine().room();
     if (room != rooms::room0 && !is_scale_room(room)) return;
     // A pick-list holds the keys for as long as it exists, also while it waits to report a
@@ -102,9 +102,9 @@ void btn_exit::on_back_key() {
     // Every button hears the key; the first one decides, so a press that moves the view cannot
     // make a second button answer the same key. The button on the page in view is pressed.
     const double left = engine().view.x, right = left + engine().view.w;
-    btn_exit* first = nullptr;
-    btn_exit* on_page = nullptr;
-    engine().for_each<btn_exit>([&](btn_exit& b) {
+    back_button* first = nullptr;
+    back_button* on_page = nullptr;
+    engine().for_each<back_button>([&](back_button& b) {
         if (!b.active()) return;
         if (!first) first = &b;
         if (!on_page && b.x >= left && b.x < right) on_page = &b;
@@ -113,7 +113,7 @@ void btn_exit::on_back_key() {
     (on_page ? on_page : first)->press();
 }
 
-void btn_exit::on_draw(platform::Canvas& canvas) {
+void back_button::on_draw(platform::Canvas& canvas) {
     draw_self(canvas);
     if (engine().room() == rooms::helproom && x >= kConverterPage && x < kConverterPage + kPage) {
         platform::TextStyle title;
@@ -132,9 +132,9 @@ void btn_exit::on_draw(platform::Canvas& canvas) {
     }
 }
 
-void btn_exit::describe(engine::FieldSink& fields) const { slide.describe(fields); }
+void back_button::describe(engine::FieldSink& fields) const { slide.describe(fields); }
 
-void btn_exit::describe_semantics(engine::SemanticList& out) const {
+void back_button::describe_semantics(engine::SemanticList& out) const {
     out.add(platform::Role::button, "Back", bbox());
 }
 
