@@ -30,14 +30,14 @@ struct ArtCase {
 
 TEST(AssetPaths, ChoosesTheFirstPlaceThatHoldsArt) {
     AssetPlaces env = places("/opt/q/bin/");
-    env.env_art_dir = "/tmp/my-art";
+    env.env_art_dir = "/opt/my-art";
     AssetPlaces unknown = places("");
     AssetPlaces no_build = places("/opt/q/bin/");
     no_build.build_dir = "";
     const std::string everything[] = {"/opt/q/share/quillo/art", "/src/quillo/art", "/usr/local/share/quillo/art"};
     const std::set<std::string> all(std::begin(everything), std::end(everything));
     const std::vector<ArtCase> cases = {
-        {"the environment wins, even over a folder without art", env, all, "/tmp/my-art"},
+        {"the environment wins, even over a folder without art", env, all, "/opt/my-art"},
         {"installed: the art beside the program, wherever the prefix is", places("/opt/q/bin/"), all,
          "/opt/q/share/quillo/art"},
         {"installed and the source tree gone: still the art beside the program", places("/opt/q/bin"),
