@@ -22,12 +22,16 @@ void popup_parent::on_create() {
     scale_direction = 1;
     xscale = yscale = scale_milli_ / 1000.0;
     opened_in_frame_ = engine().frame_count();
+    from_view_x_ = x - engine().view.x;
 }
 
 // However it goes (closed, or taken with its screen), the screen is no longer held.
 void popup_parent::on_destroy() { st().status = status::idle; }
 
 void popup_parent::on_step() {
+    // Opened while the view slides between pages, it rides along, so it ends whole and centred
+    // on the page the view comes to rest on.
+    x = engine().view.x + from_view_x_;
     if (platform().reduced_motion()) {  // the pulse only decorates
         scale_milli_ = 1000;
         xscale = yscale = 1;

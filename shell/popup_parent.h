@@ -1,6 +1,6 @@
 // The base of the app's pop-ups (the rate dialog, the exit pop-up): while one is open `status`
-// is 6 and it alone (with its parts) hears touches; it dims the 640-pixel page it stands on and pulses its picture between 0.97 and 1.03 of
-// its size. A touch outside it, or in its top-right corner (the close mark), is a refusal.
+// is 6 and it alone (with its parts) hears touches; it dims the whole view, keeps its place on
+// the screen while the view slides, and pulses its picture between 0.97 and 1.03 of its size. A touch outside it, or in its top-right corner (the close mark), is a refusal.
 #pragma once
 
 #include <string_view>
@@ -40,6 +40,7 @@ protected:
 private:
     int scale_milli_ = 970;  // the pulse in thousandths, so its ends are met exactly
     std::int64_t opened_in_frame_ = 0;
+    double from_view_x_ = 0;  // where it stands on the screen
 };
 
 }  // namespace quillo::shell
