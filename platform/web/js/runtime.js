@@ -296,6 +296,7 @@ var QW = {
       c.fillRect(0, 0, QW.canvas.width, QW.canvas.height);
       parts.push([box.x, box.y, box.w, box.h]);
     }
+    QW.frameParts = parts;
     c.save();
     c.beginPath();
     parts.forEach(function (p) { c.rect(p[0], p[1], p[2], p[3]); });
@@ -313,16 +314,32 @@ var QW = {
 
   // The bars the view's shape leaves on the screen carry the finished frame's own edge rows (or
   // columns) out to the screen's edges, backdrop and any dimming alike, so the app looks
-  // full-screen rather than boxed in.
+  // full-screen rather than boxed in. Only the bars whose edge was painted this frame change.
+  // The edge goes through a one-pixel scratch canvas: drawing the canvas onto itself would make
+  // the browser copy all of its pixels every frame.
   extendEdges: function () {
-    var c = QW.ctx, src = QW.canvas, box = QW.box, cw = src.width, ch = src.height;
+    var src = QW.canvas, box = QW.box, cw = src.width, ch = src.height;
     var below = ch - box.y - box.h, right = cw - box.x - box.w;
+    var parts = QW.frameParts || [], touches = function (test) { return parts.some(test); };
+    if (box.y > 0 && touches(function (p) { return p[1] <= box.y; }))
+      QW.stretchEdge(box.x, box.y, box.w, 1, box.x, 0, box.w, box.y);
+    if (below > 0 && touches(function (p) { return p[1] + p[3] >= box.y + box.h; }))
+      QW.stretchEdge(box.x, box.y + box.h - 1, box.w, 1, box.x, box.y + box.h, box.w, below);
+    if (box.x > 0 && touches(function (p) { return p[0] <= box.x; }))
+      QW.stretchEdge(box.x, box.y, 1, box.h, 0, box.y, box.x, box.h);
+    if (right > 0 && touches(function (p) { return p[0] + p[2] >= box.x + box.w; }))
+      QW.stretchEdge(box.x + box.w - 1, box.y, 1, box.h, box.x + box.w, box.y, right, box.h);
+  },
+
+  stretchEdge: function (sx, sy, sw, sh, dx, dy, dw, dh) {
+    var edge = QW.edgeCanvas || (QW.edgeCanvas = document.createElement('canvas'));
+    if (edge.width !== sw || edge.height !== sh) { edge.width = sw; edge.height = sh; }
+    var e = edge.getContext('2d');
+    e.putImageData(QW.ctx.getImageData(sx, sy, sw, sh), 0, 0);
+    var c = QW.ctx;
     // Unsmoothed: a smoothed stretch would blend in the bar's own pixels from the last frame.
     c.imageSmoothingEnabled = false;
-    if (box.y > 0) c.drawImage(src, box.x, box.y, box.w, 1, box.x, 0, box.w, box.y);
-    if (below > 0) c.drawImage(src, box.x, box.y + box.h - 1, box.w, 1, box.x, box.y + box.h, box.w, below);
-    if (box.x > 0) c.drawImage(src, box.x, box.y, 1, box.h, 0, box.y, box.x, box.h);
-    if (right > 0) c.drawImage(src, box.x + box.w - 1, box.y, 1, box.h, box.x + box.w, box.y, right, box.h);
+    c.drawImage(edge, 0, 0, sw, sh, dx, dy, dw, dh);
     c.imageSmoothingEnabled = true;
   },
 
