@@ -39,6 +39,9 @@ double qw_line_height(int bold, int size);
 
 // --- device
 double qw_now_ms();
+// Input arrived: the page's loop asks for an animation frame now, if a still screen's sleep
+// would otherwise keep it waiting.
+void qw_wake_loop();
 double qw_wall_ms();
 double qw_tilt_y();
 // 0 a motion sensor reports (or it is not known yet), 1 none usable, 2 access refused.

@@ -12,6 +12,13 @@
 using quillo::platform::web::WebFrameLoop;
 using quillo::platform::web::WebPlatform;
 
+namespace {
+// A person acted: answered at frame rate, not at the end of a still screen's sleep.
+void woken() {
+    if (WebFrameLoop* l = WebFrameLoop::active()) l->wake();
+}
+}  // namespace
+
 extern "C" {
 
 // kind: 0 press, 1 move, 2 release; view coordinates.
@@ -21,6 +28,7 @@ EMSCRIPTEN_KEEPALIVE void quillo_web_pointer(int kind, double x, double y) {
     if (kind == 0) p->pointer_press(x, y);
     else if (kind == 1) p->pointer_move(x, y);
     else p->pointer_release(x, y);
+    woken();
 }
 
 // key: 0 back, 1 escape, 2 enter, 3 backspace.
@@ -28,6 +36,7 @@ EMSCRIPTEN_KEEPALIVE void quillo_web_key(int key) {
     WebPlatform* p = WebPlatform::active();
     if (!p || key < 0 || key > 3) return;
     p->key(static_cast<WebPlatform::Key>(key));
+    woken();
 }
 
 // A keyboard move from the page's elements: key as platform::FocusKey (0 next ... 7 focus_node),
@@ -36,14 +45,17 @@ EMSCRIPTEN_KEEPALIVE void quillo_web_focus(int key, int node) {
     WebPlatform* p = WebPlatform::active();
     if (!p || key < 0 || key > static_cast<int>(quillo::platform::FocusKey::focus_node)) return;
     p->push_focus_input({static_cast<quillo::platform::FocusKey>(key), node});
+    woken();
 }
 
 EMSCRIPTEN_KEEPALIVE void quillo_web_type(const char* utf8) {
     if (WebPlatform* p = WebPlatform::active(); p && utf8) p->type(utf8);
+    woken();
 }
 
 EMSCRIPTEN_KEEPALIVE void quillo_web_entry(const char* utf8) {
     if (WebPlatform* p = WebPlatform::active(); p && utf8) p->set_entry(utf8);
+    woken();
 }
 
 EMSCRIPTEN_KEEPALIVE void quillo_web_http_done(double id, int ok, const char* body, int len) {
@@ -70,8 +82,10 @@ EMSCRIPTEN_KEEPALIVE void quillo_web_fonts_loaded() {
     if (WebPlatform* p = WebPlatform::active()) p->fonts_loaded();
 }
 
-EMSCRIPTEN_KEEPALIVE void quillo_web_tick(double now_ms) {
-    if (WebFrameLoop* l = WebFrameLoop::active()) l->tick(now_ms);
+// How long the page may wait before the next tick, in ms; 0 for the next animation frame.
+EMSCRIPTEN_KEEPALIVE double quillo_web_tick(double now_ms) {
+    WebFrameLoop* l = WebFrameLoop::active();
+    return l ? l->tick(now_ms) : 0;
 }
 
 // The average cost of one app frame's update, and of one frame's drawing, in ms.

@@ -28,8 +28,13 @@ WebFrameLoop* WebFrameLoop::active() { return g_loop; }
 
 void WebFrameLoop::start() { qw_start_loop(); }
 
-void WebFrameLoop::tick(double now_ms) {
-    if (stopped_) return;
+void WebFrameLoop::wake() {
+    pacer_.woken();
+    qw_wake_loop();
+}
+
+double WebFrameLoop::tick(double now_ms) {
+    if (stopped_) return 0;
     const platform::FrameScene view = app_.scene();
     platform_.dialogs().set_view_size(view.view_w, view.view_h);
     const double elapsed = last_ms_ < 0 ? 0 : now_ms - last_ms_;
@@ -47,17 +52,22 @@ void WebFrameLoop::tick(double now_ms) {
             stopped_ = true;
             const std::string msg = "Quillo has closed. Reload the page to start it again.";
             qw_stop_loop(msg.data(), msg.size());
-            return;
+            return 0;
         }
     }
     const double updated = qw_now_ms();
     update_ms_ += updated - started;
     platform_.sync_text_input();
-    if (!ran) return;
-    platform_.sync_semantics();
-    if (!draw()) return;
-    draw_ms_ += qw_now_ms() - updated;
-    ++draws_;
+    if (ran) {
+        platform_.sync_semantics();
+        const bool painted = draw();
+        if (painted) {
+            draw_ms_ += qw_now_ms() - updated;
+            ++draws_;
+        }
+        pacer_.ran(painted);
+    }
+    return pacer_.still() ? pacer_.sleep_ms(clock_.ms_to_next()) : 0;
 }
 
 void WebFrameLoop::paint_whole() {

@@ -2,7 +2,8 @@
 // whole frames of the app's 60-a-second clock (a 120 Hz screen runs a frame every other tick,
 // a stalled tab a few at most), and a tick that ran frames draws the last one with the page's
 // layers (an open dialog) over it: nothing of it when it draws as the frame before did, only the
-// boxes that changed when little did.
+// boxes that changed when little did. On a still screen the page calls it on a timer instead,
+// seldom (the pacer says how seldom), until input or motion wakes it.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include "platform/frame_damage.h"
 #include "platform/hosted_app.h"
 #include "platform/common/frame_clock.h"
+#include "platform/common/frame_pacer.h"
 #include "platform/web/web_renderer.h"
 
 namespace quillo::platform::web {
@@ -27,7 +29,11 @@ public:
 
     // Asks the page for animation frames; each one comes back as tick().
     void start();
-    void tick(double now_ms);
+    // Runs the frames due and draws; returns how long the page may wait before the next tick
+    // (0: the next animation frame).
+    double tick(double now_ms);
+    // Input arrived: the next frames come at frame rate.
+    void wake();
 
     // The loop the page's ticks reach; nullptr when none runs.
     static WebFrameLoop* active();
@@ -49,6 +55,7 @@ private:
     WebPlatform& platform_;
     WebRenderer renderer_;
     platform::common::FrameClock clock_;
+    platform::common::FramePacer pacer_;
     platform::Canvas layers_;
     platform::FrameDamage damage_;
     double last_ms_ = -1;

@@ -151,5 +151,6 @@ mergeInto(LibraryManager.library, {
   qw_camera_start: function (id, path, len) { QW.cameraStart(id, QW.str(path, len)); },
 
   qw_start_loop: function () { QW.startLoop(); },
+  qw_wake_loop: function () { QW.wakeLoop(); },
   qw_stop_loop: function (msg, len) { QW.stopLoop(QW.str(msg, len)); }
 });

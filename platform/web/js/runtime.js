@@ -865,16 +865,36 @@ var QW = {
     QW.webview = null;
   },
 
-  // --- the frame loop on animation frames
+  // --- the frame loop: on animation frames while the screen moves; on a timer, seldom, while it
+  // stands still (the app says how long it may wait); never while the tab is hidden
   startLoop: function () {
     if (QW.loopRunning) return;
     QW.loopRunning = true;
-    var step = function (t) {
-      if (!QW.loopRunning) return;
-      Module._quillo_web_tick(t);
-      requestAnimationFrame(step);
-    };
-    requestAnimationFrame(step);
+    document.addEventListener('visibilitychange', function () { if (!document.hidden) QW.wakeLoop(); });
+    window.addEventListener('resize', function () { QW.wakeLoop(); });
+    QW.loopFrame = requestAnimationFrame(QW.loopStep);
+  },
+
+  loopFrame: 0,
+  loopTimer: 0,
+  loopTurns: 0,
+  loopStep: function (t) {
+    QW.loopFrame = 0;
+    QW.loopTimer = 0;
+    if (!QW.loopRunning || document.hidden) return;  // a hidden tab draws nothing; showing it wakes the loop
+    QW.loopTurns++;
+    var wait = Module._quillo_web_tick(t);
+    if (!QW.loopRunning || QW.loopFrame || QW.loopTimer) return;
+    if (wait > 0) QW.loopTimer = setTimeout(function () { QW.loopStep(performance.now()); }, wait);
+    else QW.loopFrame = requestAnimationFrame(QW.loopStep);
+  },
+
+  // Input, or the tab shown again: the next frame comes with the next animation frame.
+  wakeLoop: function () {
+    if (!QW.loopRunning || QW.loopFrame) return;
+    if (QW.loopTimer) clearTimeout(QW.loopTimer);
+    QW.loopTimer = 0;
+    QW.loopFrame = requestAnimationFrame(QW.loopStep);
   },
 
   stopLoop: function (message) {
