@@ -105,6 +105,33 @@ async function sent(env) {
   await page.context().close();
 }
 
+// A first visit on a mid-range phone over a slow mobile network: Chromium's 4x CPU slow-down and
+// DevTools' slow-4G profile (1.6 Mbit/s down, 750 kbit/s up, 150 ms), a fresh browser context (a
+// cold cache): the time from navigation to the first drawn frame, and the bytes received by then.
+async function slowFirstVisit(env) {
+  const runs = [];
+  for (let i = 0; i < 3; ++i) {
+    const context = await env.browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 });
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 150,
+      downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 });
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+    let bytes = 0;
+    cdp.on('Network.dataReceived', (e) => { bytes += e.encodedDataLength; });
+    await page.route('https://api.quillo-scales.example/**', (r) => r.fulfill({ status: 200, body: '', headers: { 'Access-Control-Allow-Origin': '*' } }));
+    await page.goto(env.url);
+    await page.waitForFunction(() => window.Module && Module.QW && Module.QW.firstFrameMs > 0, null, { timeout: 60000, polling: 20 });
+    const ms = await page.evaluate(() => Module.QW.firstFrameMs);
+    runs.push({ ms, bytes });
+    await context.close();
+  }
+  runs.sort((a, b) => a.ms - b.ms);
+  console.log(`first visit, slow 4G and 4x CPU slow-down: navigation to first drawn frame: median ${runs[1].ms.toFixed(0)} ms ` +
+              `(of ${runs.map((r) => r.ms.toFixed(0)).join(', ')}); about ${kb(runs[1].bytes).trim()} received by then`);
+}
+
 const PROFILE = '[User]\nfirstrunhelp=shown\ndisableads=1\ncalfactor=500\n';
 
 // Over `seconds`: the share of the main thread busy (DevTools' TaskDuration), the frames painted
@@ -177,6 +204,7 @@ async function mainThread(dir) {
     const env = await open(dir);
     try {
       await sent(env);
+      await slowFirstVisit(env);
       await timing(env, { width: 390, height: 844 }, 3, `${dir} phone 390x844 @3`);
       await timing(env, { width: 640, height: 1137 }, 1, `${dir} view 640x1137 @1`);
     } finally {

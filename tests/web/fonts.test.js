@@ -64,15 +64,14 @@ test.before(async () => { env = await open(); });
 test.after(async () => { if (env) await env.close(); });
 
 test('the page downloads only the cut faces, and a character beyond them shows in the whole face', async () => {
-  const fonts = [];
   const page = await phone(env, { profile: '[User]\nfirstrunhelp=shown\ndisableads=1\ncalfactor=500\n' });
-  // A file's name without the content hash the build gives it.
-  page.on('request', (r) => {
-    if (r.url().includes('/fonts/')) fonts.push(path.basename(new URL(r.url()).pathname).replace(/\.[0-9a-f]{16}\./, '.'));
-  });
+  // The fonts the page has fetched (the page asks for its cut faces with its own markup, before
+  // any script runs), by name without the content hash the build gives them.
+  const fetched = () => page.evaluate(() => performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname)
+    .filter((p) => p.includes('/fonts/')).map((p) => p.split('/').pop().replace(/\.[0-9a-f]{16}\./, '.')));
   await page.waitForFunction(() => Module.QW && Module.QW.drawnTexts.includes('v16. Calibrated!'), null, { timeout: 20000 });
   await page.waitForTimeout(500);
-  const cutOnly = fonts.slice().sort();
+  const cutOnly = (await fetched()).sort();
   // Beyond the cut: Cyrillic, Greek, an arrow. They are measured as the desktop's font library
   // measures them once the whole face has come.
   const measure = () => page.evaluate(() => ['ЖЖЖ', 'ΩΩΩ', '→→→'].map((t) => [Module.QW.textWidth(0, 24, t), Module.QW.textWidth(1, 24, t)]));
@@ -80,6 +79,7 @@ test('the page downloads only the cut faces, and a character beyond them shows i
   await page.waitForFunction(() => document.fonts.status === 'loaded' &&
     [...document.fonts].every((f) => f.status !== 'loading'), null, { timeout: 10000 });
   const widths = await measure();
+  const fonts = await fetched();
   assert.deepStrictEqual(cutOnly, ['DejaVuSans-Bold-latin.woff2', 'DejaVuSans-latin.woff2']);
   assert.ok(fonts.includes('DejaVuSans.ttf') && fonts.includes('DejaVuSans-Bold.ttf'), fonts.join(', '));
   // [regular, bold] widths at 24 px as FreeType gives them with the whole DejaVu faces.
