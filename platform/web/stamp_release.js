@@ -40,11 +40,11 @@ for (const dir of ['.', 'fonts']) {
 for (const rel of PLAIN) hashes[rel] = sha256(read(rel));
 
 // The page: the app's script under its own name, and the names of the files the app loads.
-// Those files are asked for with the page itself, not once the script has run and compiled the
-// app: on a slow network their downloads then overlap instead of following one another.
-const preload = [['quillo.wasm', 'fetch'], ['art.json', 'fetch'], ['fonts/DejaVuSans-latin.woff2', 'font'],
-                 ['fonts/DejaVuSans-Bold-latin.woff2', 'font']]
-  .map(([rel, as]) => `<link rel="preload" href="${names[rel]}" as="${as}"${as === 'font' ? ' type="font/woff2"' : ''} crossorigin>`)
+// The app's code and art are asked for with the page itself, not once the script has run: on a
+// slow network their downloads then overlap instead of following one another. The fonts wait for
+// the app to start, so they do not share the network with what its first frame needs.
+const preload = ['quillo.wasm', 'art.json']
+  .map((rel) => `<link rel="preload" href="${names[rel]}" as="fetch" crossorigin>`)
   .join('\n');
 let page = fs.readFileSync(path.join(pageDir, 'index.html'), 'utf8');
 page = page.replace('src="quillo.js"', `src="${names['quillo.js']}"`)

@@ -126,7 +126,7 @@ public:
     bool reduced_motion() const override;
     void take_async(std::vector<platform::AsyncResult>& out) override;
     const platform::TextMetrics& text_metrics() const override { return metrics_; }
-    void fonts_loaded() { metrics_.forget_widths(); }
+    void fonts_loaded() { metrics_.forget(); }
 
     // Paths the app names, relative to the data folder unless absolute: the storage keys.
     std::string resolve(const std::string& path) const;

@@ -15,9 +15,12 @@ class WebTextMetrics final : public platform::TextMetrics {
 public:
     double line_width(platform::Font font, std::string_view line) const override;
     double line_height(platform::Font font) const override;
-    // A face finished loading (the whole face, for a character beyond the page's cut): widths
-    // measured before were measured with a stand-in face.
-    void forget_widths() { widths_.clear(); }
+    // A face finished loading (the app's own, or the whole face for a character beyond the page's
+    // cut): what was measured before was measured with a stand-in face.
+    void forget() {
+        widths_.clear();
+        heights_.fill(0);
+    }
 
 private:
     // Layout measures the same words again and again; asking the page costs a call across.

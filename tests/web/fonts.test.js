@@ -6,7 +6,7 @@ const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('fs');
 const path = require('path');
-const { open, phone } = require('./browser.js');
+const { open, phone, PROFILE_KEY } = require('./browser.js');
 
 const ROOT = path.join(__dirname, '..', '..');
 // Where the app's texts are written: its C++ (string literals) and its pictures' words.
@@ -87,4 +87,44 @@ test('the page downloads only the cut faces, and a character beyond them shows i
   widths.forEach((w, i) => w.forEach((v, j) => assert.ok(Math.abs(v - expected[i][j]) <= 3, `${i}/${j}: ${v} against ${expected[i][j]}`)));
   assert.deepStrictEqual(page.errors, []);
   await page.context().close();
+});
+
+// A slow network: the first frames do not wait for the app's faces, and once they have come every
+// word is measured and painted again with them, as a page that had them from the start paints it.
+test('the first frame does not wait for the fonts, and their coming repaints the screen with them', { timeout: 60000 }, async () => {
+  const context = await env.browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 });
+  await context.addInitScript(([k, text]) => localStorage.setItem(k, text),
+                              [PROFILE_KEY, '[User]\nfirstrunhelp=shown\ndisableads=1\ncalfactor=500\n']);
+  await context.route('https://api.quillo-scales.example/**', (r) =>
+    r.fulfill({ status: 200, body: '', headers: { 'Access-Control-Allow-Origin': '*' } }));
+  await context.route(/\/fonts\/DejaVuSans(-Bold)?-latin\.[0-9a-f]{16}\.woff2$/, async (r) => {
+    await new Promise((resolve) => setTimeout(resolve, 1500));
+    await r.continue();
+  });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.goto(env.url, { waitUntil: 'commit' });
+  await page.waitForFunction(() => [...document.fonts].filter((f) => f.status === 'loaded').length >= 2, null, { timeout: 30000 });
+  const [first, fontsCame] = await page.evaluate(() => [Module.QW.firstFrameMs, Math.min(...performance.getEntriesByType('resource')
+    .filter((e) => /-latin\.[0-9a-f]{16}\.woff2$/.test(e.name)).map((e) => e.responseEnd))]);
+  assert.ok(first > 0 && first < fontsCame, `the first frame (${first} ms) is drawn before the fonts come (${fontsCame} ms)`);
+  await page.waitForFunction(() => Module.QW.drawnTexts.includes('v16. Calibrated!'), null, { timeout: 20000 });
+  await page.waitForTimeout(300);
+  const differ = await page.evaluate(() => {
+    const qw = Module.QW, w = qw.canvas.width, h = qw.canvas.height;
+    const before = qw.ctx.getImageData(0, 0, w, h).data;
+    // Every word measured and painted afresh: the screen as a page with the fonts from the start paints it.
+    qw.ascents.clear();
+    qw.sprites.forEach((s) => { if (s) s.strips.clear(); });
+    Module._quillo_web_fonts_loaded();
+    Module._quillo_web_paint_whole();
+    const after = qw.ctx.getImageData(0, 0, w, h).data;
+    let n = 0;
+    for (let i = 0; i < before.length; i += 4) if (before[i] !== after[i] || before[i + 1] !== after[i + 1] || before[i + 2] !== after[i + 2]) ++n;
+    return n;
+  });
+  assert.strictEqual(differ, 0, `${differ} pixels differ from the screen painted afresh with the fonts`);
+  assert.deepStrictEqual(errors, []);
+  await context.close();
 });

@@ -40,40 +40,48 @@ var QW = {
   audio: null,
   motionAsked: false,
 
-  // --- start-up: fonts and art first, then the app
+  // --- start-up: the art first, then the app; the fonts come on their own. A first visit over a
+  // slow network draws its first frames sooner with the phone's own face standing in, and
+  // measures and paints everything again once the app's faces have come.
   boot: function () {
     QW.started = performance.now();
     addRunDependency('quillo-assets');
-    var loadFonts = QW.loadFaces();
-    var loadArt = fetch(QW.file('art.json')).then(function (r) {
+    QW.loadFaces();
+    fetch(QW.file('art.json')).then(function (r) {
       if (!r.ok) throw new Error('art.json: ' + r.status);
       return r.json();
-    }).then(function (art) { QW.art = art; });
-    Promise.all([loadFonts, loadArt]).then(function () {
+    }).then(function (art) {
+      QW.art = art;
       QW.setUp();
       removeRunDependency('quillo-assets');
     }, function (err) {
-      QW.fail('The app could not load its pictures and fonts (' + err.message + ').');
+      QW.fail('The app could not load its pictures (' + err.message + ').');
     });
   },
 
-  // Each face as its Latin cut, loaded before the app starts, over the whole face, which the
-  // browser fetches only once a text holds a character beyond the cut (a face added later is
-  // asked first for the characters of its range), so no character ever goes missing.
+  // Each face as its Latin cut over the whole face, which the browser fetches only once a text
+  // holds a character beyond the cut (a face added later is asked first for the characters of
+  // its range), so no character ever goes missing.
   FACES: [{ weight: 'normal', file: 'DejaVuSans' }, { weight: 'bold', file: 'DejaVuSans-Bold' }],
   loadFaces: function () {
     QW.FACES.forEach(function (f) {
       document.fonts.add(new FontFace(QW.FONT, 'url(fonts/' + f.file + '.ttf)', { weight: f.weight }));
     });
-    document.fonts.addEventListener('loadingdone', function () {
-      if (Module._quillo_web_fonts_loaded) Module._quillo_web_fonts_loaded();
-    });
-    return Promise.all(QW.FACES.map(function (f) {
+    document.fonts.addEventListener('loadingdone', QW.facesChanged);
+    QW.FACES.forEach(function (f) {
       var cut = new FontFace(QW.FONT, 'url(' + QW.file('fonts/' + f.file + '-latin.woff2') + ') format("woff2")',
                              { weight: f.weight, unicodeRange: QW_LATIN_RANGE });
       document.fonts.add(cut);
-      return cut.load();
-    }));
+      cut.load().catch(function () { QW.note('quillo: a font did not load; the phone\'s own face stands in'); });
+    });
+  },
+
+  // A face has come: what was measured or painted with a stand-in is measured and painted again.
+  facesChanged: function () {
+    QW.ascents.clear();
+    QW.sprites.forEach(function (s) { if (s && s.texts.length) s.strips.clear(); });
+    QW.repaint = true;
+    if (Module._quillo_web_fonts_loaded) Module._quillo_web_fonts_loaded();
   },
 
   // The name a file of the page has in this release (the build names them after their content).
@@ -234,8 +242,9 @@ var QW = {
           g.fillStyle = t.fill;
           g.fillText(t.words, Math.round(t.x * k), Math.round(t.y * k));
         });
-      } else {
-        // A picture without its SVG shows as a dark box with its name: visible, never blank.
+      } else if (!s.pending) {
+        // A picture without its SVG shows as a dark box with its name: visible, never blank. One
+        // still decoding shows nothing for the moment it takes.
         for (var f = 0; f < s.frames; ++f) {
           g.fillStyle = 'rgba(14,26,42,0.9)';
           g.fillRect(f * pw, 0, pw, ph);
