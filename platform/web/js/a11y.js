@@ -13,6 +13,7 @@ QW.a11y = {
   elements: [],    // one per node, in reading order
   nodes: [],
   focused: -1,
+  placedAt: '',    // the canvas's box and the nodes' boxes the elements were last placed at
   FOCUS: { next: 0, previous: 1, activate: 2, up: 3, down: 4, left: 5, right: 6, node: 7 }
 };
 
@@ -116,6 +117,12 @@ QW.mirror = function (desc) {
     if (gone.parentNode) gone.parentNode.removeChild(gone);
   }
   while (a.elements.length < nodes.length) a.elements.push(QW.a11yElement(a.elements.length));
+  // Placing asks the page for the canvas's box, which lays the page out: only when a box moved,
+  // not when only a reading's words changed.
+  var where = [QW.box.x, QW.box.y, QW.box.scale].join(',') + ';' +
+    nodes.map(function (n) { return n.box.join(','); }).join(';');
+  var moved = where !== a.placedAt;
+  a.placedAt = where;
   a.nodes = nodes;
   // A list holds its rows and a dialog its parts: what follows a container inside its box.
   var container = -1, last = new Map();
@@ -140,7 +147,7 @@ QW.mirror = function (desc) {
     while (last.get(el) && last.get(el).nextElementSibling) el.removeChild(last.get(el).nextElementSibling);
     if (!last.has(el)) while (el.firstElementChild) el.removeChild(el.firstElementChild);
   });
-  QW.a11yPlace();
+  if (moved) QW.a11yPlace();
   a.focused = desc.focused;
   // The focused element now stands for another control (a new screen): the way starts again
   // from the top, as on a new page.

@@ -650,9 +650,13 @@ var QW = {
     }, QW.SENSOR_WAIT_MS);
   },
 
+  // Asked at every motion event: worked out once.
   isIos: function () {
-    return /iPhone|iPad|iPod/.test(navigator.userAgent) ||
-      (navigator.platform === 'MacIntel' && navigator.maxTouchPoints > 1);
+    if (QW.ios === undefined) {
+      QW.ios = /iPhone|iPad|iPod/.test(navigator.userAgent) ||
+        (navigator.platform === 'MacIntel' && navigator.maxTouchPoints > 1);
+    }
+    return QW.ios;
   },
 
   // Things a browser allows only in a user's gesture: motion permission (iOS), sound.
