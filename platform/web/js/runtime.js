@@ -110,6 +110,19 @@ var QW = {
     QW.setUpInput();
     QW.resize();
     window.addEventListener('resize', QW.resize);
+    QW.watchPixelRatio();
+  },
+
+  // A new pixel ratio (a zoom, another screen) may come without a resize event.
+  watchPixelRatio: function () {
+    if (!window.matchMedia) return;
+    var q = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+    var changed = function () {
+      q.removeEventListener('change', changed);
+      QW.resize();
+      QW.watchPixelRatio();
+    };
+    q.addEventListener('change', changed);
   },
 
   resize: function () {
@@ -270,7 +283,6 @@ var QW = {
   // --- a frame
   // Fits the view into the canvas; true when the whole canvas must be painted.
   fitFrame: function (vw, vh) {
-    QW.resize();
     var was = QW.box;
     QW.fit(vw, vh);
     var moved = was.x !== QW.box.x || was.y !== QW.box.y || was.w !== QW.box.w || was.h !== QW.box.h;
