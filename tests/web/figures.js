@@ -74,12 +74,53 @@ async function timing(env, viewport, scale, label) {
         return (performance.now() - t0) / 60;
       });
       if (whole !== null) console.log(`${label}: the main screen painted whole (rasterised at once): ${whole.toFixed(3)} ms`);
-      drawCosts[label] = whole !== null ? whole : cost.draw;
+      // The same, one a frame as the page shows them, with what the browser then spends on the
+      // main thread to hand the canvas over (its Commit): a frame as a person sees it.
+      const shown = await wholeFramesShown(page);
+      if (shown !== null) {
+        console.log(`${label}: the main screen painted whole and handed over, a frame: ${shown.total.toFixed(3)} ms ` +
+                    `(painting ${shown.paint.toFixed(3)}, the browser's commit ${shown.commit.toFixed(3)})`);
+      }
+      drawCosts[label] = shown !== null ? shown.total : whole !== null ? whole : cost.draw;
     }
     await page.context().close();
   }
   runs.sort((a, b) => a - b);
   console.log(`${label}: navigation to first drawn frame: median ${runs[2].toFixed(0)} ms (of ${runs.map((r) => r.toFixed(0)).join(', ')})`);
+}
+
+// 60 animation frames that each paint the screen whole, traced: the paint's own time (the
+// animation-frame callback) and the browser's Commit of the canvas, each averaged over the frames.
+async function wholeFramesShown(page) {
+  if (!(await page.evaluate(() => !!Module._quillo_web_paint_whole))) return null;
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Tracing.start', { categories: 'devtools.timeline,disabled-by-default-devtools.timeline,toplevel', transferMode: 'ReturnAsStream' });
+  await page.evaluate(() => new Promise((resolve) => {
+    let n = 0;
+    const frame = () => {
+      Module.QW.rasteriseEachFrame = false;
+      Module._quillo_web_paint_whole();
+      if (++n < 60) requestAnimationFrame(frame); else setTimeout(resolve, 100);
+    };
+    requestAnimationFrame(frame);
+  }));
+  const done = new Promise((resolve) => cdp.once('Tracing.tracingComplete', resolve));
+  await cdp.send('Tracing.end');
+  const { stream } = await done;
+  let data = '';
+  for (;;) {
+    const chunk = await cdp.send('IO.read', { handle: stream });
+    data += chunk.data;
+    if (chunk.eof) break;
+  }
+  await cdp.detach();
+  const events = JSON.parse(data);
+  const list = Array.isArray(events) ? events : events.traceEvents;
+  const main = new Set(list.filter((e) => e.name === 'thread_name' && e.args.name === 'CrRendererMain').map((e) => `${e.pid}:${e.tid}`));
+  const sum = (name) => list.filter((e) => e.name === name && e.ph === 'X' && main.has(`${e.pid}:${e.tid}`))
+    .reduce((t, e) => t + e.dur, 0) / 1000 / 60;
+  const paint = sum('FireAnimationFrame'), commit = sum('Commit');
+  return { paint, commit, total: paint + commit };
 }
 
 // What the page's own requests bring over the wire on a first visit (a fresh browser context),

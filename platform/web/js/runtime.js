@@ -413,6 +413,18 @@ var QW = {
     var strip = QW.strip(s, s.w * px, s.h * px, tint);
     var fw = strip.width / s.frames;
     frame = ((frame % s.frames) + s.frames) % s.frames;
+    if (xs === 1 && ys === 1 && !angle && px === QW.box.scale) {
+      // Unscaled and unturned, its strip already has the screen's size: copied pixel for pixel
+      // at whole pixels, the cheapest thing a canvas draws.
+      var box = QW.box, v = QW.view, c = QW.ctx;
+      c.setTransform(1, 0, 0, 1, 0, 0);
+      c.globalAlpha = Math.min(1, alpha);
+      c.drawImage(strip, frame * fw, 0, fw, strip.height, Math.round(box.x + (x - ox - v.x) * box.scale),
+                  Math.round(box.y + (y - oy - v.y) * box.scale), fw, strip.height);
+      c.globalAlpha = 1;
+      c.setTransform(box.scale, 0, 0, box.scale, box.x - v.x * box.scale, box.y - v.y * box.scale);
+      return;
+    }
     QW.place(x, y, xs, ys, angle, alpha);
     QW.ctx.drawImage(strip, frame * fw, 0, fw, strip.height, -ox, -oy, s.w, s.h);
     QW.ctx.restore();
