@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,14 @@
 
 namespace quillo::platform::sdl {
 
+// What one turn of the loop did, as a watcher sees it just before the loop sleeps.
+struct DesktopTurn {
+    int frames = 0;          // app frames run in this turn
+    bool presented = false;  // whether the window was shown a new picture
+    bool still = false;      // whether the loop counts the screen as still
+    int sleep_ms = 0;        // how long it is about to wait for an event (0: it does not wait)
+};
+
 struct DesktopSetup {
     std::string title;
     platform::Os os = platform::Os::windows;
@@ -25,6 +34,7 @@ struct DesktopSetup {
     std::string screenshot;               // after the last frame, the canvas as a PNG here
     std::vector<std::string> push_payloads;  // the push stand-in's payloads, a few seconds apart
     CameraSetup camera;                      // what the camera stand-in "takes"
+    std::function<void(const DesktopTurn&)> watch_turn;  // sees every turn (tests); may push SDL events
 };
 
 // Runs the app until it ends or the window closes; the process's exit status.
