@@ -2,7 +2,8 @@
 // app (platform/hosted_app.h) as a phone system's app callbacks would: once to build it on the
 // platform, once per frame, and once to let it go before the platform goes. In between it turns window events into
 // input, runs as many whole frames as real time asks, and draws and presents a frame when it
-// changed.
+// changed. While the screen stands still it wakes only every few frames and runs the frames
+// then due in one go (platform/common/frame_pacer.h); input brings back a turn per frame.
 #pragma once
 
 #include <cstdint>
