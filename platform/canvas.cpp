@@ -131,6 +131,8 @@ void Canvas::text(double x, double y, std::string_view text, const TextStyle& st
 }
 
 double Canvas::text_width(Font font, std::string_view text, double wrap_width) const {
+    // Most texts are one unwrapped line, measured every frame: no need to lay them out.
+    if (wrap_width <= 0 && text.find('#') == std::string_view::npos) return std::max(0.0, metrics_.line_width(font, text));
     double w = 0;
     for (const auto& line : layout_lines(metrics_, font, text, wrap_width))
         w = std::max(w, metrics_.line_width(font, line));

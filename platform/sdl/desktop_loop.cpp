@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include <sys/resource.h>
 
 #include "platform/common/frame_clock.h"
+#include "platform/common/frame_pacer.h"
 #include "platform/sdl/frame_painter.h"
 #include "platform/sdl/http_worker.h"
 #include "platform/sdl/input_router.h"
@@ -84,6 +86,7 @@ int run_window(const DesktopSetup& setup, const platform::MakeHostedApp& make_ap
     FramePainter painter(window.renderer(), renderer);
     InputRouter router(plat);
     common::FrameClock clock(kFrameRate);
+    common::FramePacer pacer;
     platform::Canvas layers(shared_text_metrics());
     Uint64 last = SDL_GetPerformanceCounter();
     std::int64_t frames_run = 0;
@@ -91,6 +94,12 @@ int run_window(const DesktopSetup& setup, const platform::MakeHostedApp& make_ap
     std::int64_t painted[3] = {0, 0, 0};  // nothing, part, whole
     double longest_frame_ms = 0;  // the frame loop's longest turn (its frames and their drawing)
     SDL_Event ev;
+    // Every event (a touch, a key, the window) is answered at frame rate.
+    auto take = [&](const SDL_Event& e) {
+        if (!router.handle(e)) running = false;
+        if (e.type == SDL_WINDOWEVENT) window_event = true;
+        pacer.woken();
+    };
 
     while (running) {
         const Uint64 turn_started = SDL_GetPerformanceCounter();
@@ -105,10 +114,7 @@ int run_window(const DesktopSetup& setup, const platform::MakeHostedApp& make_ap
         // so only a loop that did not wait asks again.
         if (!waited) SDL_PumpEvents();
         waited = false;
-        while (SDL_PeepEvents(&ev, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
-            if (!router.handle(ev)) running = false;
-            if (ev.type == SDL_WINDOWEVENT) window_event = true;
-        }
+        while (SDL_PeepEvents(&ev, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) take(ev);
         router.sync_text_input();
 
         const Uint64 now = SDL_GetPerformanceCounter();
@@ -117,6 +123,7 @@ int run_window(const DesktopSetup& setup, const platform::MakeHostedApp& make_ap
         // The first frame runs at once; after that real time decides.
         int due = frames_run == 0 ? 1 : clock.advance(elapsed);
         const bool ran = due > 0;
+        const std::int64_t frames_before = frames_run;
         for (; due > 0 && running; --due) {
             app.frame();
             ++frames_run;
@@ -131,6 +138,7 @@ int run_window(const DesktopSetup& setup, const platform::MakeHostedApp& make_ap
             }
         }
 
+        const int frames_this_turn = static_cast<int>(frames_run - frames_before);
         bool presented = false;
         FramePainter::Painted done = FramePainter::Painted::nothing;
         if (ran || window_event) {
@@ -145,6 +153,7 @@ int run_window(const DesktopSetup& setup, const platform::MakeHostedApp& make_ap
             ++painted[static_cast<int>(done)];
             presented = done != FramePainter::Painted::nothing;
         }
+        if (ran) pacer.ran(done != FramePainter::Painted::nothing);
         if (presented) {
             if (done == FramePainter::Painted::part)
                 window.present(painter.last_boxes());
@@ -155,17 +164,15 @@ int run_window(const DesktopSetup& setup, const platform::MakeHostedApp& make_ap
             first_present = false;
         }
         if (frames_run > 1) longest_frame_ms = std::max(longest_frame_ms, ms_since(turn_started));
-        if (running && (!presented || !window.vsync())) {
-            // Nothing waited for the display: sleep until the next frame is due, or an event
-            // (a key, a click, the window) comes first.
-            const double wait = clock.ms_to_next();
-            if (wait >= 1) {
-                waited = true;
-                if (SDL_WaitEventTimeout(&ev, static_cast<int>(wait)) == 1) {
-                    if (!router.handle(ev)) running = false;
-                    if (ev.type == SDL_WINDOWEVENT) window_event = true;
-                }
-            }
+        // Unless the present waited for the display, sleep until the next turn is due (the
+        // next frame, or a few while the screen is still), or an event comes first. The sleep
+        // rounds up: waking a little early would find no frame due and spin until one is.
+        const bool sleeps = running && (!presented || !window.vsync());
+        const int wait = sleeps ? static_cast<int>(std::ceil(pacer.sleep_ms(clock.ms_to_next()))) : 0;
+        if (setup.watch_turn) setup.watch_turn(DesktopTurn{frames_this_turn, presented, pacer.still(), wait});
+        if (wait >= 1) {
+            waited = true;
+            if (SDL_WaitEventTimeout(&ev, wait) == 1) take(ev);
         }
     }
     if (!app.ended()) app.end();

@@ -2,10 +2,12 @@
 // app (platform/hosted_app.h) as a phone system's app callbacks would: once to build it on the
 // platform, once per frame, and once to let it go before the platform goes. In between it turns window events into
 // input, runs as many whole frames as real time asks, and draws and presents a frame when it
-// changed.
+// changed. While the screen stands still it wakes only every few frames and runs the frames
+// then due in one go (platform/common/frame_pacer.h); input brings back a turn per frame.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +19,14 @@
 
 namespace quillo::platform::sdl {
 
+// What one turn of the loop did, as a watcher sees it just before the loop sleeps.
+struct DesktopTurn {
+    int frames = 0;          // app frames run in this turn
+    bool presented = false;  // whether the window was shown a new picture
+    bool still = false;      // whether the loop counts the screen as still
+    int sleep_ms = 0;        // how long it is about to wait for an event (0: it does not wait)
+};
+
 struct DesktopSetup {
     std::string title;
     platform::Os os = platform::Os::windows;
@@ -25,6 +35,7 @@ struct DesktopSetup {
     std::string screenshot;               // after the last frame, the canvas as a PNG here
     std::vector<std::string> push_payloads;  // the push stand-in's payloads, a few seconds apart
     CameraSetup camera;                      // what the camera stand-in "takes"
+    std::function<void(const DesktopTurn&)> watch_turn;  // sees every turn (tests); may push SDL events
 };
 
 // Runs the app until it ends or the window closes; the process's exit status.

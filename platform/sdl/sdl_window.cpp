@@ -32,8 +32,10 @@ SdlWindow::SdlWindow(const std::string& title, double view_w, double view_h) {
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     SDL_RendererInfo info{};
     if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
-        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
         software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        // The software renderer names itself vsynced, yet its present returns at once: only a
+        // GPU's present waits for the display.
+        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !software_;
     }
 }
 

@@ -1,15 +1,23 @@
 // The desktop loop calls the app as a system would: built once on the platform, one call per
-// frame, the end, then let go, and a screenshot of the last frame when asked.
+// frame, the end, then let go, and a screenshot of the last frame when asked. It shows the
+// window a new picture only when the frame changed, wakes seldom while the screen is still, and
+// answers input at frame rate.
 #include "platform/sdl/desktop_loop.h"
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/common/frame_pacer.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/view.h"
 #include "support/temp_folder.h"
 
 namespace quillo::platform::sdl {
@@ -56,6 +64,161 @@ TEST(DesktopLoop, BuildsRunsEndsAndLetsGoOfTheApp) {
     EXPECT_EQ(app.calls, (std::vector<std::string>{"init", "frame", "end", "quit"}));
     EXPECT_EQ(app.frames, 3);
     EXPECT_TRUE(std::filesystem::exists(setup.screenshot));
+}
+
+// What the test changes between turns and what the app saw, shared by the two.
+struct BoxStory {
+    int shade = 0;         // the box's colour
+    bool animate = false;  // the box's colour changes every frame
+    std::int64_t frames = 0;
+    std::vector<std::int64_t> presses;  // the frame each press arrived in
+};
+
+// Draws one box and notes the presses it is handed.
+class BoxApp final : public platform::HostedApp {
+public:
+    BoxApp(platform::Platform& p, BoxStory& s) : platform_(p), story_(s) {}
+
+    void frame() override {
+        ++story_.frames;
+        std::vector<platform::InputEvent> input;
+        platform_.take_input(input);
+        for (const auto& e : input)
+            if (e.kind == platform::InputEvent::Kind::press) story_.presses.push_back(story_.frames);
+        const int shade = story_.shade + (story_.animate ? static_cast<int>(story_.frames) : 0);
+        platform::DrawOp box(platform::DrawOp::Kind::rect);
+        box.x = 100, box.y = 100, box.x2 = 300, box.y2 = 200;
+        box.color = platform::Color{static_cast<std::uint8_t>(shade % 256), 80, 120};
+        ops_.assign(1, box);
+    }
+    bool ended() const override { return false; }
+    void end() override {}
+    FrameScene scene() const override { return FrameScene{&ops_}; }
+    std::int64_t frame_count() const override { return story_.frames; }
+
+private:
+    platform::Platform& platform_;
+    BoxStory& story_;
+    std::vector<platform::DrawOp> ops_;
+};
+
+// Runs the box app until `watch` returns false (then the window is closed), at most a few
+// hundred turns; the turns the loop reported.
+std::vector<DesktopTurn> run_box(BoxStory& story, const std::function<bool(const std::vector<DesktopTurn>&)>& watch) {
+    testing_support::TempFolder folder;
+    std::vector<DesktopTurn> turns;
+    DesktopSetup setup;
+    setup.title = "test";
+    setup.data_dir = folder.path().string();
+    setup.watch_turn = [&](const DesktopTurn& t) {
+        turns.push_back(t);
+        if (!watch(turns) || turns.size() >= 400) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
+    };
+    EXPECT_EQ(run_desktop(setup, [&](platform::Platform& p) { return std::make_unique<BoxApp>(p, story); }), 0);
+    return turns;
+}
+
+// The sleep of a turn at frame rate: at most one frame, rounded up to whole milliseconds.
+const int kFrameSleepMs = static_cast<int>(std::ceil(1000.0 / kFrameRate));
+const int kStillSleepMs = static_cast<int>(common::FramePacer::kStillWakeMs);
+
+// The index of the first turn from `from` on that counted the screen as still, or -1.
+int first_still(const std::vector<DesktopTurn>& turns, std::size_t from = 0) {
+    for (std::size_t i = from; i < turns.size(); ++i)
+        if (turns[i].still) return static_cast<int>(i);
+    return -1;
+}
+
+TEST(DesktopLoop, ShowsAStillScreenOnceAndThenSleepsLongerWithoutSpinning) {
+    BoxStory story;
+    const auto turns = run_box(story, [](const std::vector<DesktopTurn>& t) {
+        const int still = first_still(t);
+        return still < 0 || t.size() < static_cast<std::size_t>(still) + 8;
+    });
+    const int still = first_still(turns);
+    ASSERT_GE(still, 1) << "the loop never counted the unchanged screen as still";
+    EXPECT_TRUE(turns[0].presented) << "the first frame is shown";
+    for (std::size_t i = 0; i < turns.size(); ++i) {
+        const DesktopTurn& t = turns[i];
+        if (i > 0) {
+            EXPECT_FALSE(t.presented) << "turn " << i << " showed an unchanged frame again";
+        }
+        if (i + 1 == turns.size()) break;  // the last turn is the one the window closes after
+        EXPECT_GE(t.sleep_ms, 1) << "turn " << i << " did not sleep: the loop spins until a frame is due";
+        if (t.still) {
+            EXPECT_GE(t.sleep_ms, kStillSleepMs) << "turn " << i << " is still but wakes at frame rate";
+        } else {
+            EXPECT_LE(t.sleep_ms, kFrameSleepMs) << "turn " << i << " moves but sleeps past the next frame";
+        }
+    }
+}
+
+TEST(DesktopLoop, AnswersAPressOnAStillScreenInTheNextFrameAndWakesAtFrameRate) {
+    BoxStory story;
+    std::int64_t pushed_after = -1;
+    std::size_t pushed_turn = 0;
+    const auto turns = run_box(story, [&](const std::vector<DesktopTurn>& t) {
+        if (pushed_after < 0 && first_still(t) >= 0) {
+            pushed_after = story.frames;
+            pushed_turn = t.size();
+            for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+                SDL_Event e{};
+                e.type = type;
+                e.button.button = SDL_BUTTON_LEFT;
+                e.button.x = 150, e.button.y = 300;
+                SDL_PushEvent(&e);
+            }
+        }
+        return pushed_after < 0 || t.size() < pushed_turn + 2;
+    });
+    ASSERT_GE(pushed_after, 0) << "the screen never went still";
+    ASSERT_EQ(story.presses.size(), 1u);
+    EXPECT_EQ(story.presses[0], pushed_after + 1) << "the press waited past the next frame";
+    ASSERT_GT(turns.size(), pushed_turn);
+    EXPECT_FALSE(turns[pushed_turn].still) << "input leaves the still pace";
+    EXPECT_LE(turns[pushed_turn].sleep_ms, kFrameSleepMs);
+}
+
+TEST(DesktopLoop, ShowsAChangeOnAStillScreenAndAnAnimationAtFrameRate) {
+    BoxStory story;
+    int changed_at = -1, animated_at = -1;  // turn indexes
+    const auto turns = run_box(story, [&](const std::vector<DesktopTurn>& t) {
+        const int n = static_cast<int>(t.size());
+        if (changed_at < 0 && t.back().still) {
+            story.shade = 1;  // one change
+            changed_at = n;
+        } else if (changed_at >= 0 && animated_at < 0 && n >= changed_at + 3 && t.back().still) {
+            story.animate = true;  // from now on a change every frame
+            animated_at = n;
+        }
+        return animated_at < 0 || n < animated_at + 12;
+    });
+    ASSERT_GE(changed_at, 0) << "the screen never went still";
+    ASSERT_GE(animated_at, 0) << "the screen did not stay still after one change";
+    // The one change is shown in the first turn that runs a frame after it, still at the slow pace.
+    int shown = -1;
+    for (int i = changed_at; i < animated_at && shown < 0; ++i)
+        if (turns[i].frames > 0) shown = i;
+    ASSERT_GE(shown, 0);
+    EXPECT_TRUE(turns[shown].presented) << "a change on a still screen was not shown";
+    EXPECT_TRUE(turns[shown].still) << "one change ended the still pace";
+    for (int i = shown + 1; i < animated_at; ++i) EXPECT_FALSE(turns[i].presented) << "turn " << i;
+    // An animation is shown frame by frame once the loop has seen it move.
+    int moving = -1;
+    for (int i = animated_at; i < static_cast<int>(turns.size()) && moving < 0; ++i)
+        if (!turns[i].still) moving = i;
+    ASSERT_GE(moving, 0) << "an animation kept the still pace";
+    for (int i = moving; i + 1 < static_cast<int>(turns.size()); ++i) {
+        if (turns[i].frames > 0) {
+            EXPECT_TRUE(turns[i].presented) << "turn " << i << " ran a frame of the animation unseen";
+        }
+        EXPECT_FALSE(turns[i].still) << "turn " << i;
+        EXPECT_LE(turns[i].sleep_ms, kFrameSleepMs) << "turn " << i;
+    }
 }
 
 }  // namespace

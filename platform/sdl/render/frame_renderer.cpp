@@ -67,23 +67,27 @@ void FrameRenderer::render(const FrameScene& scene, const SDL_Rect& target, cons
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-// The background colour, and the backdrop over it, within the current clip.
+// The background colour, or the backdrop in its place, within the current clip.
 void FrameRenderer::lay_ground(const FrameScene& scene, const SDL_Rect& target) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, scene.background.r, scene.background.g, scene.background.b, 255);
-    SDL_RenderFillRect(renderer_, &target);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    bool covered = false;
     if (const platform::Sprite* bd = scene.backdrop) {
         SDL_Rect src;
         if (SDL_Texture* tex = strip_texture(*bd, target.w, target.h, src, 0)) {
-            // A backdrop covers the background: copied, not blended (far cheaper in software).
+            // A backdrop is copied, not blended (far cheaper in software): it replaces every
+            // pixel of the target, so the background colour under it would never show.
             SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
             SDL_SetTextureColorMod(tex, 255, 255, 255);
             SDL_SetTextureAlphaMod(tex, 255);
-            SDL_RenderCopy(renderer_, tex, &src, &target);
+            covered = SDL_RenderCopy(renderer_, tex, &src, &target) == 0;
             SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         }
     }
+    if (!covered) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, scene.background.r, scene.background.g, scene.background.b, 255);
+        SDL_RenderFillRect(renderer_, &target);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void FrameRenderer::render_ops(const std::vector<platform::DrawOp>& ops, double view_x, double view_y,

@@ -6,9 +6,9 @@
 //
 // The view (scene.view_x/y/w/h, room pixels) maps onto `target` (output pixels of the
 // renderer's current target) with one uniform scale, clipped to target; the window passes its
-// letterbox rectangle, a screenshot the whole surface. Order: the background colour fills
-// target, the backdrop sprite (an art name such as "bg_classic") is stretched over it, then the
-// ops in list order. Sprites come from art/svg (see art/README.md); pictures from `pictures`.
+// letterbox rectangle, a screenshot the whole surface. Order: the backdrop sprite (an art name
+// such as "bg_classic") stretched over target, or the background colour where there is none,
+// then the ops in list order. Sprites come from art/svg (see art/README.md); pictures from `pictures`.
 #pragma once
 
 #include <SDL.h>

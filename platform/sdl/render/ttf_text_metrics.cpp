@@ -71,15 +71,17 @@ TTF_Font* TtfTextMetrics::face(bool bold, int point_size) const {
 
 double TtfTextMetrics::line_width(platform::Font f, std::string_view line) const {
     if (line.empty() || !loaded_) return 0;
-    std::string key;
-    key.reserve(line.size() + 1);
-    key.push_back(static_cast<char>('0' + font_index(f)));
-    key.append(line);
-    if (auto it = widths_.find(key); it != widths_.end()) return it->second;
+    Widths& widths = widths_[font_index(f)];
+    if (auto it = widths.find(line); it != widths.end()) return it->second;
+    std::string key(line);
     int w = 0, h = 0;
-    if (TTF_SizeUTF8(font(f), key.c_str() + 1, &w, &h) != 0) w = 0;
-    if (widths_.size() >= kWidthCacheLimit) widths_.clear();
-    widths_.emplace(std::move(key), w);
+    if (TTF_SizeUTF8(font(f), key.c_str(), &w, &h) != 0) w = 0;
+    if (cached_widths_ >= kWidthCacheLimit) {
+        for (Widths& table : widths_) table.clear();
+        cached_widths_ = 0;
+    }
+    widths.emplace(std::move(key), w);
+    ++cached_widths_;
     return w;
 }
 
