@@ -241,10 +241,13 @@ void FrameDamage::settle_rects() {
 
 bool FrameDamage::touches(std::size_t layer, std::size_t index) {
     if (full_) return true;
-    const std::size_t k = (layer < layer_start_.size() ? layer_start_[layer] : now_.size()) + index;
-    if (k >= last_.size()) return false;
-    const ViewRect& box = box_of(last_[k]);
-    return std::any_of(rects_.begin(), rects_.end(), [&](const ViewRect& r) { return r.meets(box); });
+    const ViewRect b = box(layer, index);
+    return std::any_of(rects_.begin(), rects_.end(), [&](const ViewRect& r) { return r.meets(b); });
+}
+
+ViewRect FrameDamage::box(std::size_t layer, std::size_t index) {
+    const std::size_t k = (layer < layer_start_.size() ? layer_start_[layer] : last_.size()) + index;
+    return k < last_.size() ? box_of(last_[k]) : ViewRect{};
 }
 
 }  // namespace quillo::platform
