@@ -40,7 +40,7 @@ QW.a11yLayer = function () {
 
 // A node's box (view pixels) as page pixels over the letterboxed screen.
 QW.a11yRect = function (box) {
-  var rect = QW.screen.getBoundingClientRect();
+  var rect = QW.screenRect();
   var k = rect.width / Math.max(1, QW.width);
   var s = QW.box.scale * k;
   return {

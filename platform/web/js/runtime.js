@@ -129,10 +129,21 @@ var QW = {
   },
 
   // The compositor takes a changed canvas whole, so the screen is a stack of canvases, each a
-  // band of this many rows: a small repaint sends only the bands it touched. Each band's CSS
-  // size and place are its own pixels over the pixel ratio, so its rows meet its neighbours'
-  // exactly and nothing is scaled.
+  // band of about this many rows: a small repaint sends only the bands it touched.
   BAND_ROWS: 256,
+  bandRows: 0,                // the rows of each band (the last one may hold fewer)
+
+  // A band's rows: a whole number of CSS pixels that is a whole number of device pixels too, so
+  // each band lies exactly on its own pixels (the page lays out in fractions of a CSS pixel, and
+  // a band placed between them would be stretched a little, and blurred). 0 when no such height
+  // is near: the screen is then one band.
+  rowsForRatio: function (dpr) {
+    for (var css = Math.max(1, Math.round(QW.BAND_ROWS / dpr)); css * dpr <= 2 * QW.BAND_ROWS; ++css) {
+      var rows = css * dpr;
+      if (Math.abs(rows - Math.round(rows)) < 1e-6) return Math.round(rows);
+    }
+    return 0;
+  },
   resize: function () {
     var dpr = window.devicePixelRatio || 1;
     var w = Math.max(1, Math.round(window.innerWidth * dpr));
@@ -143,30 +154,39 @@ var QW = {
     QW.dpr = dpr;
     QW.screen.style.width = w / dpr + 'px';
     QW.screen.style.height = h / dpr + 'px';
-    var n = Math.ceil(h / QW.BAND_ROWS);
+    var rows = QW.bandRows = QW.rowsForRatio(dpr) || h;
+    var n = Math.ceil(h / rows);
     while (QW.bands.length > n) QW.bands.pop().canvas.remove();
     while (QW.bands.length < n) {
       var c = document.createElement('canvas');
       QW.screen.appendChild(c);
-      QW.bands.push({ canvas: c, ctx: c.getContext('2d', { alpha: false }), top: 0, h: 0 });
+      // Desynchronised: each band hands the compositor its own pixels when it changed, rather
+      // than every band's being copied out again whenever the page's frame is committed.
+      QW.bands.push({ canvas: c, ctx: c.getContext('2d', { alpha: false, desynchronized: true }), top: 0, h: 0 });
     }
+    var cssRows = Math.round(rows / dpr);
     QW.bands.forEach(function (band, i) {
-      band.top = i * QW.BAND_ROWS;
-      band.h = Math.min(QW.BAND_ROWS, h - band.top);
+      band.top = i * rows;
+      band.h = Math.min(rows, h - band.top);
       band.canvas.width = w;  // which clears it
       band.canvas.height = band.h;
       var st = band.canvas.style;
-      st.top = band.top / dpr + 'px';
+      st.top = i * cssRows + 'px';
       st.width = w / dpr + 'px';
-      st.height = band.h / dpr + 'px';
+      st.height = (band.h === rows ? cssRows : band.h / dpr) + 'px';
     });
     QW.ctx = QW.bands[0].ctx;
     QW.repaint = true;
   },
 
+  // Where the screen lies on the page (CSS pixels): fixed at its corner at the size resize() gave
+  // it, so known without making the browser lay the page out (which asking it would, after every
+  // change to the page's elements).
+  screenRect: function () { return { left: 0, top: 0, width: QW.width / QW.dpr, height: QW.height / QW.dpr }; },
+
   // The band holding screen row y.
   bandAt: function (y) {
-    return QW.bands[Math.max(0, Math.min(QW.bands.length - 1, Math.floor(y / QW.BAND_ROWS)))];
+    return QW.bands[Math.max(0, Math.min(QW.bands.length - 1, Math.floor(y / QW.bandRows)))];
   },
 
   // The composed screen's pixels (an ImageData), as the bands show them together.
@@ -627,7 +647,7 @@ var QW = {
 
   // --- input
   toView: function (e) {
-    var rect = QW.screen.getBoundingClientRect();
+    var rect = QW.screenRect();
     var k = QW.width / Math.max(1, rect.width);
     var px = (e.clientX - rect.left) * k, py = (e.clientY - rect.top) * k;
     return [(px - QW.box.x) / QW.box.scale, (py - QW.box.y) / QW.box.scale];
