@@ -246,8 +246,10 @@ bool FrameDamage::touches(std::size_t layer, std::size_t index) {
 }
 
 ViewRect FrameDamage::box(std::size_t layer, std::size_t index) {
-    const std::size_t k = (layer < layer_start_.size() ? layer_start_[layer] : last_.size()) + index;
-    return k < last_.size() ? box_of(last_[k]) : ViewRect{};
+    if (layer >= layer_start_.size()) return {};
+    const std::size_t end = layer + 1 < layer_start_.size() ? layer_start_[layer + 1] : last_.size();
+    const std::size_t k = layer_start_[layer] + index;
+    return k < end && k < last_.size() ? box_of(last_[k]) : ViewRect{};
 }
 
 }  // namespace quillo::platform
