@@ -12,16 +12,17 @@ test.after(async () => { if (env) await env.close(); });
 
 const PROFILE = '[User]\nfirstrunhelp=shown\ndisableads=1\ncalfactor=500\nshowuninstallreason=0\n';
 
-// Phones and a tablet, whole and fractional pixel ratios (each a whole number of device pixels).
+// Phones and a tablet, whole and fractional pixel ratios (each a whole number of device pixels),
+// and how many bands each screen is cut into at least: a small screen stays whole.
 const DEVICES = [
-  [{ width: 390, height: 844 }, 3],
-  [{ width: 416, height: 896 }, 2.625],
-  [{ width: 360, height: 780 }, 1.75],
-  [{ width: 820, height: 1180 }, 2],
-  [{ width: 640, height: 1137 }, 1]
+  [{ width: 390, height: 844 }, 3, 8],
+  [{ width: 416, height: 896 }, 2.625, 6],
+  [{ width: 412, height: 892 }, 1.75, 3],
+  [{ width: 820, height: 1180 }, 2, 10],
+  [{ width: 640, height: 1137 }, 1, 1]
 ];
 
-for (const [viewport, scale] of DEVICES) {
+for (const [viewport, scale, bands] of DEVICES) {
   test(`${viewport.width}x${viewport.height} @${scale}: the bands stack edge to edge, and the page shows the screen's pixels exactly`,
        { timeout: 60000 }, async () => {
     const page = await phone(env, { profile: PROFILE, viewport, scale });
@@ -44,7 +45,7 @@ for (const [viewport, scale] of DEVICES) {
       };
     });
     assert.deepStrictEqual([geo.w, geo.h], [Math.round(viewport.width * scale), Math.round(viewport.height * scale)]);
-    assert.ok(geo.bands.length > 1, `the screen is cut into bands: ${geo.bands.length}`);
+    assert.ok(geo.bands.length >= bands && (bands > 1 || geo.bands.length === 1), `the screen's bands: ${geo.bands.length}`);
     // The page lays elements out in 64ths of a CSS pixel and paints them at whole device pixels.
     const near = (a, b) => Math.abs(a - b) <= geo.dpr / 64 + 1e-6;
     assert.ok([geo.known.left, geo.known.top, geo.known.width, geo.known.height].every((v, i) => near(v, geo.rect[i])),

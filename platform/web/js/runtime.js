@@ -129,18 +129,20 @@ var QW = {
   },
 
   // The compositor takes a changed canvas whole, so the screen is a stack of canvases, each a
-  // band of about this many rows: a small repaint sends only the bands it touched.
-  BAND_ROWS: 256,
+  // band of rows: a small repaint sends only the bands it touched. A band holds about this many
+  // pixels, whatever the screen's width: a band costs its share of each whole frame (the ops
+  // across its edges are drawn twice), and a narrow screen gains little from thin ones.
+  BAND_PIXELS: 300000,
   bandRows: 0,                // the rows of each band (the last one may hold fewer)
 
-  // A band's rows: a whole number of CSS pixels that is a whole number of device pixels too, so
-  // each band lies exactly on its own pixels (the page lays out in fractions of a CSS pixel, and
-  // a band placed between them would be stretched a little, and blurred). 0 when no such height
-  // is near: the screen is then one band.
-  rowsForRatio: function (dpr) {
-    for (var css = Math.max(1, Math.round(QW.BAND_ROWS / dpr)); css * dpr <= 2 * QW.BAND_ROWS; ++css) {
-      var rows = css * dpr;
-      if (Math.abs(rows - Math.round(rows)) < 1e-6) return Math.round(rows);
+  // A band's rows: about `rows`, a whole number of CSS pixels that is a whole number of device
+  // pixels too, so each band lies exactly on its own pixels (the page lays out in fractions of a
+  // CSS pixel, and a band placed between them would be stretched a little, and blurred). 0 when
+  // no such height is near.
+  rowsForRatio: function (rows, dpr) {
+    for (var css = Math.max(1, Math.round(rows / dpr)); css * dpr <= 2 * rows; ++css) {
+      var r = css * dpr;
+      if (Math.abs(r - Math.round(r)) < 1e-6) return Math.round(r);
     }
     return 0;
   },
@@ -154,7 +156,10 @@ var QW = {
     QW.dpr = dpr;
     QW.screen.style.width = w / dpr + 'px';
     QW.screen.style.height = h / dpr + 'px';
-    var rows = QW.bandRows = QW.rowsForRatio(dpr) || h;
+    // A screen of less than three bands stays whole (a repaint across a cut sends two bands
+    // anyway, and each band costs a whole frame a little), as does one with no exact height near.
+    var rows = Math.max(16, Math.round(QW.BAND_PIXELS / w));
+    rows = QW.bandRows = h < 3 * rows ? h : QW.rowsForRatio(rows, dpr) || h;
     var n = Math.ceil(h / rows);
     while (QW.bands.length > n) QW.bands.pop().canvas.remove();
     while (QW.bands.length < n) {
