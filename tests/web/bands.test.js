@@ -1,6 +1,7 @@
 // The screen is a stack of canvases, bands of rows the compositor takes one by one: they meet
 // edge to edge at their own pixel size whatever the pixel ratio (the page shows exactly the
-// pixels painted, no seam, no blur), and a small repaint paints only the bands it crosses.
+// pixels painted, no seam, no blur, the same as one canvas shows), and a small repaint paints
+// only the bands it crosses.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
@@ -82,6 +83,25 @@ for (const [viewport, scale, bands] of DEVICES) {
     }, shot);
     assert.deepStrictEqual(r.size, [geo.w, geo.h]);
     assert.strictEqual(r.differ, 0, `${r.differ} pixels of the page differ from the screen's, the first at ${r.first}`);
+    // The cuts leave no trace: the same frame painted on the screen as one canvas is the same.
+    const whole = await page.evaluate(() => {
+      const qw = Module.QW, banded = qw.readPixels(0, 0, qw.width, qw.height).data;
+      qw.BAND_PIXELS = 1e12;
+      qw.width = 0;
+      qw.resize();
+      Module._quillo_web_paint_whole();
+      const one = qw.readPixels(0, 0, qw.width, qw.height).data;
+      let differ = 0, first = null;
+      for (let i = 0; i < one.length; i += 4) {
+        if (one[i] !== banded[i] || one[i + 1] !== banded[i + 1] || one[i + 2] !== banded[i + 2]) {
+          if (!first) first = [(i / 4) % qw.width, Math.floor(i / 4 / qw.width)];
+          ++differ;
+        }
+      }
+      return { bands: qw.bands.length, differ, first };
+    });
+    assert.strictEqual(whole.bands, 1);
+    assert.strictEqual(whole.differ, 0, `${whole.differ} pixels differ from the screen painted as one canvas, the first at ${whole.first}`);
     assert.deepStrictEqual(page.errors, []);
     await page.context().close();
   });

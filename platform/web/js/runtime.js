@@ -15,6 +15,7 @@ var QW = {
   height: 0,
   dpr: 0,
   ctx: null,                  // the band being painted
+  bandTop: 0,                 // its first row
   measure: null,              // a small canvas's context for measuring text
   box: { x: 0, y: 0, w: 0, h: 0, scale: 1 },  // the view's rectangle in screen pixels
   view: { x: 0, y: 0, w: 640, h: 1137 },
@@ -384,6 +385,7 @@ var QW = {
   beginBand: function (index, whole, parts) {
     var band = QW.bands[index], c = band.ctx, box = QW.box, top = band.top, strip = QW.groundStrip;
     QW.ctx = c;
+    QW.bandTop = top;
     QW.frameBands.push(band);
     c.setTransform(1, 0, 0, 1, 0, 0);
     c.globalAlpha = 1;
@@ -402,8 +404,13 @@ var QW = {
       c.fillRect(x, y - top, w, h);
       if (strip) c.drawImage(strip, x - box.x, y - box.y, w, h, x, y - top, w, h);
     }
-    var v = QW.view;
-    c.setTransform(box.scale, 0, 0, box.scale, box.x - v.x * box.scale, box.y - top - v.y * box.scale);
+    QW.viewTransform();
+  },
+
+  // The band being painted takes view (room) coordinates.
+  viewTransform: function () {
+    var box = QW.box, v = QW.view;
+    QW.ctx.setTransform(box.scale, 0, 0, box.scale, box.x - v.x * box.scale, box.y - QW.bandTop - v.y * box.scale);
   },
 
   endBand: function () { QW.ctx.restore(); },
@@ -505,9 +512,9 @@ var QW = {
       c.setTransform(1, 0, 0, 1, 0, 0);
       c.globalAlpha = Math.min(1, alpha);
       c.drawImage(strip, frame * fw, 0, fw, strip.height, Math.round(box.x + (x - ox - v.x) * box.scale),
-                  Math.round(box.y + (y - oy - v.y) * box.scale), fw, strip.height);
+                  Math.round(box.y + (y - oy - v.y) * box.scale) - QW.bandTop, fw, strip.height);
       c.globalAlpha = 1;
-      c.setTransform(box.scale, 0, 0, box.scale, box.x - v.x * box.scale, box.y - v.y * box.scale);
+      QW.viewTransform();
       return;
     }
     QW.place(x, y, xs, ys, angle, alpha);
