@@ -241,10 +241,15 @@ void FrameDamage::settle_rects() {
 
 bool FrameDamage::touches(std::size_t layer, std::size_t index) {
     if (full_) return true;
-    const std::size_t k = (layer < layer_start_.size() ? layer_start_[layer] : now_.size()) + index;
-    if (k >= last_.size()) return false;
-    const ViewRect& box = box_of(last_[k]);
-    return std::any_of(rects_.begin(), rects_.end(), [&](const ViewRect& r) { return r.meets(box); });
+    const ViewRect b = box(layer, index);
+    return std::any_of(rects_.begin(), rects_.end(), [&](const ViewRect& r) { return r.meets(b); });
+}
+
+ViewRect FrameDamage::box(std::size_t layer, std::size_t index) {
+    if (layer >= layer_start_.size()) return {};
+    const std::size_t end = layer + 1 < layer_start_.size() ? layer_start_[layer + 1] : last_.size();
+    const std::size_t k = layer_start_[layer] + index;
+    return k < end && k < last_.size() ? box_of(last_[k]) : ViewRect{};
 }
 
 }  // namespace quillo::platform

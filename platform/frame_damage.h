@@ -79,6 +79,9 @@ public:
     const std::vector<ViewRect>& rects() const { return rects_; }
     // Whether op `index` of layer `layer` of this frame must be drawn to repaint the damage.
     bool touches(std::size_t layer, std::size_t index);
+    // The view box op `index` of layer `layer` of this frame may touch (measured once, when asked
+    // for); empty when it draws nothing.
+    ViewRect box(std::size_t layer, std::size_t index);
 
 private:
     struct Entry {

@@ -7,16 +7,24 @@
 #include <cstddef>
 
 extern "C" {
-// --- drawing one frame: a view (room pixels) mapped onto the letterboxed canvas
-// Fits the view of view_w x view_h into the canvas; 1 when the canvas must be painted whole (its
-// size or the view's place changed, or a picture decoded since the last frame painted). *scale is
-// the canvas pixels per room pixel.
-int qw_fit_frame(double view_w, double view_h, double* scale);
-// Begins a frame; with n > 0 only inside the n boxes at `boxes` (left, top, right, bottom in view
-// coordinates, four doubles each): the ground is laid and every op clipped there alone.
+// --- drawing one frame: a view (room pixels) mapped onto the letterboxed screen, a stack of
+// canvases (bands of rows) that the compositor takes one by one
+// Fits the view of view_w x view_h into the screen; 1 when the screen must be painted whole (its
+// size or the view's place changed, or a picture decoded since the last frame painted). `fit`
+// gets five doubles: the view's box on the screen (x, y, width, height, canvas pixels) and the
+// canvas pixels per room pixel.
+int qw_fit_frame(double view_w, double view_h, double* fit);
+// The screen's bands: band i holds the rows [edges[i], edges[i + 1]). Returns how many edges there
+// are (one more than the bands), of which at most `max` are written.
+int qw_screen_bands(int* edges, int max);
+// Begins a frame: its view, colour and backdrop; whole or in parts (as its bands say).
 void qw_begin_frame(double view_x, double view_y, double view_w, double view_h, int r, int g, int b,
-                    int backdrop_sprite, const double* boxes, int n);
-// A line of text the frame shows but that a partly painted frame did not draw again.
+                    int backdrop_sprite, int whole);
+// Paints the ground of band `band`: all of it (whole) or only the n parts at `parts` (x, y,
+// width, height in screen pixels, four ints each), where the ops that follow are then clipped.
+void qw_begin_band(int band, int whole, const int* parts, int n);
+void qw_end_band();
+// A line of text the frame shows, told once a frame whatever was painted.
 void qw_frame_text(const char* text, std::size_t len);
 void qw_end_frame();
 // An art-table picture by name; the page rasterises its SVG. The id is stable for the run.

@@ -1,5 +1,6 @@
 #include "platform/web/web_frame_loop.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/web/web_bridge.h"
@@ -80,8 +81,10 @@ bool WebFrameLoop::draw() {
     static const std::vector<platform::DrawOp> kNoOps;
     const std::vector<platform::DrawOp>& ops = scene.ops ? *scene.ops : kNoOps;
     const double vw = scene.view_w > 0 ? scene.view_w : kViewWidth, vh = scene.view_h > 0 ? scene.view_h : kViewHeight;
-    double scale = 1;
-    if (qw_fit_frame(vw, vh, &scale)) damage_.forget();
+    double fit[5] = {};
+    if (qw_fit_frame(vw, vh, fit)) damage_.forget();
+    const platform::common::ScreenFit screen{
+        {static_cast<int>(fit[0]), static_cast<int>(fit[1]), static_cast<int>(fit[2]), static_cast<int>(fit[3])}, fit[4]};
     layers_.clear();
     platform_.draw_overlays(layers_, scene.view_x, scene.view_y, app_.frame_count());
     const platform::FrameLook look{scene.view_x, scene.view_y, vw, vh, scene.backdrop, scene.background};
@@ -91,19 +94,32 @@ bool WebFrameLoop::draw() {
         return f;  // a picture's pixels never change under its id
     };
     damage_.compare(look, {{&ops, scene.view_x, scene.view_y}, {&layers_.ops(), scene.view_x, scene.view_y}},
-                    facts, scale);
+                    facts, screen.scale);
     if (damage_.none()) return false;
-    if (damage_.full()) {
-        renderer_.begin(scene);
-        renderer_.draw(ops);
-        renderer_.draw(layers_.ops());
-    } else {
-        const WebRenderer::OpFilter app_ops = [this](std::size_t i) { return damage_.touches(0, i); };
-        const WebRenderer::OpFilter layer_ops = [this](std::size_t i) { return damage_.touches(1, i); };
-        renderer_.begin(scene, &damage_.rects());
-        renderer_.draw(ops, &app_ops);
-        renderer_.draw(layers_.ops(), &layer_ops);
+    const bool whole = damage_.full();
+    band_edges_.resize(std::max<std::size_t>(band_edges_.size(), 2));
+    const int edges = qw_screen_bands(band_edges_.data(), static_cast<int>(band_edges_.size()));
+    if (edges > static_cast<int>(band_edges_.size())) {
+        band_edges_.resize(static_cast<std::size_t>(edges));
+        qw_screen_bands(band_edges_.data(), edges);
     }
+    band_edges_.resize(static_cast<std::size_t>(std::max(edges, 0)));
+    renderer_.begin(scene, whole);
+    // Each band draws only the ops that reach the pixels it paints again: a band left out is
+    // not touched at all, so the compositor keeps it as it was.
+    for (const platform::common::BandPaint& band :
+         platform::common::plan_band_paints(screen, band_edges_, whole ? nullptr : &damage_.rects())) {
+        renderer_.begin_band(band);
+        if (!band.reach.empty()) {
+            const WebRenderer::OpFilter app_ops = [&](std::size_t i) { return reaches(band, damage_.box(0, i)); };
+            const WebRenderer::OpFilter layer_ops = [&](std::size_t i) { return reaches(band, damage_.box(1, i)); };
+            renderer_.draw(ops, &app_ops);
+            renderer_.draw(layers_.ops(), &layer_ops);
+        }
+        renderer_.end_band();
+    }
+    renderer_.tell_texts(ops);
+    renderer_.tell_texts(layers_.ops());
     renderer_.end();
     return true;
 }

@@ -14,6 +14,7 @@
 #include "platform/hosted_app.h"
 #include "platform/common/frame_clock.h"
 #include "platform/common/frame_pacer.h"
+#include "platform/common/screen_bands.h"
 #include "platform/web/web_renderer.h"
 
 namespace quillo::platform::web {
@@ -58,6 +59,7 @@ private:
     platform::common::FramePacer pacer_;
     platform::Canvas layers_;
     platform::FrameDamage damage_;
+    std::vector<int> band_edges_;  // the screen's bands, as the page cut it
     double last_ms_ = -1;
     std::int64_t frames_run_ = 0;
     double update_ms_ = 0, draw_ms_ = 0;

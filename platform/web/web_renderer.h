@@ -1,14 +1,16 @@
-// Plays a frame's recorded drawing (platform::DrawOp) onto the page's canvas: the view is
-// mapped onto the letterboxed canvas by the page, the ops go across one call each, in room
+// Plays a frame's recorded drawing (platform::DrawOp) onto the page's screen, band by band: the
+// view is mapped onto the letterboxed screen by the page, the ops go across one call each, in room
 // coordinates. Art sprites are named to the page once and drawn by id after that.
 #pragma once
 
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/common/screen_bands.h"
 #include "platform/frame_damage.h"
 #include "platform/hosted_app.h"
 #include "platform/picture_catalogue.h"
@@ -23,18 +25,26 @@ public:
     // Which ops of a list to draw, by index; none given: all of them.
     using OpFilter = std::function<bool(std::size_t index)>;
 
-    // A whole frame, or (with boxes) only the ground inside those view boxes.
-    void begin(const platform::FrameScene& scene, const std::vector<platform::ViewRect>* boxes = nullptr);
-    // The ops `draw` keeps; the texts of those it leaves out are still told to the page, which
-    // keeps the words of the frame shown.
+    // A frame's view and ground, painted whole or (as its bands say) in parts.
+    void begin(const platform::FrameScene& scene, bool whole);
+    // One band of the screen: its ground where the band is painted, then the ops drawn into it.
+    void begin_band(const platform::common::BandPaint& band);
+    // The ops `draw` keeps, into the band begun.
     void draw(const std::vector<platform::DrawOp>& ops, const OpFilter* draw = nullptr);
+    void end_band();
+    // Tells the page the words of every text op of the frame, drawn again or not, so the words of
+    // the frame shown are known whatever was painted.
+    void tell_texts(const std::vector<platform::DrawOp>& ops);
     void end();
 
     // The page's id of an art sprite (registered on first use).
     int sprite_id(const platform::Sprite& s);
 
 private:
-    void draw_text(const platform::DrawOp& op, bool painted);
+    // Each laid-out line of a text op, at its offset from the op's point.
+    void each_line(const platform::DrawOp& op,
+                   const std::function<void(std::string_view line, double left, double top)>& fn) const;
+    void draw_text(const platform::DrawOp& op);
 
     const platform::TextMetrics& metrics_;
     std::map<const platform::Sprite*, int> sprite_ids_;

@@ -170,5 +170,25 @@ TEST(FrameDamageGround, OnlyOpsMeetingTheDamageAreDrawnAgain) {
     EXPECT_TRUE(damage.touches(0, 2));
 }
 
+// Each op's box is there to be asked for, a whole frame's too (whose boxes nothing measured),
+// in view coordinates whatever the layer's own view origin; an op that is not there has none.
+TEST(FrameDamageGround, EachOpOfTheFrameHasItsViewBox) {
+    FixedTextMetrics metrics;
+    Canvas app(metrics), layer(metrics);
+    app.rect(0, 0, 640, 200, colors::gray);
+    app.rect(0, 1100, 640, 1150, colors::silver);  // beyond the view's bottom: kept whole
+    layer.rect(700, 50, 740, 90, colors::gray);   // a layer seen from room x 640
+    const FrameLook look{0, 0, 640, 1137, nullptr, colors::black};
+    FrameDamage damage(metrics);
+    damage.compare(look, {{&app.ops(), 0, 0}, {&layer.ops(), 640, 0}}, nullptr, 1);
+    ASSERT_TRUE(damage.full());
+    const ViewRect top = damage.box(0, 0), low = damage.box(0, 1), side = damage.box(1, 0);
+    EXPECT_TRUE(top.l <= 0 && top.t <= 0 && top.r >= 640 && top.b >= 200 && top.b < 210);
+    EXPECT_TRUE(low.t <= 1100 && low.b >= 1150);
+    EXPECT_TRUE(side.l <= 60 && side.l > 50 && side.r >= 100 && side.r < 110);
+    EXPECT_TRUE(damage.box(0, 2).empty());
+    EXPECT_TRUE(damage.box(2, 0).empty());
+}
+
 }  // namespace
 }  // namespace quillo::platform

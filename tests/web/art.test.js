@@ -117,7 +117,7 @@ test('every picture and its words look the same in the page as in the window at 
   assert.ok(fs.existsSync(WRITER), `no ${WRITER}: build the native tree (build/) first`);
   const rows = artTable();
   const page = await phone(env, { profile: '[User]\nfirstrunhelp=shown\ndisableads=1\n' });
-  await page.waitForFunction(() => Module.QW && Module.QW.ctx, null, { timeout: 20000 });
+  await page.waitForFunction(() => Module.QW && Module.QW.screen, null, { timeout: 20000 });
   const scale = await page.evaluate(() => Module.QW.box.scale);
   assert.strictEqual(scale, 1170 / 640);
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'quillo-art-'));

@@ -44,8 +44,8 @@ test('a returning visit boots to the main screen with its panel and buttons', as
   assert.ok(lines.includes('Cal Factor: 500'), lines.join(' | '));
   await page.waitForTimeout(1000);  // the title grows in over the first frames
   await page.screenshot({ path: shotPath('web-main-screen.png') });
-  // The canvas fills the phone's screen at its pixel ratio, the view letterboxed in it.
-  const geo = await page.evaluate(() => ({ w: Module.QW.canvas.width, h: Module.QW.canvas.height, box: Module.QW.box }));
+  // The screen fills the phone's at its pixel ratio, the view letterboxed in it.
+  const geo = await page.evaluate(() => ({ w: Module.QW.width, h: Module.QW.height, box: Module.QW.box }));
   assert.deepStrictEqual([geo.w, geo.h], [1170, 2532]);
   assert.strictEqual(geo.box.w, 1170);
   assert.ok(Math.abs(geo.box.h - 1137 * 1170 / 640) <= 1);
@@ -97,7 +97,7 @@ test('the screen around the view carries the backdrop, and the status bar its co
     await page.waitForTimeout(1000);
     const box = await page.evaluate(() => Module.QW.box);
     const [barA, edgeA, barB, edgeB] = points(box).map(([x, y]) => [Math.round(x), Math.round(y)]);
-    const px = await page.evaluate((pts) => pts.map(([x, y]) => Array.from(Module.QW.ctx.getImageData(x, y, 1, 1).data.slice(0, 3))),
+    const px = await page.evaluate((pts) => pts.map(([x, y]) => Array.from(Module.QW.readPixels(x, y, 1, 1).data.slice(0, 3))),
                                    [barA, edgeA, barB, edgeB]);
     const near = (a, b) => a.every((v, i) => Math.abs(v - b[i]) <= 12);
     const label = `${viewport.width}x${viewport.height}: ${JSON.stringify(px)}`;

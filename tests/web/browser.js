@@ -91,7 +91,7 @@ async function waitForText(page, text, timeout = 15000) {
 async function tapView(page, vx, vy) {
   const [x, y] = await page.evaluate(([vx, vy]) => {
     const qw = Module.QW, dpr = window.devicePixelRatio || 1;
-    const rect = qw.canvas.getBoundingClientRect();
+    const rect = qw.screen.getBoundingClientRect();
     return [rect.left + (qw.box.x + vx * qw.box.scale) / dpr, rect.top + (qw.box.y + vy * qw.box.scale) / dpr];
   }, [vx, vy]);
   await page.mouse.move(x, y);

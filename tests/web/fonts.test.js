@@ -112,14 +112,14 @@ test('the first frame does not wait for the fonts, and their coming repaints the
   await page.waitForFunction(() => Module.QW.drawnTexts.includes('v16. Calibrated!'), null, { timeout: 20000 });
   await page.waitForTimeout(300);
   const differ = await page.evaluate(() => {
-    const qw = Module.QW, w = qw.canvas.width, h = qw.canvas.height;
-    const before = qw.ctx.getImageData(0, 0, w, h).data;
+    const qw = Module.QW, w = qw.width, h = qw.height;
+    const before = qw.readPixels(0, 0, w, h).data;
     // Every word measured and painted afresh: the screen as a page with the fonts from the start paints it.
     qw.ascents.clear();
     qw.sprites.forEach((s) => { if (s) s.strips.clear(); });
     Module._quillo_web_fonts_loaded();
     Module._quillo_web_paint_whole();
-    const after = qw.ctx.getImageData(0, 0, w, h).data;
+    const after = qw.readPixels(0, 0, w, h).data;
     let n = 0;
     for (let i = 0; i < before.length; i += 4) if (before[i] !== after[i] || before[i + 1] !== after[i + 1] || before[i + 2] !== after[i + 2]) ++n;
     return n;

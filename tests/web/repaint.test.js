@@ -1,5 +1,5 @@
 // The page paints only what changed: a frame drawn as the one before paints nothing, a moving
-// reading or a pulsing dialog repaints its boxes, and a canvas painted that way equals, pixel for
+// reading or a pulsing dialog repaints its boxes, and a screen painted that way equals, pixel for
 // pixel, the same frame painted whole.
 'use strict';
 const test = require('node:test');
@@ -13,13 +13,13 @@ test.after(async () => { if (env) await env.close(); });
 const PROFILE = '[User]\nfirstrunhelp=shown\ndisableads=1\ncalfactor=500\nshowuninstallreason=0\n';
 const START = [180, 835], EXIT = [560, 1070];
 
-// The canvas now, then the same frame painted whole at once: the pixels that differ.
+// The screen now, then the same frame painted whole at once: the pixels that differ.
 function partAgainstWhole(page) {
   return page.evaluate(() => {
-    const qw = Module.QW, w = qw.canvas.width, h = qw.canvas.height;
-    const part = qw.ctx.getImageData(0, 0, w, h).data;
+    const qw = Module.QW, w = qw.width, h = qw.height;
+    const part = qw.readPixels(0, 0, w, h).data;
     Module._quillo_web_paint_whole();
-    const whole = qw.ctx.getImageData(0, 0, w, h).data;
+    const whole = qw.readPixels(0, 0, w, h).data;
     let differ = 0, first = -1;
     for (let i = 0; i < part.length; i += 4) {
       if (part[i] !== whole[i] || part[i + 1] !== whole[i + 1] || part[i + 2] !== whole[i + 2]) {
@@ -54,14 +54,14 @@ const cases = [
 ];
 
 for (const c of cases) {
-  test(`${c.name}: painted in parts, the canvas equals the frame painted whole`, { timeout: 60000 }, async () => {
+  test(`${c.name}: painted in parts, the screen equals the frame painted whole`, { timeout: 60000 }, async () => {
     const page = await phone(env, { profile: PROFILE });
     await waitForText(page, 'v16. Calibrated!');
     await motion(page, 0.25);
     await c.reach(page);
     const before = await page.evaluate(() => Module.QW.partsPainted);
     await c.move(page);
-    // The canvas as painted in parts, to look at.
+    // The screen as painted in parts, to look at.
     if (process.env.QUILLO_SHOTS) {
       await page.screenshot({ path: `${process.env.QUILLO_SHOTS}/web-in-parts-${c.name.replace(/\W+/g, '-')}.png` });
     }
@@ -130,7 +130,7 @@ test('a still screen wakes seldom, a hidden tab runs nothing, and a touch is ans
   // step (two frames after the touch) is drawn within three frames, not after the sleep.
   await runFor(page, 20);
   const [x, y] = await page.evaluate(() => {
-    const qw = Module.QW, dpr = window.devicePixelRatio || 1, rect = qw.canvas.getBoundingClientRect();
+    const qw = Module.QW, dpr = window.devicePixelRatio || 1, rect = qw.screen.getBoundingClientRect();
     return [rect.left + (qw.box.x + 80 * qw.box.scale) / dpr, rect.top + (qw.box.y + 1070 * qw.box.scale) / dpr];
   });
   await page.mouse.move(x, y);

@@ -62,7 +62,7 @@ function windowShots(screen, dir) {
     fs.readFileSync(path.join(dir, `${screen.name}-${k}.png`)).toString('base64'));
 }
 
-const canvasShot = (page) => page.evaluate(() => Module.QW.canvas.toDataURL('image/png'));
+const canvasShot = (page) => page.evaluate(() => Module.QW.screenDataURL());
 
 // In the page: the squares where the page's picture and the window's differ, leaving out those
 // that change on their own in either.

@@ -38,10 +38,10 @@ QW.a11yLayer = function () {
   return a.layer;
 };
 
-// A node's box (view pixels) as page pixels over the letterboxed canvas.
+// A node's box (view pixels) as page pixels over the letterboxed screen.
 QW.a11yRect = function (box) {
-  var rect = QW.canvas.getBoundingClientRect();
-  var k = rect.width / Math.max(1, QW.canvas.width);
+  var rect = QW.screenRect();
+  var k = rect.width / Math.max(1, QW.width);
   var s = QW.box.scale * k;
   return {
     left: rect.left + QW.box.x * k + box[0] * s, top: rect.top + QW.box.y * k + box[1] * s,

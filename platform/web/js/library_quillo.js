@@ -3,14 +3,19 @@
 /* global mergeInto, LibraryManager, QW, UTF8ToString, HEAP32, HEAPF64, _malloc */
 
 mergeInto(LibraryManager.library, {
-  qw_fit_frame: function (vw, vh, scale) {
-    var whole = QW.fitFrame(vw, vh);
-    HEAPF64[scale >> 3] = QW.box.scale;
+  qw_fit_frame: function (vw, vh, fit) {
+    var whole = QW.fitFrame(vw, vh), b = QW.box, at = fit >> 3;
+    HEAPF64[at] = b.x; HEAPF64[at + 1] = b.y; HEAPF64[at + 2] = b.w; HEAPF64[at + 3] = b.h; HEAPF64[at + 4] = b.scale;
     return whole ? 1 : 0;
   },
-  qw_begin_frame: function (vx, vy, vw, vh, r, g, b, backdrop, boxes, n) {
-    QW.beginFrame(vx, vy, vw, vh, r, g, b, backdrop, n > 0 ? HEAPF64.subarray(boxes >> 3, (boxes >> 3) + 4 * n) : null);
+  qw_screen_bands: function (edges, max) {
+    var n = QW.bands.length + 1;
+    for (var i = 0; i < n && i < max; ++i) HEAP32[(edges >> 2) + i] = i < QW.bands.length ? QW.bands[i].top : QW.height;
+    return n;
   },
+  qw_begin_frame: function (vx, vy, vw, vh, r, g, b, backdrop, whole) { QW.beginFrame(vx, vy, vw, vh, r, g, b, backdrop, whole); },
+  qw_begin_band: function (band, whole, parts, n) { QW.beginBand(band, whole, HEAP32.subarray(parts >> 2, (parts >> 2) + 4 * n)); },
+  qw_end_band: function () { QW.endBand(); },
   qw_frame_text: function (text, len) { QW.frameTexts.push(QW.str(text, len)); },
   qw_end_frame: function () { QW.endFrame(); },
   qw_sprite_id: function (name, len, w, h, frames) { return QW.spriteId(QW.str(name, len), w, h, frames); },

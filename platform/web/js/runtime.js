@@ -1,6 +1,6 @@
 // The page's half of the browser backend (placed before the compiled app by --pre-js): loads
-// the fonts and the art before the app starts, draws the frames the app records onto one
-// letterboxed canvas, turns pointer, key, history and motion events into the app's input, and
+// the fonts and the art before the app starts, draws the frames the app records onto the
+// letterboxed screen (a stack of canvases, band by band), turns pointer, key, history and motion events into the app's input, and
 // serves storage, fetch, sound, vibration, clipboard and the phone's keyboard.
 // The functions the C++ side calls are thin wrappers in library_quillo.js.
 /* global Module, QW_LATIN_RANGE, addRunDependency, removeRunDependency, UTF8ToString, _malloc, HEAPU8, HEAP32 */
@@ -9,10 +9,15 @@ var QW = {
   FONT: 'QuilloSans',
   STORE_PREFIX: 'quillo:',
   G: 9.80665,
-  canvas: null,
-  ctx: null,
+  screen: null,               // the element the screen's bands stack in; pointer events land on it
+  bands: [],                  // { canvas, ctx, top, h }: the screen cut into bands of rows
+  width: 0,                   // the screen's size in canvas pixels
+  height: 0,
+  dpr: 0,
+  ctx: null,                  // the band being painted
+  bandTop: 0,                 // its first row
   measure: null,              // a small canvas's context for measuring text
-  box: { x: 0, y: 0, w: 0, h: 0, scale: 1 },  // the view's rectangle in canvas pixels
+  box: { x: 0, y: 0, w: 0, h: 0, scale: 1 },  // the view's rectangle in screen pixels
   view: { x: 0, y: 0, w: 640, h: 1137 },
   sprites: [null],            // id -> { name, w, h, frames, svg, texts, strips }
   spriteByName: new Map(),
@@ -103,8 +108,7 @@ var QW = {
   },
 
   setUp: function () {
-    QW.canvas = document.getElementById('screen');
-    QW.ctx = QW.canvas.getContext('2d', { alpha: false });
+    QW.screen = document.getElementById('screen');
     QW.measure = document.createElement('canvas').getContext('2d');
     QW.entry = document.getElementById('entry');
     QW.setUpInput();
@@ -125,22 +129,92 @@ var QW = {
     q.addEventListener('change', changed);
   },
 
+  // The compositor takes a changed canvas whole, so the screen is a stack of canvases, each a
+  // band of rows: a small repaint sends only the bands it touched. A band holds about this many
+  // pixels, whatever the screen's width: a band costs its share of each whole frame (the ops
+  // across its edges are drawn twice), and a narrow screen gains little from thin ones.
+  BAND_PIXELS: 300000,
+  bandRows: 0,                // the rows of each band (the last one may hold fewer)
+
+  // A band's rows: about `rows`, a whole number of CSS pixels that is a whole number of device
+  // pixels too, so each band lies exactly on its own pixels (the page lays out in fractions of a
+  // CSS pixel, and a band placed between them would be stretched a little, and blurred). 0 when
+  // no such height is near.
+  rowsForRatio: function (rows, dpr) {
+    for (var css = Math.max(1, Math.round(rows / dpr)); css * dpr <= 2 * rows; ++css) {
+      var r = css * dpr;
+      if (Math.abs(r - Math.round(r)) < 1e-6) return Math.round(r);
+    }
+    return 0;
+  },
   resize: function () {
     var dpr = window.devicePixelRatio || 1;
     var w = Math.max(1, Math.round(window.innerWidth * dpr));
     var h = Math.max(1, Math.round(window.innerHeight * dpr));
-    if (QW.canvas.width !== w || QW.canvas.height !== h) {
-      QW.canvas.width = w;  // which clears it
-      QW.canvas.height = h;
-      QW.repaint = true;
-      QW.canvas.style.width = window.innerWidth + 'px';
-      QW.canvas.style.height = window.innerHeight + 'px';
+    if (QW.width === w && QW.height === h && QW.dpr === dpr) return;
+    QW.width = w;
+    QW.height = h;
+    QW.dpr = dpr;
+    QW.screen.style.width = w / dpr + 'px';
+    QW.screen.style.height = h / dpr + 'px';
+    // A screen of less than three bands stays whole (a repaint across a cut sends two bands
+    // anyway, and each band costs a whole frame a little), as does one with no exact height near.
+    var rows = Math.max(16, Math.round(QW.BAND_PIXELS / w));
+    rows = QW.bandRows = h < 3 * rows ? h : QW.rowsForRatio(rows, dpr) || h;
+    var n = Math.ceil(h / rows);
+    while (QW.bands.length > n) QW.bands.pop().canvas.remove();
+    while (QW.bands.length < n) {
+      var c = document.createElement('canvas');
+      QW.screen.appendChild(c);
+      // Desynchronised: each band hands the compositor its own pixels when it changed, rather
+      // than every band's being copied out again whenever the page's frame is committed.
+      QW.bands.push({ canvas: c, ctx: c.getContext('2d', { alpha: false, desynchronized: true }), top: 0, h: 0 });
     }
+    var cssRows = Math.round(rows / dpr);
+    QW.bands.forEach(function (band, i) {
+      band.top = i * rows;
+      band.h = Math.min(rows, h - band.top);
+      band.canvas.width = w;  // which clears it
+      band.canvas.height = band.h;
+      var st = band.canvas.style;
+      st.top = i * cssRows + 'px';
+      st.width = w / dpr + 'px';
+      st.height = (band.h === rows ? cssRows : band.h / dpr) + 'px';
+    });
+    QW.ctx = QW.bands[0].ctx;
+    QW.repaint = true;
   },
 
-  // The largest rectangle of the view's shape that fits the canvas, centred.
+  // Where the screen lies on the page (CSS pixels): fixed at its corner at the size resize() gave
+  // it, so known without making the browser lay the page out (which asking it would, after every
+  // change to the page's elements).
+  screenRect: function () { return { left: 0, top: 0, width: QW.width / QW.dpr, height: QW.height / QW.dpr }; },
+
+  // The band holding screen row y.
+  bandAt: function (y) {
+    return QW.bands[Math.max(0, Math.min(QW.bands.length - 1, Math.floor(y / QW.bandRows)))];
+  },
+
+  // The composed screen's pixels (an ImageData), as the bands show them together.
+  readPixels: function (x, y, w, h) {
+    var out = new ImageData(w, h);
+    QW.bands.forEach(function (band) {
+      var t = Math.max(y, band.top), b = Math.min(y + h, band.top + band.h);
+      if (b > t) out.data.set(band.ctx.getImageData(x, t - band.top, w, b - t).data, (t - y) * w * 4);
+    });
+    return out;
+  },
+
+  // The composed screen as a PNG data URL.
+  screenDataURL: function () {
+    var c = QW.canvasOf(QW.width, QW.height), g = c.getContext('2d');
+    QW.bands.forEach(function (band) { g.drawImage(band.canvas, 0, band.top); });
+    return c.toDataURL('image/png');
+  },
+
+  // The largest rectangle of the view's shape that fits the screen, centred.
   fit: function (vw, vh) {
-    var cw = QW.canvas.width, ch = QW.canvas.height;
+    var cw = QW.width, ch = QW.height;
     var scale = Math.min(cw / vw, ch / vh);
     var w = Math.round(vw * scale), h = Math.round(vh * scale);
     QW.box = { x: Math.floor((cw - w) / 2), y: Math.floor((ch - h) / 2), w: w, h: h, scale: w / vw };
@@ -281,7 +355,7 @@ var QW = {
   },
 
   // --- a frame
-  // Fits the view into the canvas; true when the whole canvas must be painted.
+  // Fits the view into the screen; true when the whole screen must be painted.
   fitFrame: function (vw, vh) {
     var was = QW.box;
     QW.fit(vw, vh);
@@ -292,76 +366,95 @@ var QW = {
     return whole;
   },
 
-  // A frame's ground: the background colour and the backdrop, everywhere or only inside
-  // `boxes` (view coordinates, four numbers a box), where the frame's ops are then clipped.
-  beginFrame: function (vx, vy, vw, vh, r, g, b, backdrop, boxes) {
+  // A frame: its view, and its ground (the background colour and the backdrop), laid band by
+  // band. A whole frame paints every band; one in parts only the bands its parts cross.
+  beginFrame: function (vx, vy, vw, vh, r, g, b, backdrop, whole) {
     QW.view = { x: vx, y: vy, w: vw, h: vh };
     QW.frameTexts = [];
-    var c = QW.ctx, box = QW.box;
+    QW.frameParts = [];
+    QW.frameBands = [];
+    QW.ground = QW.rgba(r, g, b, 1);
+    QW.groundStrip = backdrop ? QW.strip(QW.sprites[backdrop], QW.box.w, QW.box.h, null) : null;
+    QW.setBackdropColour(QW.groundStrip ? QW.topColour(QW.groundStrip) : [r, g, b]);
+    if (!whole) QW.partsPainted++;
+    QW.framesPainted++;
+  },
+
+  // One band: cleared whole, or not; then its parts (screen pixels, four numbers a part) get the
+  // ground, and the ops that follow are clipped to them.
+  beginBand: function (index, whole, parts) {
+    var band = QW.bands[index], c = band.ctx, box = QW.box, top = band.top, strip = QW.groundStrip;
+    QW.ctx = c;
+    QW.bandTop = top;
+    QW.frameBands.push(band);
     c.setTransform(1, 0, 0, 1, 0, 0);
     c.globalAlpha = 1;
-    var parts = [];
-    if (boxes) {
-      // Whole canvas pixels, so the clip's edges are sharp and each pixel inside is painted
-      // exactly as a whole frame paints it.
-      for (var i = 0; i + 3 < boxes.length; i += 4) {
-        var l = Math.max(box.x, Math.floor(box.x + boxes[i] * box.scale));
-        var t = Math.max(box.y, Math.floor(box.y + boxes[i + 1] * box.scale));
-        var rr = Math.min(box.x + box.w, Math.ceil(box.x + boxes[i + 2] * box.scale));
-        var bb = Math.min(box.y + box.h, Math.ceil(box.y + boxes[i + 3] * box.scale));
-        if (rr > l && bb > t) parts.push([l, t, rr - l, bb - t]);
-      }
-      QW.partsPainted++;
-    } else {
-      c.fillStyle = QW.rgba(r, g, b, 1);
-      c.fillRect(0, 0, QW.canvas.width, QW.canvas.height);
-      parts.push([box.x, box.y, box.w, box.h]);
-    }
-    QW.frameParts = parts;
+    c.fillStyle = QW.ground;
+    if (whole) c.fillRect(0, 0, band.canvas.width, band.h);
     c.save();
     c.beginPath();
-    parts.forEach(function (p) { c.rect(p[0], p[1], p[2], p[3]); });
+    for (var i = 0; i + 3 < parts.length; i += 4) {
+      var p = [parts[i], parts[i + 1], parts[i + 2], parts[i + 3]];
+      QW.frameParts.push(p);
+      c.rect(p[0], p[1] - top, p[2], p[3]);
+    }
     c.clip();
-    c.fillStyle = QW.rgba(r, g, b, 1);
-    var strip = backdrop ? QW.strip(QW.sprites[backdrop], box.w, box.h, null) : null;
-    parts.forEach(function (p) {
-      c.fillRect(p[0], p[1], p[2], p[3]);
-      if (strip) c.drawImage(strip, p[0] - box.x, p[1] - box.y, p[2], p[3], p[0], p[1], p[2], p[3]);
-    });
-    QW.setBackdropColour(strip ? QW.topColour(strip) : [r, g, b]);
-    QW.framesPainted++;
-    c.setTransform(box.scale, 0, 0, box.scale, box.x - vx * box.scale, box.y - vy * box.scale);
+    for (var k = 0; k + 3 < parts.length; k += 4) {
+      var x = parts[k], y = parts[k + 1], w = parts[k + 2], h = parts[k + 3];
+      c.fillRect(x, y - top, w, h);
+      if (strip) c.drawImage(strip, x - box.x, y - box.y, w, h, x, y - top, w, h);
+    }
+    QW.viewTransform();
   },
+
+  // The band being painted takes view (room) coordinates.
+  viewTransform: function () {
+    var box = QW.box, v = QW.view;
+    QW.ctx.setTransform(box.scale, 0, 0, box.scale, box.x - v.x * box.scale, box.y - QW.bandTop - v.y * box.scale);
+  },
+
+  endBand: function () { QW.ctx.restore(); },
 
   // The bars the view's shape leaves on the screen carry the finished frame's own edge rows (or
   // columns) out to the screen's edges, backdrop and any dimming alike, so the app looks
-  // full-screen rather than boxed in. Only the bars whose edge was painted this frame change.
-  // The edge goes through a one-pixel scratch canvas: drawing the canvas onto itself would make
-  // the browser copy all of its pixels every frame.
+  // full-screen rather than boxed in. Only the bars whose edge was painted this frame change, and
+  // a side bar only in the bands where its edge was.
   extendEdges: function () {
-    var src = QW.canvas, box = QW.box, cw = src.width, ch = src.height;
-    var below = ch - box.y - box.h, right = cw - box.x - box.w;
-    var parts = QW.frameParts || [], touches = function (test) { return parts.some(test); };
-    if (box.y > 0 && touches(function (p) { return p[1] <= box.y; }))
+    var box = QW.box, parts = QW.frameParts;
+    var below = QW.height - box.y - box.h, right = QW.width - box.x - box.w;
+    if (box.y > 0 && parts.some(function (p) { return p[1] <= box.y; }))
       QW.stretchEdge(box.x, box.y, box.w, 1, box.x, 0, box.w, box.y);
-    if (below > 0 && touches(function (p) { return p[1] + p[3] >= box.y + box.h; }))
+    if (below > 0 && parts.some(function (p) { return p[1] + p[3] >= box.y + box.h; }))
       QW.stretchEdge(box.x, box.y + box.h - 1, box.w, 1, box.x, box.y + box.h, box.w, below);
-    if (box.x > 0 && touches(function (p) { return p[0] <= box.x; }))
-      QW.stretchEdge(box.x, box.y, 1, box.h, 0, box.y, box.x, box.h);
-    if (right > 0 && touches(function (p) { return p[0] + p[2] >= box.x + box.w; }))
-      QW.stretchEdge(box.x + box.w - 1, box.y, 1, box.h, box.x + box.w, box.y, right, box.h);
+    if (box.x <= 0 && right <= 0) return;
+    QW.bands.forEach(function (band) {
+      var t = Math.max(box.y, band.top), b = Math.min(box.y + box.h, band.top + band.h);
+      var mine = parts.filter(function (p) { return p[1] >= band.top && p[1] < band.top + band.h; });
+      if (b <= t || !mine.length) return;
+      if (box.x > 0 && mine.some(function (p) { return p[0] <= box.x; }))
+        QW.stretchEdge(box.x, t, 1, b - t, 0, t, box.x, b - t);
+      if (right > 0 && mine.some(function (p) { return p[0] + p[2] >= box.x + box.w; }))
+        QW.stretchEdge(box.x + box.w - 1, t, 1, b - t, box.x + box.w, t, right, b - t);
+    });
   },
 
+  // Stretches screen pixels (within one band) over a screen rectangle, in every band it crosses.
+  // The edge goes through a scratch canvas: drawing a canvas onto itself would make the browser
+  // copy all of its pixels every frame.
   stretchEdge: function (sx, sy, sw, sh, dx, dy, dw, dh) {
+    var from = QW.bandAt(sy);
     var edge = QW.edgeCanvas || (QW.edgeCanvas = document.createElement('canvas'));
     if (edge.width !== sw || edge.height !== sh) { edge.width = sw; edge.height = sh; }
-    var e = edge.getContext('2d');
-    e.putImageData(QW.ctx.getImageData(sx, sy, sw, sh), 0, 0);
-    var c = QW.ctx;
-    // Unsmoothed: a smoothed stretch would blend in the bar's own pixels from the last frame.
-    c.imageSmoothingEnabled = false;
-    c.drawImage(edge, 0, 0, sw, sh, dx, dy, dw, dh);
-    c.imageSmoothingEnabled = true;
+    edge.getContext('2d').putImageData(from.ctx.getImageData(sx, sy - from.top, sw, sh), 0, 0);
+    QW.bands.forEach(function (band) {
+      if (dy >= band.top + band.h || dy + dh <= band.top) return;
+      var c = band.ctx;
+      c.setTransform(1, 0, 0, 1, 0, 0);
+      // Unsmoothed: a smoothed stretch would blend in the bar's own pixels from the last frame.
+      c.imageSmoothingEnabled = false;
+      c.drawImage(edge, 0, 0, sw, sh, dx, dy - band.top, dw, dh);
+      c.imageSmoothingEnabled = true;
+    });
   },
 
   // The colour at the middle of a backdrop's top edge, where the phone's status bar meets it.
@@ -383,10 +476,9 @@ var QW = {
   },
 
   endFrame: function () {
-    QW.ctx.restore();
     QW.extendEdges();
-    // For timing only: makes the canvas draw now rather than when the browser composites it.
-    if (QW.rasteriseEachFrame) QW.ctx.getImageData(0, 0, 1, 1);
+    // For timing only: makes the bands painted draw now rather than when the browser composites them.
+    if (QW.rasteriseEachFrame) QW.frameBands.forEach(function (band) { band.ctx.getImageData(0, 0, 1, 1); });
     QW.drawnTexts = QW.frameTexts;
     if (!QW.firstFrameMs) {
       QW.firstFrameMs = performance.now();
@@ -420,9 +512,9 @@ var QW = {
       c.setTransform(1, 0, 0, 1, 0, 0);
       c.globalAlpha = Math.min(1, alpha);
       c.drawImage(strip, frame * fw, 0, fw, strip.height, Math.round(box.x + (x - ox - v.x) * box.scale),
-                  Math.round(box.y + (y - oy - v.y) * box.scale), fw, strip.height);
+                  Math.round(box.y + (y - oy - v.y) * box.scale) - QW.bandTop, fw, strip.height);
       c.globalAlpha = 1;
-      c.setTransform(box.scale, 0, 0, box.scale, box.x - v.x * box.scale, box.y - v.y * box.scale);
+      QW.viewTransform();
       return;
     }
     QW.place(x, y, xs, ys, angle, alpha);
@@ -516,7 +608,6 @@ var QW = {
   ascent: function (bold, size) { return Math.ceil(size * QW.faceShape(bold).ascent - 1e-6); },
 
   drawTextLine: function (text, bold, size, x, y, left, top, xs, ys, angle, r, g, b, alpha) {
-    QW.frameTexts.push(text);
     QW.place(x, y, xs, ys, angle, alpha);
     var c = QW.ctx;
     c.font = QW.font(bold, size);
@@ -568,14 +659,14 @@ var QW = {
 
   // --- input
   toView: function (e) {
-    var rect = QW.canvas.getBoundingClientRect();
-    var k = QW.canvas.width / Math.max(1, rect.width);
+    var rect = QW.screenRect();
+    var k = QW.width / Math.max(1, rect.width);
     var px = (e.clientX - rect.left) * k, py = (e.clientY - rect.top) * k;
     return [(px - QW.box.x) / QW.box.scale, (py - QW.box.y) / QW.box.scale];
   },
 
   setUpInput: function () {
-    var c = QW.canvas;
+    var c = QW.screen;
     c.addEventListener('pointerdown', function (e) {
       QW.userGesture();
       if (QW.pointer !== null || (e.pointerType === 'mouse' && e.button !== 0)) return;
@@ -936,10 +1027,12 @@ var QW = {
 
   stopLoop: function (message) {
     QW.loopRunning = false;
-    var c = QW.ctx;
-    c.setTransform(1, 0, 0, 1, 0, 0);
-    c.fillStyle = QW.backdropColour || '#0e1a2a';
-    c.fillRect(0, 0, QW.canvas.width, QW.canvas.height);
+    QW.bands.forEach(function (band) {
+      var c = band.ctx;
+      c.setTransform(1, 0, 0, 1, 0, 0);
+      c.fillStyle = QW.backdropColour || '#0e1a2a';
+      c.fillRect(0, 0, band.canvas.width, band.h);
+    });
     var p = document.getElementById('status');
     if (p) { p.textContent = message; p.hidden = false; }
   }
