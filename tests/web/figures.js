@@ -79,7 +79,7 @@ async function timing(env, viewport, scale, label) {
       const shown = await wholeFramesShown(page);
       if (shown !== null) {
         console.log(`${label}: the main screen painted whole and handed over, a frame: ${shown.total.toFixed(3)} ms ` +
-                    `(painting ${shown.paint.toFixed(3)}, the browser's commit ${shown.commit.toFixed(3)})`);
+                    `of the main thread (painting ${shown.paint.toFixed(3)}, the browser's commit and the rest ${shown.commit.toFixed(3)})`);
       }
       drawCosts[label] = shown !== null ? shown.total : whole !== null ? whole : cost.draw;
     }
@@ -90,7 +90,8 @@ async function timing(env, viewport, scale, label) {
 }
 
 // 60 animation frames that each paint the screen whole, traced: the paint's own time (the
-// animation-frame callback) and the browser's Commit of the canvas, each averaged over the frames.
+// animation-frame callback), and all the main thread's work (every task: the paint, and the
+// browser's commit and raster of the canvas wherever they fall), each averaged over the frames.
 async function wholeFramesShown(page) {
   if (!(await page.evaluate(() => !!Module._quillo_web_paint_whole))) return null;
   const cdp = await page.context().newCDPSession(page);
@@ -119,8 +120,8 @@ async function wholeFramesShown(page) {
   const main = new Set(list.filter((e) => e.name === 'thread_name' && e.args.name === 'CrRendererMain').map((e) => `${e.pid}:${e.tid}`));
   const sum = (name) => list.filter((e) => e.name === name && e.ph === 'X' && main.has(`${e.pid}:${e.tid}`))
     .reduce((t, e) => t + e.dur, 0) / 1000 / 60;
-  const paint = sum('FireAnimationFrame'), commit = sum('Commit');
-  return { paint, commit, total: paint + commit };
+  const paint = sum('FireAnimationFrame'), all = sum('ThreadControllerImpl::RunTask');
+  return { paint, commit: all - paint, total: all };
 }
 
 // What the page's own requests bring over the wire on a first visit (a fresh browser context),
