@@ -101,6 +101,15 @@ var QW = {
     if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(function () {});
   },
 
+  // The tab's icon is asked for once the app shows, so on a slow network it does not share the
+  // network with what the first frame needs.
+  addTabIcon: function () {
+    var link = document.createElement('link');
+    link.rel = 'icon';
+    link.href = 'icon-192.png';
+    document.head.appendChild(link);
+  },
+
   fail: function (text) {
     var p = document.getElementById('status');
     if (p) { p.textContent = text; p.hidden = false; }
@@ -485,6 +494,7 @@ var QW = {
       var p = document.getElementById('status');
       if (p) p.hidden = true;
       QW.registerWorker();
+      QW.addTabIcon();
     }
   },
 
