@@ -3,21 +3,12 @@
 #include "platform/web/web_bridge.h"
 
 namespace quillo::platform::web {
-namespace {
-constexpr std::size_t kWidthCacheLimit = 4096;
-}
 
 double WebTextMetrics::line_width(platform::Font f, std::string_view line) const {
     if (line.empty()) return 0;
-    std::string key;
-    key.reserve(line.size() + 1);
-    key.push_back(static_cast<char>('0' + static_cast<int>(f)));
-    key.append(line);
-    if (auto it = widths_.find(key); it != widths_.end()) return it->second;
-    const double w = qw_text_width(platform::font_bold(f), platform::font_size(f), line.data(), line.size());
-    if (widths_.size() >= kWidthCacheLimit) widths_.clear();
-    widths_.emplace(std::move(key), w);
-    return w;
+    return widths_.get(f, line, [](platform::Font font, std::string_view text) {
+        return qw_text_width(platform::font_bold(font), platform::font_size(font), text.data(), text.size());
+    });
 }
 
 double WebTextMetrics::line_height(platform::Font f) const {

@@ -3,11 +3,10 @@
 #pragma once
 
 #include <array>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "platform/canvas.h"
+#include "platform/line_widths.h"
 
 namespace quillo::platform::web {
 
@@ -23,8 +22,7 @@ public:
     }
 
 private:
-    // Layout measures the same words again and again; asking the page costs a call across.
-    mutable std::unordered_map<std::string, double> widths_;
+    mutable platform::LineWidths widths_{4096};
     mutable std::array<double, 7> heights_{};
 };
 

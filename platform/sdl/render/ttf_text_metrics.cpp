@@ -10,7 +10,6 @@
 namespace quillo::platform::sdl {
 namespace {
 
-constexpr std::size_t kWidthCacheLimit = 8192;
 
 bool readable(const std::string& path) {
     std::error_code ec;
@@ -71,18 +70,11 @@ TTF_Font* TtfTextMetrics::face(bool bold, int point_size) const {
 
 double TtfTextMetrics::line_width(platform::Font f, std::string_view line) const {
     if (line.empty() || !loaded_) return 0;
-    Widths& widths = widths_[font_index(f)];
-    if (auto it = widths.find(line); it != widths.end()) return it->second;
-    std::string key(line);
-    int w = 0, h = 0;
-    if (TTF_SizeUTF8(font(f), key.c_str(), &w, &h) != 0) w = 0;
-    if (cached_widths_ >= kWidthCacheLimit) {
-        for (Widths& table : widths_) table.clear();
-        cached_widths_ = 0;
-    }
-    widths.emplace(std::move(key), w);
-    ++cached_widths_;
-    return w;
+    return widths_.get(f, line, [this](platform::Font font_of, std::string_view text) {
+        const std::string z(text);  // the font library reads a NUL-terminated line
+        int w = 0, h = 0;
+        return TTF_SizeUTF8(font(font_of), z.c_str(), &w, &h) == 0 ? w : 0;
+    });
 }
 
 double TtfTextMetrics::line_height(platform::Font f) const {

@@ -14,14 +14,13 @@
 
 #include <array>
 #include <cstddef>
-#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 
 #include "platform/canvas.h"
+#include "platform/line_widths.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -53,15 +52,7 @@ private:
     static constexpr std::size_t kFonts = 7;  // the app's type faces (platform::Font)
     std::array<TTF_Font*, kFonts> fonts_{};
     mutable std::map<std::pair<bool, int>, TTF_Font*> sized_;
-    // Layout measures the same words again and again; a bounded cache of widths, one table per
-    // font, looked up without copying the line.
-    struct LineHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    using Widths = std::unordered_map<std::string, double, LineHash, std::equal_to<>>;
-    mutable std::array<Widths, kFonts> widths_;
-    mutable std::size_t cached_widths_ = 0;
+    mutable platform::LineWidths widths_{8192};
 };
 
 const platform::TextMetrics& shared_text_metrics();

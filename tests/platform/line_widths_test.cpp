@@ -1,0 +1,34 @@
+// The bounded cache of measured line widths both text-measuring backends keep.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/line_widths.h"
+
+namespace quillo::platform {
+namespace {
+
+TEST(LineWidths, MeasuresEachLineOncePerFontAndStartsAgainPastItsLimit) {
+    LineWidths widths(3);
+    int measured = 0;
+    auto measure = [&](Font f, std::string_view line) {
+        ++measured;
+        return static_cast<double>(line.size()) * (f == Font::large ? 2 : 1);
+    };
+    EXPECT_EQ(widths.get(Font::normal, "abc", measure), 3);
+    EXPECT_EQ(widths.get(Font::normal, std::string("abc"), measure), 3);
+    EXPECT_EQ(measured, 1) << "the second ask is answered from the cache";
+    EXPECT_EQ(widths.get(Font::large, "abc", measure), 6) << "each font has its own widths";
+    EXPECT_EQ(measured, 2);
+    widths.get(Font::normal, "de", measure);
+    widths.get(Font::normal, "f", measure);  // a fourth line: the cache starts again
+    EXPECT_EQ(widths.get(Font::normal, "f", measure), 1);
+    EXPECT_EQ(widths.get(Font::normal, "abc", measure), 3);
+    EXPECT_EQ(measured, 5) << "what was cached before the limit is measured again";
+    widths.clear();
+    widths.get(Font::normal, "f", measure);
+    EXPECT_EQ(measured, 6);
+}
+
+}  // namespace
+}  // namespace quillo::platform
