@@ -63,6 +63,15 @@ double ms_since(Uint64 t) {
     return static_cast<double>(SDL_GetPerformanceCounter() - t) * 1000.0 / SDL_GetPerformanceFrequency();
 }
 
+// Real time, and SDL's wait for events.
+class RealClock final : public LoopClock {
+public:
+    double now_ms() override {
+        return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+    }
+    bool wait_event(SDL_Event& ev, int ms) override { return SDL_WaitEventTimeout(&ev, ms) == 1; }
+};
+
 // The loop itself, once SDL is up: the window, the platform, the app, then frames.
 int run_window(const DesktopSetup& setup, const platform::MakeHostedApp& make_app, Uint64 started) {
     const bool timing = std::getenv("QUILLO_TIMING") != nullptr;
@@ -88,7 +97,9 @@ int run_window(const DesktopSetup& setup, const platform::MakeHostedApp& make_ap
     common::FrameClock clock(kFrameRate);
     common::FramePacer pacer;
     platform::Canvas layers(shared_text_metrics());
-    Uint64 last = SDL_GetPerformanceCounter();
+    RealClock real_clock;
+    LoopClock& time = setup.clock ? *setup.clock : real_clock;
+    double last = time.now_ms();
     std::int64_t frames_run = 0;
     bool running = true, first_present = true, window_event = false, waited = false;
     std::int64_t painted[3] = {0, 0, 0};  // nothing, part, whole
@@ -117,8 +128,8 @@ int run_window(const DesktopSetup& setup, const platform::MakeHostedApp& make_ap
         while (SDL_PeepEvents(&ev, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) take(ev);
         router.sync_text_input();
 
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const double elapsed = static_cast<double>(now - last) * 1000.0 / SDL_GetPerformanceFrequency();
+        const double now = time.now_ms();
+        const double elapsed = now - last;
         last = now;
         // The first frame runs at once; after that real time decides.
         int due = frames_run == 0 ? 1 : clock.advance(elapsed);
@@ -172,7 +183,7 @@ int run_window(const DesktopSetup& setup, const platform::MakeHostedApp& make_ap
         if (setup.watch_turn) setup.watch_turn(DesktopTurn{frames_this_turn, presented, pacer.still(), wait});
         if (wait >= 1) {
             waited = true;
-            if (SDL_WaitEventTimeout(&ev, wait) == 1) take(ev);
+            if (time.wait_event(ev, wait)) take(ev);
         }
     }
     if (!app.ended()) app.end();

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <SDL_events.h>
+
 #include "platform/hosted_app.h"
 #include "platform/platform.h"
 #include "platform/sdl/camera_standin.h"
@@ -27,6 +29,17 @@ struct DesktopTurn {
     int sleep_ms = 0;        // how long it is about to wait for an event (0: it does not wait)
 };
 
+// The loop's sense of time and its wait for the next event. The default is real time and SDL's
+// own wait; a test hands in a clock of its own, so what each turn decides (how many frames are
+// due, how long to sleep) follows the events the test made, not the machine's speed.
+class LoopClock {
+public:
+    virtual ~LoopClock() = default;
+    virtual double now_ms() = 0;
+    // Waits at most `ms` for an event: true with it in `ev`.
+    virtual bool wait_event(SDL_Event& ev, int ms) = 0;
+};
+
 struct DesktopSetup {
     std::string title;
     platform::Os os = platform::Os::windows;
@@ -36,6 +49,7 @@ struct DesktopSetup {
     std::vector<std::string> push_payloads;  // the push stand-in's payloads, a few seconds apart
     CameraSetup camera;                      // what the camera stand-in "takes"
     std::function<void(const DesktopTurn&)> watch_turn;  // sees every turn (tests); may push SDL events
+    LoopClock* clock = nullptr;                          // default: real time
 };
 
 // Runs the app until it ends or the window closes; the process's exit status.

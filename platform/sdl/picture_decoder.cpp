@@ -98,12 +98,13 @@ SDL_Surface* decode_bounded(std::string_view bytes, const PictureLimits& limits,
 }
 
 struct PictureDecoder::Shared {
-    explicit Shared(PictureLimits l) : limits(l) {}
+    Shared(PictureLimits l, Decode d) : limits(l), decode(std::move(d)) {}
     struct Job {
         platform::Handle id;
         std::string bytes;
     };
     const PictureLimits limits;
+    const Decode decode;
     std::mutex mutex;
     std::condition_variable wake, ended_cv;
     std::deque<Job> jobs;
@@ -120,7 +121,7 @@ struct PictureDecoder::Shared {
             Job job = std::move(jobs.front());
             jobs.pop_front();
             lock.unlock();
-            SDL_Surface* s = decode_bounded(job.bytes, limits, &called_off);
+            SDL_Surface* s = decode(job.bytes, limits, &called_off);
             lock.lock();
             if (stop) {
                 SDL_FreeSurface(s);
@@ -133,7 +134,8 @@ struct PictureDecoder::Shared {
     }
 };
 
-PictureDecoder::PictureDecoder(PictureLimits limits) : shared_(std::make_shared<Shared>(limits)) {
+PictureDecoder::PictureDecoder(PictureLimits limits, Decode decode)
+    : shared_(std::make_shared<Shared>(limits, std::move(decode))) {
     // The thread holds the shared part itself, so it may outlive this object.
     std::thread([s = shared_] { s->run(); }).detach();
 }

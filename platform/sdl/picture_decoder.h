@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,7 +49,9 @@ SDL_Surface* decode_bounded(std::string_view bytes, const PictureLimits& limits,
 
 class PictureDecoder {
 public:
-    explicit PictureDecoder(PictureLimits limits = download_limits());
+    // How a picture is decoded: decode_bounded, unless a test holds a decode under way itself.
+    using Decode = std::function<SDL_Surface*(std::string_view, const PictureLimits&, const std::atomic<bool>*)>;
+    explicit PictureDecoder(PictureLimits limits = download_limits(), Decode decode = decode_bounded);
     // Calls off a decode under way and waits for it briefly; a decode that still runs then is
     // left to end by itself. Pictures not yet taken are freed.
     ~PictureDecoder();

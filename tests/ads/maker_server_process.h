@@ -16,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/wait_until.h"
+
 extern char** environ;
 
 namespace quillo::ads::testing {
@@ -39,7 +41,7 @@ public:
         posix_spawn_file_actions_destroy(&actions);
         close(out[1]);
         fd_ = out[0];
-        const std::string first = next_line(10000);
+        const std::string first = next_line();
         const std::string prefix = "listening on ";
         if (first.rfind(prefix, 0) == 0) base_ = first.substr(prefix.size());
     }
@@ -57,9 +59,9 @@ public:
     // "http://127.0.0.1:PORT"
     const std::string& base() const { return base_; }
 
-    // The next line the server printed, waiting at most `wait_ms`; empty when none came.
-    std::string next_line(int wait_ms) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms);
+    // The next line the server printed, waiting for it; empty when its output ended (or at the hang limit).
+    std::string next_line() {
+        const auto deadline = std::chrono::steady_clock::now() + testing_support::kHangLimit;
         for (;;) {
             const auto nl = buffer_.find('\n');
             if (nl != std::string::npos) {
@@ -77,9 +79,9 @@ public:
             buffer_.append(chunk, static_cast<std::size_t>(n));
         }
     }
-    // Every request line logged until one starts with `prefix` (waiting at most wait_ms).
-    bool saw_request(const std::string& prefix, int wait_ms = 5000) {
-        for (std::string line = next_line(wait_ms); !line.empty(); line = next_line(wait_ms))
+    // Every request line logged until one starts with `prefix`.
+    bool saw_request(const std::string& prefix) {
+        for (std::string line = next_line(); !line.empty(); line = next_line())
             if (line.rfind(prefix, 0) == 0) return true;
         return false;
     }
@@ -91,16 +93,10 @@ private:
     std::string base_;
 };
 
-// Repeats `step` until `done` holds or `wait_ms` has passed; true when it held.
+// Repeats `step` until `done` holds; false only at the hang limit.
 template <class Step, class Done>
-bool pump_until(Step step, Done done, int wait_ms = 10000) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait_ms);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
+bool pump_until(Step step, Done done) {
+    return testing_support::wait_until(done, step);
 }
 
 }  // namespace quillo::ads::testing

@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "platform/native/disk_files.h"
-#include "support/finishes_within.h"
+#include "support/finishes.h"
 #include "support/temp_folder.h"
 
 namespace quillo::platform::native {
@@ -72,13 +72,13 @@ TEST_F(KeptFileTest, StandsAsWhatItIsOnDisk) {
     for (const auto& c : cases) {
         KeptFile got;
         // A named pipe once blocked the open for ever.
-        ASSERT_TRUE(testing_support::finishes_within(5, [&] { return read_kept_file(path(c.name), 2000).standing == c.standing; }))
+        ASSERT_TRUE(testing_support::finishes([&] { return read_kept_file(path(c.name), 2000).standing == c.standing; }))
             << c.name;
         got = read_kept_file(path(c.name), 2000);
         EXPECT_EQ(got.standing, c.standing) << c.name;
         EXPECT_EQ(got.text, c.text) << c.name;
     }
-    EXPECT_TRUE(testing_support::finishes_within(5, [&] { return !read_whole_file(path("pipe.ini")); }))
+    EXPECT_TRUE(testing_support::finishes([&] { return !read_whole_file(path("pipe.ini")); }))
         << "a plain read of a named pipe blocks no more either";
 }
 

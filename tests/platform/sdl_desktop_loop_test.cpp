@@ -66,12 +66,29 @@ TEST(DesktopLoop, BuildsRunsEndsAndLetsGoOfTheApp) {
     EXPECT_TRUE(std::filesystem::exists(setup.screenshot));
 }
 
+// The loop's time as the test has it: it moves only when the loop sleeps with no event waiting,
+// and then by exactly the sleep, so every turn's decisions follow from what the test did.
+class TestClock final : public LoopClock {
+public:
+    double now_ms() override { return now_; }
+    bool wait_event(SDL_Event& ev, int ms) override {
+        if (SDL_PollEvent(&ev) == 1) return true;
+        now_ += ms;
+        return false;
+    }
+
+private:
+    double now_ = 1000;
+};
+
 // What the test changes between turns and what the app saw, shared by the two.
 struct BoxStory {
     int shade = 0;         // the box's colour
     bool animate = false;  // the box's colour changes every frame
     std::int64_t frames = 0;
     std::vector<std::int64_t> presses;  // the frame each press arrived in
+    std::vector<double> press_times;    // and the clock then
+    TestClock clock;
 };
 
 // Draws one box and notes the presses it is handed.
@@ -84,7 +101,10 @@ public:
         std::vector<platform::InputEvent> input;
         platform_.take_input(input);
         for (const auto& e : input)
-            if (e.kind == platform::InputEvent::Kind::press) story_.presses.push_back(story_.frames);
+            if (e.kind == platform::InputEvent::Kind::press) {
+                story_.presses.push_back(story_.frames);
+                story_.press_times.push_back(story_.clock.now_ms());
+            }
         const int shade = story_.shade + (story_.animate ? static_cast<int>(story_.frames) : 0);
         platform::DrawOp box(platform::DrawOp::Kind::rect);
         box.x = 100, box.y = 100, box.x2 = 300, box.y2 = 200;
@@ -110,6 +130,7 @@ std::vector<DesktopTurn> run_box(BoxStory& story, const std::function<bool(const
     DesktopSetup setup;
     setup.title = "test";
     setup.data_dir = folder.path().string();
+    setup.clock = &story.clock;
     setup.watch_turn = [&](const DesktopTurn& t) {
         turns.push_back(t);
         if (!watch(turns) || turns.size() >= 400) {
@@ -159,11 +180,13 @@ TEST(DesktopLoop, ShowsAStillScreenOnceAndThenSleepsLongerWithoutSpinning) {
 
 TEST(DesktopLoop, AnswersAPressOnAStillScreenInTheNextFrameAndWakesAtFrameRate) {
     BoxStory story;
-    std::int64_t pushed_after = -1;
-    std::size_t pushed_turn = 0;
+    std::int64_t pushed_after = -1;  // the last frame before the press
+    double pushed_at = 0;
+    std::size_t pushed_turn = 0;  // the first turn after it
     const auto turns = run_box(story, [&](const std::vector<DesktopTurn>& t) {
         if (pushed_after < 0 && first_still(t) >= 0) {
             pushed_after = story.frames;
+            pushed_at = story.clock.now_ms();
             pushed_turn = t.size();
             for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
                 SDL_Event e{};
@@ -173,14 +196,18 @@ TEST(DesktopLoop, AnswersAPressOnAStillScreenInTheNextFrameAndWakesAtFrameRate) 
                 SDL_PushEvent(&e);
             }
         }
-        return pushed_after < 0 || t.size() < pushed_turn + 2;
+        // Until the press was answered, and a turn after it.
+        return pushed_after < 0 || story.presses.empty() || t.back().frames == 0;
     });
     ASSERT_GE(pushed_after, 0) << "the screen never went still";
-    ASSERT_EQ(story.presses.size(), 1u);
+    ASSERT_EQ(story.presses.size(), 1u) << "the press never reached the app";
     EXPECT_EQ(story.presses[0], pushed_after + 1) << "the press waited past the next frame";
+    EXPECT_LE(story.press_times[0] - pushed_at, kFrameSleepMs) << "the press waited for the still screen's slow wake";
     ASSERT_GT(turns.size(), pushed_turn);
-    EXPECT_FALSE(turns[pushed_turn].still) << "input leaves the still pace";
-    EXPECT_LE(turns[pushed_turn].sleep_ms, kFrameSleepMs);
+    for (std::size_t i = pushed_turn; i < turns.size(); ++i) {
+        EXPECT_FALSE(turns[i].still) << "turn " << i << ": input leaves the still pace";
+        EXPECT_LE(turns[i].sleep_ms, kFrameSleepMs) << "turn " << i;
+    }
 }
 
 TEST(DesktopLoop, ShowsAChangeOnAStillScreenAndAnAnimationAtFrameRate) {

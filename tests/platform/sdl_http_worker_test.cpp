@@ -23,6 +23,7 @@
 #include "platform/png_bytes.h"
 #include "platform/sdl/sdl_platform.h"
 #include "support/temp_folder.h"
+#include "support/wait_until.h"
 
 namespace quillo::platform::sdl {
 namespace {
@@ -128,15 +129,15 @@ private:
 
 std::string tiny_png() { return test::encoded_png(3, 2); }
 
-// Takes what the worker has finished, waiting for it (the frame loop would poll every frame).
+// Takes what the worker has finished, waiting for `n` replies (the frame loop would poll every frame).
 std::vector<HttpWorker::Reply> wait_for(HttpWorker& worker, std::size_t n) {
     std::vector<HttpWorker::Reply> got;
-    for (int i = 0; i < 2000 && got.size() < n; ++i) {
-        worker.take_replies(got);
-        if (got.size() < n) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    testing_support::wait_until([&] { return got.size() >= n; }, [&] { worker.take_replies(got); });
     return got;
 }
+
+// A time limit no request to this machine comes near: only the test about the limit uses a short one.
+constexpr long kPatientMs = 1000L * testing_support::kHangLimit.count();
 
 class HttpWorkerTest : public ::testing::Test {
 protected:
@@ -146,7 +147,7 @@ protected:
 
 TEST_F(HttpWorkerTest, RepliesComeBackTaggedWithTheirHandles) {
     ASSERT_TRUE(server.up());
-    HttpWorker worker(HttpWorker::Limits{kMiB, 10'000, {}});
+    HttpWorker worker(HttpWorker::Limits{kMiB, kPatientMs, {}});
     worker.get(7, server.url("/hello"), false);
     worker.get(8, server.url("/missing"), false);
     worker.get(9, "http://127.0.0.1:1/refused", false);
@@ -165,7 +166,7 @@ TEST_F(HttpWorkerTest, RepliesComeBackTaggedWithTheirHandles) {
 
 TEST_F(HttpWorkerTest, RepliesOverOneMebibyteFail) {
     ASSERT_TRUE(server.up());
-    HttpWorker worker(HttpWorker::Limits{kMiB, 10'000, {}});
+    HttpWorker worker(HttpWorker::Limits{kMiB, kPatientMs, {}});
     worker.get(1, server.url("/exact"), false);
     worker.get(2, server.url("/big"), false);
     worker.get(3, server.url("/big-stream"), false);
@@ -182,16 +183,22 @@ TEST_F(HttpWorkerTest, RepliesOverOneMebibyteFail) {
 
 TEST_F(HttpWorkerTest, ASlowReplyFailsAtTheTimeLimitWhileOthersGoOn) {
     ASSERT_TRUE(server.up());
-    HttpWorker worker(HttpWorker::Limits{kMiB, 1000, {}});
+    {
+        HttpWorker worker(HttpWorker::Limits{kMiB, kPatientMs, {}});
+        worker.get(1, server.url("/slow"), false);
+        worker.get(2, server.url("/hello"), false);
+        auto first = wait_for(worker, 1);
+        ASSERT_EQ(first.size(), 1u);
+        EXPECT_EQ(first[0].id, 2) << "the quick request must not wait for the slow one";
+        EXPECT_EQ(worker.in_flight(), 1u) << "the slow one goes on meanwhile";
+    }
+    // The slow reply never ends by itself, so only the limit ends it.
+    HttpWorker worker(HttpWorker::Limits{kMiB, 200, {}});
     worker.get(1, server.url("/slow"), false);
-    worker.get(2, server.url("/hello"), false);
-    auto first = wait_for(worker, 1);
-    ASSERT_EQ(first.size(), 1u);
-    EXPECT_EQ(first[0].id, 2) << "the quick request must not wait for the slow one";
-    auto second = wait_for(worker, 1);
-    ASSERT_EQ(second.size(), 1u) << "the slow request should have failed at its time limit";
-    EXPECT_EQ(second[0].id, 1);
-    EXPECT_FALSE(second[0].ok);
+    auto got = wait_for(worker, 1);
+    ASSERT_EQ(got.size(), 1u) << "the slow request should have failed at its time limit";
+    EXPECT_EQ(got[0].id, 1);
+    EXPECT_FALSE(got[0].ok);
 }
 
 TEST_F(HttpWorkerTest, PlatformHandsRepliesAndPicturesToTheFrameLoop) {
@@ -206,10 +213,7 @@ TEST_F(HttpWorkerTest, PlatformHandsRepliesAndPicturesToTheFrameLoop) {
     const platform::Handle huge = platform.download_picture(server.url("/huge.png"));
     const platform::Handle wide = platform.download_picture(server.url("/wide.png"));
     std::vector<platform::AsyncResult> got;
-    for (int i = 0; i < 2000 && got.size() < 5; ++i) {
-        platform.take_async(got);
-        if (got.size() < 5) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    testing_support::wait_until([&] { return got.size() >= 5; }, [&] { platform.take_async(got); });
     ASSERT_EQ(got.size(), 5u);
     for (const auto& r : got) {
         if (r.handle == text) {
@@ -257,7 +261,7 @@ TEST_F(HttpWorkerTest, AnHttpsRequestIsNeverRedirectedToPlainHttp) {
     ASSERT_GT(port, 0) << "the TLS server did not start";
     const std::string base = "https://127.0.0.1:" + std::to_string(port);
 
-    HttpWorker worker(HttpWorker::Limits{kMiB, 10'000, cert});
+    HttpWorker worker(HttpWorker::Limits{kMiB, kPatientMs, cert});
     worker.get(1, base + "/secure", false);
     worker.get(2, base + "/to-plain", false);
     auto got = wait_for(worker, 2);

@@ -5,7 +5,9 @@
 
 #include <SDL.h>
 
-#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -13,7 +15,8 @@
 #include "platform/sdl/picture_decoder.h"
 #include "platform/hostile_pictures.h"
 #include "platform/png_bytes.h"
-#include "support/finishes_within.h"
+#include "support/finishes.h"
+#include "support/wait_until.h"
 
 namespace quillo::platform::sdl {
 namespace {
@@ -59,10 +62,7 @@ TEST(PictureDecoderTest, ResultsComeBackLaterTaggedWithTheirHandles) {
     decoder.decode(6, claiming(encoded_png(3, 2), 16000, 16000));
     EXPECT_EQ(decoder.in_flight(), 2u);
     std::vector<PictureDecoder::Decoded> got;
-    for (int i = 0; i < 2000 && got.size() < 2; ++i) {
-        decoder.take(got);
-        if (got.size() < 2) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    testing_support::wait_until([&] { return got.size() >= 2; }, [&] { decoder.take(got); });
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(decoder.in_flight(), 0u);
     EXPECT_EQ(got[0].id, 5);
@@ -89,7 +89,7 @@ TEST(PictureDecoderTest, HostileFilesAreRefusedQuicklyAsDownloadsAndAsPhotos) {
         for (const PictureLimits& limits : {download_limits(), photo_limits()}) {
             const std::string bytes = corpus_picture(name);
             const bool hostile = name.rfind("hostile_", 0) == 0;
-            EXPECT_TRUE(testing_support::finishes_within(10, [&] {
+            EXPECT_TRUE(testing_support::finishes([&] {
                 SDL_Surface* s = decode_bounded(bytes, limits);
                 const bool sound = s == nullptr || (!hostile && s->w <= limits.max_side && s->h <= limits.max_side);
                 SDL_FreeSurface(s);
@@ -151,19 +151,37 @@ TEST(PictureDecoderTest, ALargeDownloadIsShrunkToTheViewItIsDrawnIn) {
     EXPECT_GT(download_limits().fit.h, 0);
 }
 
-TEST(PictureDecoderTest, ItsEndDoesNotWaitForADecodeUnderWay) {
-    // A legal-looking file that takes many seconds to decode when its scans are let through.
-    PictureLimits patient = side(4096);
-    patient.max_scans = 1'000'000;
-    patient.max_ms = 60'000;
-    const auto started = std::chrono::steady_clock::now();
-    {
-        PictureDecoder decoder(patient);
-        decoder.decode(1, corpus_picture("hostile_jpeg_many_scans.jpg"));
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    const auto took = std::chrono::steady_clock::now() - started;
-    EXPECT_LT(took, std::chrono::milliseconds(1000));
+TEST(PictureDecoderTest, ItsEndCallsOffADecodeUnderWayAndDoesNotWaitForIt) {
+    // A decode that goes on, whatever it is told, until the test lets it go.
+    struct Hold {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool started = false, let_go = false, ended = false, called_off = false;
+    };
+    EXPECT_TRUE(testing_support::finishes([] {
+        auto hold = std::make_shared<Hold>();
+        auto held = [hold](std::string_view, const PictureLimits&, const std::atomic<bool>* off) -> SDL_Surface* {
+            std::unique_lock lock(hold->mutex);
+            hold->started = true;
+            hold->changed.notify_all();
+            hold->changed.wait(lock, [&] { return hold->let_go; });
+            hold->called_off = off && off->load();
+            hold->ended = true;
+            hold->changed.notify_all();
+            return nullptr;
+        };
+        {
+            PictureDecoder decoder(download_limits(), held);
+            decoder.decode(1, encoded_png(3, 2));
+            std::unique_lock lock(hold->mutex);
+            hold->changed.wait(lock, [&] { return hold->started; });
+        }  // a decoder whose end waited for the decode would never get past here
+        std::unique_lock lock(hold->mutex);
+        hold->let_go = true;
+        hold->changed.notify_all();
+        hold->changed.wait(lock, [&] { return hold->ended; });
+        return hold->called_off;
+    })) << "the end waited for the decode, or did not call it off";
 }
 
 }  // namespace

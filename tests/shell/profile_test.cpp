@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 
 #include "shell/helpers.h"
-#include "support/finishes_within.h"
+#include "support/finishes.h"
 #include "support/headless_store.h"
 
 namespace quillo::shell {
@@ -174,7 +174,7 @@ TEST(ProfileKept, AFileThatIsNotTheAppsToReplaceIsLeftAloneAndTheRunGoesOnInMemo
         const auto before = fs::symlink_status(file).type();
         const std::string bytes = before == fs::file_type::regular ? run.folder.read(kProfileFile) : "";
         // A named pipe once blocked the start for ever.
-        EXPECT_TRUE(testing_support::finishes_within(10, [&] {
+        EXPECT_TRUE(testing_support::finishes([&] {
             return Profile(run.platform).read_string("User", "units", "Grams") == c.units_read;
         })) << c.what;
         {
