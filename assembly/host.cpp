@@ -30,6 +30,11 @@ std::unique_ptr<platform::HostedApp> Host::launched(platform::Platform& platform
     return host;
 }
 
+void Host::frame() {
+    platform_.frame_begins();
+    engine_.frame();
+}
+
 platform::FrameScene Host::scene() const {
     return {&engine_.canvas().ops(), engine_.view.x, engine_.view.y, engine_.view.w, engine_.view.h,
             engine_.backdrop_picture(), engine_.background};

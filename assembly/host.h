@@ -1,8 +1,9 @@
 // The app put together on a platform: the state record, the configuration, the random
 // generator, the runtime (with the app's picture table) and the app context that every object
 // reaches, built in that order. The runtime goes first when the host goes, so no instance
-// outlives what it reaches. Both executables, the tests and the benchmarks build the app this way,
-// and every backend's frame loop runs it as its hosted app.
+// outlives what it reaches. It is the one way the app runs: the desktop window, the browser page,
+// quillo-sim, the tests, the benchmarks and the fuzz targets all build it, and frame() is the only
+// caller of the runtime's frame.
 #pragma once
 
 #include "engine/engine.h"
@@ -32,7 +33,8 @@ public:
     static std::unique_ptr<platform::HostedApp> launched(platform::Platform& platform, shell::Config config = {});
 
     // --- HostedApp
-    void frame() override { engine_.frame(); }
+    // One frame of the app: the only place a frame runs, whatever runs the host.
+    void frame() override;
     bool ended() const override { return engine_.ended(); }
     void end() override { engine_.end_app(); }
     platform::FrameScene scene() const override;

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "art/art_table.h"
+#include "assembly/host.h"
 #include "engine/engine.h"
 #include "platform/headless/headless_platform.h"
 
@@ -27,14 +27,14 @@ public:
 void BM_FrameOf50Instances(benchmark::State& state) {
     platform::FixedTextMetrics metrics;
     platform::headless::HeadlessPlatform platform(std::filesystem::temp_directory_path().string(), metrics);
-    engine::Engine engine(platform, art::catalogue());
+    assembly::Host host(platform);  // the app's own screens are not registered
+    engine::Engine& engine = host.engine();
     engine.register_room("bench", [](engine::Engine& e) {
         for (int i = 0; i < 50; ++i) e.create<Busy>(10.0 * i, 20.0 * i, e);
     });
     engine.start("bench");
     for (auto _ : state) {
-        platform.advance_frame();
-        engine.frame();
+        host.frame();
         benchmark::DoNotOptimize(engine.canvas().ops().data());
     }
 }

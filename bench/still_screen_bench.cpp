@@ -26,9 +26,9 @@ void BM_StillMainScreenFrame(benchmark::State& state) {
             return;
         }
         engine::Engine& e = *run.engine();
+        assembly::Host& host = *run.host();
         for (auto _ : state) {
-            run.platform().advance_frame();
-            e.frame();
+            host.frame();
             benchmark::DoNotOptimize(e.canvas().ops().data());
         }
     }

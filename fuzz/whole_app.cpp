@@ -65,8 +65,7 @@ public:
 private:
     void frames(int n) {
         for (int i = 0; i < n && !host_.engine().ended(); ++i) {
-            platform_.advance_frame();
-            host_.engine().frame();
+            host_.frame();
         }
     }
     void input(quillo::platform::InputEvent::Kind kind, double x, double y) {

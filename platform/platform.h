@@ -106,6 +106,9 @@ public:
     virtual double now_ms() const = 0;  // the run clock
     virtual int year() const = 0;
     virtual std::uint64_t clock_seed() const = 0;  // what "seed from the clock" gives
+    // The host calls it before each frame: a clock that counts frames moves on by one; a clock
+    // of real time has nothing to do.
+    virtual void frame_begins() {}
 
     // --- sensors and feedback
     virtual double tilt_y() const = 0;

@@ -54,8 +54,7 @@ Simulation::Result Simulation::new_fault() {
 
 void Simulation::run_frames(long n) {
     for (long i = 0; i < n && !engine_->ended(); ++i) {
-        platform_->advance_frame();
-        engine_->frame();
+        host_->frame();
     }
 }
 

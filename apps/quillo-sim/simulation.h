@@ -40,6 +40,8 @@ public:
     bool started() const { return host_ != nullptr; }
     platform::headless::HeadlessPlatform& platform() { return *platform_; }
     engine::Engine* engine() { return engine_; }
+    // The app's host while the app runs (nullptr before `start`).
+    assembly::Host* host() { return host_.get(); }
 
 private:
     // One scenario line: its verb, its blank-separated arguments and the rest after the verb.

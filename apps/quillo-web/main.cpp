@@ -1,6 +1,5 @@
-// quillo-web: the app in a browser page. Builds the browser platform and the app's host, then
-// hands the frame loop to the page's animation frames. Everything lives as long as the page
-// does: main returns at once and the page keeps calling in.
+// quillo-web: the app in a browser page. The page's frame loop runs the app's host on the
+// browser's platform, as the desktop loop runs it in a window.
 #include <cstdlib>
 #include <string>
 
@@ -12,14 +11,6 @@
 namespace {
 
 using namespace quillo;
-
-// The page's platform, the app's host on it and the loop that runs the host.
-struct Page {
-    explicit Page(platform::web::WebSetup setup) : plat(setup), host(plat), loop(host, plat) {}
-    platform::web::WebPlatform plat;
-    assembly::Host host;
-    platform::web::WebFrameLoop loop;
-};
 
 platform::Os browser_os() {
     char* name = qw_os_name();
@@ -33,8 +24,6 @@ platform::Os browser_os() {
 int main() {
     platform::web::WebSetup setup;
     setup.os = browser_os();
-    auto* page = new Page(setup);  // the page's life long
-    page->host.launch();
-    page->loop.start();
+    platform::web::run_page(setup, [](platform::Platform& p) { return assembly::Host::launched(p); });
     return 0;
 }

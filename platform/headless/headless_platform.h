@@ -58,7 +58,6 @@ public:
     DeviceSetup setup;
 
     // --- driving it
-    void advance_frame() { ++frames_; }
     void set_tilt(double y) { tilt_ = y; }
     void push_async(AsyncResult r) { queue_answer(std::move(r)); }
     void set_webview_title(std::string title) { webview_title_ = std::move(title); }
@@ -106,6 +105,8 @@ public:
     double now_ms() const override;
     int year() const override { return setup.year; }
     std::uint64_t clock_seed() const override { return setup.seed; }
+    // Time advances by exactly one frame per frame.
+    void frame_begins() override { ++frames_; }
 
     double tilt_y() const override { return tilt_; }
     void vibrate(int ms) override { vibrations_.push_back(ms); }

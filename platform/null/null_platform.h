@@ -27,10 +27,8 @@ public:
     // `data_dir`: the app's storage area (settings, language files, photos).
     explicit NullPlatform(Os os = Os::android, std::string data_dir = ".");
 
-    // --- the frame loop's side: a port's loop calls these
-    // One frame period has passed on the run clock (a real port reads its system's clock instead).
-    void advance_frame() { ++frames_; }
-    // exit_requested(): the app used the platform's own exit call; the loop ends the app.
+    // --- the frame loop's side: exit_requested(), the app used the platform's own exit call;
+    // the loop ends the app.
 
     // --- device facts: what the system says about itself
     Os os() const override { return os_; }
@@ -54,6 +52,8 @@ public:
     // year(): the local year (BackendCore reads the C clock).
     // What "seed from the clock" gives: different from run to run on a real system.
     std::uint64_t clock_seed() const override { return 1; }
+    // One frame period has passed on the run clock (a real port reads its system's clock instead).
+    void frame_begins() override { ++frames_; }
 
     // --- sensors and feedback
     // The tilt towards the user, -1..1, from the motion sensor; 0 when there is none.

@@ -1,6 +1,7 @@
 #include "platform/web/web_frame_loop.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "platform/web/web_bridge.h"
@@ -26,6 +27,18 @@ WebFrameLoop::~WebFrameLoop() {
 }
 
 WebFrameLoop* WebFrameLoop::active() { return g_loop; }
+
+void run_page(const WebSetup& setup, const platform::MakeHostedApp& make_app) {
+    // The page's platform, the app on it and the loop that runs it, in that order.
+    struct Page {
+        Page(const WebSetup& s, const platform::MakeHostedApp& make) : plat(s), app(make(plat)), loop(*app, plat) {}
+        WebPlatform plat;
+        std::unique_ptr<platform::HostedApp> app;
+        WebFrameLoop loop;
+    };
+    auto* page = new Page(setup, make_app);  // the page's life long
+    page->loop.start();
+}
 
 void WebFrameLoop::start() { qw_start_loop(); }
 

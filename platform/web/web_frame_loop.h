@@ -20,6 +20,12 @@
 namespace quillo::platform::web {
 
 class WebPlatform;
+struct WebSetup;
+
+// Builds the page's platform and the app on it, then hands the frame loop to the page's
+// animation frames. All of it lives as long as the page: this returns at once, and the page
+// keeps calling in.
+void run_page(const WebSetup& setup, const platform::MakeHostedApp& make_app);
 
 class WebFrameLoop {
 public:

@@ -37,7 +37,7 @@ protected:
         host->launch();
     }
     bool run_until(const std::function<bool()>& done) {
-        return testing::pump_until([this] { engine->frame(); }, done);
+        return testing::pump_until([this] { host->frame(); }, done);
     }
 
     testing_support::TempFolder folder;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "art/art_table.h"
+#include "assembly/host.h"
 #include "engine/engine.h"
 #include "platform/headless/headless_platform.h"
 
@@ -53,13 +53,13 @@ public:
 struct EngineTest : ::testing::Test {
     platform::FixedTextMetrics metrics;
     platform::headless::HeadlessPlatform platform{std::filesystem::temp_directory_path().string(), metrics};
-    Engine engine{platform, art::catalogue()};
+    assembly::Host host{platform};  // the app's own screens are not registered
+    Engine& engine = host.engine();
     std::vector<std::string> log;
 
     void run(int n = 1) {
         for (int i = 0; i < n; ++i) {
-            platform.advance_frame();
-            engine.frame();
+            host.frame();
         }
     }
     static AsyncResult answer(platform::Handle id) {

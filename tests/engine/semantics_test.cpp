@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "art/art_table.h"
+#include "assembly/host.h"
 #include "engine/engine.h"
 #include "engine/semantics.h"
 #include "platform/headless/headless_platform.h"
@@ -52,7 +52,8 @@ public:
 struct SemanticsTest : ::testing::Test {
     platform::FixedTextMetrics metrics;
     platform::headless::HeadlessPlatform platform{std::filesystem::temp_directory_path().string(), metrics};
-    Engine engine{platform, art::catalogue()};
+    assembly::Host host{platform};  // the app's own screens are not registered
+    Engine& engine = host.engine();
     std::vector<std::string> log;
 
     void SetUp() override {
@@ -64,8 +65,7 @@ struct SemanticsTest : ::testing::Test {
     }
     void run(int n = 1) {
         for (int i = 0; i < n; ++i) {
-            platform.advance_frame();
-            engine.frame();
+            host.frame();
         }
     }
     void key(FocusKey k, int node = -1) {

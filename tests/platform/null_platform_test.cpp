@@ -18,7 +18,6 @@ TEST(NullPlatform, TheAppBootsAndRunsOnIt) {
     NullPlatform platform(Os::android, folder.path().string());
     auto app = assembly::Host::launched(platform);
     for (int i = 0; i < 10 * kFrameRate && !app->ended(); ++i) {
-        platform.advance_frame();
         app->frame();
     }
     EXPECT_FALSE(app->ended());

@@ -18,10 +18,7 @@ struct AppStage {
     platform::Random& random = host.random();
     shell::App& app = host.app();
 
-    void frame() {
-        store.platform.advance_frame();
-        engine.frame();
-    }
+    void frame() { host.frame(); }
     void frames(int n) {
         for (int i = 0; i < n && !engine.ended(); ++i) frame();
     }

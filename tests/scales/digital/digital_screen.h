@@ -47,8 +47,7 @@ protected:
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
-            platform.advance_frame();
-            engine.frame();
+            host.frame();
         }
     }
     void seconds(double s) { frames(engine::seconds_to_frames(s)); }

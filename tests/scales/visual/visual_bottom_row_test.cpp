@@ -29,8 +29,7 @@ struct VisualScreen : ::testing::Test {
         frame();
     }
     void frame() {
-        platform.advance_frame();
-        engine.frame();
+        host.frame();
     }
     const engine::Instance* find(const std::string& name) const {
         for (const auto& p : engine.instances())
