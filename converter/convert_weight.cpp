@@ -28,7 +28,7 @@ void convert_weight(shell::App& app) {
     const Conversion c = convert_texts(fields.value->value(), fields.from->value(), fields.to->value(),
                                        shell::setting_decimals(app.state.decimals));
     app.state.converted_value = c.result;
-    if (!c.error.empty()) app.platform.show_message(c.error);
+    if (!c.error.empty()) app.engine.show_notice(c.error);
 }
 
 }  // namespace quillo::converter

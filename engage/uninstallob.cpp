@@ -39,7 +39,7 @@ void uninstallob::on_press() {
     if (shell::list_open(app)) return;
     platform().play_sound("click");
     if (reason.empty()) {
-        platform().show_message("Please choose a reason above");
+        engine().show_notice("Please choose a reason above");
         return;
     }
     mark_survey_answered(app);

@@ -192,6 +192,8 @@ void Engine::show_message(Instance& asker, Request& slot, const std::string& tex
     expect(asker, slot, Channel::dialog, platform_.show_message(text), typed(std::move(on_answer), dialog_answer));
 }
 
+void Engine::show_notice(const std::string& text) { platform_.show_message(text); }
+
 void Engine::ask_question(Instance& asker, Request& slot, const std::string& text, OnDialog on_answer) {
     expect(asker, slot, Channel::dialog, platform_.show_question(text), typed(std::move(on_answer), dialog_answer));
 }

@@ -123,6 +123,8 @@ public:
     using OnVideoAd = std::function<void(const VideoAdReport&)>;
     using OnPush = std::function<void(const PushReport&)>;
     void show_message(Instance& asker, Request& slot, const std::string& text, OnDialog on_answer = {});
+    // A message that nothing waits on (a refusal, a result): its closing reaches nobody.
+    void show_notice(const std::string& text);
     void ask_question(Instance& asker, Request& slot, const std::string& text, OnDialog on_answer);
     void ask_text(Instance& asker, Request& slot, const std::string& prompt, const std::string& initial,
                   OnDialog on_answer);

@@ -102,7 +102,7 @@ void loadob::handle_reply(const engine::HttpReply& reply) {
     const BootReply rules = read_boot_reply(reply.text);
     s.usevideoads = rules.usevideoads;
     s.usecookies = rules.usecookies;
-    if (rules.error) platform().show_message(reply.text);
+    if (rules.error) engine().show_notice(reply.text);
     set_timer(0, kAfterReplyFrames);
 }
 

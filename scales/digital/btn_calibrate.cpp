@@ -99,7 +99,7 @@ void btn_calibrate::end_weight_phase() {
     if (btn_start* start = engine().find<btn_start>()) start->show_readiness();
     platform().play_sound("beep");
     show_placeholder(app, false);
-    if (!usable) platform().show_message("Calibration Unsuccessful");
+    if (!usable) engine().show_notice("Calibration Unsuccessful");
 }
 
 void btn_calibrate::on_timer(int n) {

@@ -24,7 +24,7 @@ void finish_visual_calibration(shell::App& app, const VisualMarks& m, bool secon
         s.calibrated = 1;
         app.settings.write(shell::settings::calibrated_visual, s.calibrated_visual);
     }
-    app.platform.show_message(factor ? "Calibration Completed!" : "Calibration Unsuccessful");
+    app.engine.show_notice(factor ? "Calibration Completed!" : "Calibration Unsuccessful");
     app.engine.goto_room(shell::rooms::room0);
 }
 

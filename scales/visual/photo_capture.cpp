@@ -32,7 +32,7 @@ void photo_load(shell::App& app, visual_back& holder) {
     if (never_takes_photos(app) || app.state.istablet == 1) return;
     const std::string path = app.state.camera_filepath + "/" + app.state.camera_filename;
     if (!p.file_exists(path)) {
-        p.show_message(kNoPhoto);
+        app.engine.show_notice(kNoPhoto);
         return;
     }
     const bool stand_in = app.variant().photo == Photo::stand_in;
@@ -42,7 +42,7 @@ void photo_load(shell::App& app, visual_back& holder) {
     // surface that turns it.
     const int photo = stand_in ? p.picture_from_sprite(app.engine.picture(kStandInPhoto)) : p.load_picture(path);
     if (photo == 0) {
-        p.show_message(kNoPhoto);
+        app.engine.show_notice(kNoPhoto);
         return;
     }
     if (!stand_in) p.delete_file(path);
