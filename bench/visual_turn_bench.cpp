@@ -9,7 +9,7 @@
 #include "assembly/host.h"
 #include "bench/flat_metrics.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/turn_pixels.h"
+#include "platform/common/turn_pixels.h"
 #include "scales/visual/visual_back.h"
 #include "shell/app.h"
 

@@ -1,6 +1,6 @@
 #include "platform/common/picture_header.h"
 
-#include "platform/byte_order.h"
+#include "platform/common/byte_order.h"
 
 #include <algorithm>
 #include <cstdint>

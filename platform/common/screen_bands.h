@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "platform/frame_damage.h"
+#include "platform/common/frame_damage.h"
 
 namespace quillo::platform::common {
 

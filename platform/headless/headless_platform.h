@@ -14,7 +14,7 @@
 #include "platform/common/backend_core.h"
 #include "platform/native/kept_files.h"
 #include "platform/platform.h"
-#include "platform/turn_pixels.h"
+#include "platform/common/turn_pixels.h"
 
 namespace quillo::platform::headless {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
-#include "platform/frame_damage.h"
+#include "platform/common/frame_damage.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/render/frame_renderer.h"
 

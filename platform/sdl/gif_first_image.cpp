@@ -1,6 +1,6 @@
 #include "platform/sdl/gif_first_image.h"
 
-#include "platform/byte_order.h"
+#include "platform/common/byte_order.h"
 
 #include <array>
 #include <string>

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
-#include "platform/frame_damage.h"
+#include "platform/common/frame_damage.h"
 #include "platform/hosted_app.h"
 #include "platform/common/frame_clock.h"
 #include "platform/common/frame_pacer.h"

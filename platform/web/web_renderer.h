@@ -11,7 +11,7 @@
 
 #include "platform/canvas.h"
 #include "platform/common/screen_bands.h"
-#include "platform/frame_damage.h"
+#include "platform/common/frame_damage.h"
 #include "platform/hosted_app.h"
 #include "platform/picture_catalogue.h"
 #include "platform/view.h"

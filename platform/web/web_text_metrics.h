@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/canvas.h"
-#include "platform/line_widths.h"
+#include "platform/common/line_widths.h"
 
 namespace quillo::platform::web {
 

@@ -20,7 +20,7 @@
 #include <utility>
 
 #include "platform/canvas.h"
-#include "platform/line_widths.h"
+#include "platform/common/line_widths.h"
 
 typedef struct _TTF_Font TTF_Font;
 

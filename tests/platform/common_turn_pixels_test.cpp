@@ -1,7 +1,7 @@
 // Turned drawing against the rule it must keep: for every quarter turn, every source pixel
 // lands where the turn about the corner puts it, on sizes that leave rows and columns over
 // from the 4 x 4 blocks, and what falls outside the destination is cut off.
-#include "platform/turn_pixels.h"
+#include "platform/common/turn_pixels.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/frame_damage.h"
+#include "platform/common/frame_damage.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/line_widths.h"
+#include "platform/common/line_widths.h"
 
 namespace quillo::platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/turn_pixels.h"
+#include "platform/common/turn_pixels.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/frame_damage.h"
+#include "platform/common/frame_damage.h"
 
 namespace quillo::platform {
 namespace {
