@@ -149,86 +149,70 @@ void Engine::frame() {
 // --- asynchronous calls
 
 namespace {
-using platform::AsyncResult;
-
-DialogAnswer dialog_answer(const AsyncResult& r) { return {r.ok, r.text, r.number}; }
-HttpReply http_reply(const AsyncResult& r) { return {r.ok, r.text}; }
-PictureReply picture_reply(const AsyncResult& r) { return {r.ok, r.picture, r.width, r.height}; }
-
-VideoAdReport video_ad_report(const AsyncResult& r) {
-    using K = VideoAdReport::Kind;
-    return {r.text == "completed" ? K::completed : r.text == "hidden" ? K::hidden : K::other};
-}
-
-PushReport push_report(const AsyncResult& r) {
-    using K = PushReport::Kind;
-    const K kind = !r.ok ? K::failed : r.text == "register" ? K::registered : K::payload;
-    return {kind, r.text2, r.payload_is_text};
-}
-
 // A handler for the engine's table: the typed answer, or nothing for an empty handler.
-template <class Answer, class Convert>
-std::function<void(const AsyncResult&)> typed(std::function<void(const Answer&)> handler, Convert convert) {
-    return [handler = std::move(handler), convert](const AsyncResult& r) {
-        if (handler) handler(convert(r));
+template <class Answer>
+std::function<void(const platform::Answer&)> typed(std::function<void(const Answer&)> handler) {
+    return [handler = std::move(handler)](const platform::Answer& r) {
+        if (handler) handler(std::get<Answer>(r.body));
     };
 }
 }  // namespace
 
 void Engine::expect(Instance& asker, Request& slot, Channel channel, platform::Handle id,
-                    std::function<void(const AsyncResult&)> take) {
+                    std::function<void(const platform::Answer&)> take) {
     slot = Request(id);
     if (id == platform::kNoHandle) return;
     expected_[{channel, id}] = Delivery{&asker, &slot, id, false, std::move(take)};
 }
 
-void Engine::listen(Instance& listener, Request& slot, Channel channel, std::function<void(const AsyncResult&)> take) {
+void Engine::listen(Instance& listener, Request& slot, Channel channel, std::function<void(const platform::Answer&)> take) {
     const platform::Handle id = next_listener_id_--;
     slot = Request(id);
     listeners_[channel] = Delivery{&listener, &slot, id, true, std::move(take)};
 }
 
 void Engine::show_message(Instance& asker, Request& slot, const std::string& text, OnDialog on_answer) {
-    expect(asker, slot, Channel::dialog, platform_.show_message(text), typed(std::move(on_answer), dialog_answer));
+    expect(asker, slot, platform::answer_kind<DialogAnswer>(), platform_.show_message(text), typed(std::move(on_answer)));
 }
 
 void Engine::show_notice(const std::string& text) { platform_.show_message(text); }
 
 void Engine::ask_question(Instance& asker, Request& slot, const std::string& text, OnDialog on_answer) {
-    expect(asker, slot, Channel::dialog, platform_.show_question(text), typed(std::move(on_answer), dialog_answer));
+    expect(asker, slot, platform::answer_kind<DialogAnswer>(), platform_.show_question(text), typed(std::move(on_answer)));
 }
 
 void Engine::ask_text(Instance& asker, Request& slot, const std::string& prompt, const std::string& initial,
                       OnDialog on_answer) {
-    expect(asker, slot, Channel::dialog, platform_.get_string(prompt, initial),
-           typed(std::move(on_answer), dialog_answer));
+    expect(asker, slot, platform::answer_kind<DialogAnswer>(), platform_.get_string(prompt, initial),
+           typed(std::move(on_answer)));
 }
 
 void Engine::ask_number(Instance& asker, Request& slot, const std::string& prompt, const std::string& initial,
                         OnDialog on_answer) {
-    expect(asker, slot, Channel::dialog, platform_.get_number(prompt, initial),
-           typed(std::move(on_answer), dialog_answer));
+    expect(asker, slot, platform::answer_kind<DialogAnswer>(), platform_.get_number(prompt, initial),
+           typed(std::move(on_answer)));
 }
 
 void Engine::http_get(Instance& asker, Request& slot, const std::string& url, OnHttp on_reply) {
-    expect(asker, slot, Channel::http, platform_.http_get(url), typed(std::move(on_reply), http_reply));
+    expect(asker, slot, platform::answer_kind<HttpReply>(), platform_.http_get(url), typed(std::move(on_reply)));
 }
 
 void Engine::download_picture(Instance& asker, Request& slot, const std::string& url, OnPicture on_reply) {
-    expect(asker, slot, Channel::image, platform_.download_picture(url), typed(std::move(on_reply), picture_reply));
+    expect(asker, slot, platform::answer_kind<PictureReply>(), platform_.download_picture(url), typed(std::move(on_reply)));
 }
 
 void Engine::listen_video_ads(Instance& listener, Request& slot, OnVideoAd on_report) {
-    listen(listener, slot, Channel::video_ad, typed(std::move(on_report), video_ad_report));
+    listen(listener, slot, platform::answer_kind<VideoAdReport>(), typed(std::move(on_report)));
 }
 
 void Engine::listen_push(Instance& listener, Request& slot, OnPush on_report) {
-    listen(listener, slot, Channel::push, typed(std::move(on_report), push_report));
+    listen(listener, slot, platform::answer_kind<PushReport>(), typed(std::move(on_report)));
 }
 
 // A picture nobody takes would be held until the end of the run.
-void Engine::drop(const AsyncResult& result) {
-    if (result.kind == Channel::image && result.ok && result.picture != 0) platform_.free_picture(result.picture);
+void Engine::drop(const platform::Answer& result) {
+    if (const auto* p = std::get_if<PictureReply>(&result.body); p && p->ok && p->picture != 0)
+        platform_.free_picture(p->picture);
 }
 
 // What waited for askers that are active again comes first, then this frame's results.
@@ -236,22 +220,23 @@ void Engine::deliver_async() {
     deliver_waiting_async();
     if (ended_) return;
     async_.clear();
-    platform_.take_async(async_);
+    platform_.take_answers(async_);
     for (const auto& result : async_) {
         route(result);
         if (ended_) return;
     }
 }
 
-void Engine::route(const AsyncResult& result) {
-    if (result.kind == Channel::video_ad || result.kind == Channel::push) {
-        auto it = listeners_.find(result.kind);
+void Engine::route(const platform::Answer& result) {
+    const Channel channel = result.body.index();
+    if (channel == platform::answer_kind<VideoAdReport>() || channel == platform::answer_kind<PushReport>()) {
+        auto it = listeners_.find(channel);
         if (it == listeners_.end()) return drop(result);
         const Delivery d = it->second;  // the handler may listen anew
         hand_over(d, result);
         return;
     }
-    auto it = expected_.find({result.kind, result.handle});
+    auto it = expected_.find({channel, result.handle});
     if (it == expected_.end()) return drop(result);
     const Delivery d = std::move(it->second);
     expected_.erase(it);
@@ -259,7 +244,7 @@ void Engine::route(const AsyncResult& result) {
 }
 
 // At once while the asker is active and nothing older waits for it; else it waits its turn.
-void Engine::hand_over(const Delivery& d, const AsyncResult& result) {
+void Engine::hand_over(const Delivery& d, const platform::Answer& result) {
     Instance* asker = d.asker;
     if (asker->destroyed()) return drop(result);
     if (!asker->active() || asker->waiting_results_ > 0) {
@@ -270,7 +255,7 @@ void Engine::hand_over(const Delivery& d, const AsyncResult& result) {
     deliver_now(d, result);
 }
 
-void Engine::deliver_now(const Delivery& d, const AsyncResult& result) {
+void Engine::deliver_now(const Delivery& d, const platform::Answer& result) {
     // Replaced by a newer request, or forgotten: the answer is no one's any more.
     if (d.slot->id_ != d.id) return drop(result);
     if (!d.lasting) d.slot->id_ = platform::kNoHandle;

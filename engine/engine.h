@@ -177,17 +177,16 @@ private:
         Request* slot = nullptr;
         platform::Handle id = platform::kNoHandle;
         bool lasting = false;  // a listener's: the slot keeps the request
-        std::function<void(const platform::AsyncResult&)> take;
+        std::function<void(const platform::Answer&)> take;
     };
-    using Channel = platform::AsyncResult::Kind;
+    using Channel = std::size_t;  // an answer's kind (platform::answer_kind)
     void expect(Instance& asker, Request& slot, Channel channel, platform::Handle id,
-                std::function<void(const platform::AsyncResult&)> take);
-    void listen(Instance& listener, Request& slot, Channel channel,
-                std::function<void(const platform::AsyncResult&)> take);
-    void route(const platform::AsyncResult& result);
-    void hand_over(const Delivery& d, const platform::AsyncResult& result);
-    void deliver_now(const Delivery& d, const platform::AsyncResult& result);
-    void drop(const platform::AsyncResult& result);
+                std::function<void(const platform::Answer&)> take);
+    void listen(Instance& listener, Request& slot, Channel channel, std::function<void(const platform::Answer&)> take);
+    void route(const platform::Answer& result);
+    void hand_over(const Delivery& d, const platform::Answer& result);
+    void deliver_now(const Delivery& d, const platform::Answer& result);
+    void drop(const platform::Answer& result);
     void deliver_async();
     void deliver_waiting_async();
     void deliver_input(const platform::InputEvent& ev);
@@ -207,7 +206,7 @@ private:
     double room_width_ = kRoomWidth, room_height_ = kViewHeight;
     std::vector<std::unique_ptr<Instance>> instances_;
     std::vector<platform::InputEvent> input_;
-    std::vector<platform::AsyncResult> async_;
+    std::vector<platform::Answer> async_;
     // Answers due, by channel and handle; listeners by channel.
     std::map<std::pair<Channel, platform::Handle>, Delivery> expected_;
     std::map<Channel, Delivery> listeners_;
@@ -215,7 +214,7 @@ private:
     // Results kept for suspended askers, in arrival order.
     struct WaitingResult {
         Delivery delivery;
-        platform::AsyncResult result;
+        platform::Answer result;
     };
     std::vector<WaitingResult> waiting_;
     std::vector<Instance*> popups_;  // open pop-ups, oldest first

@@ -27,43 +27,11 @@ private:
     platform::Handle id_ = platform::kNoHandle;
 };
 
-// A message, question, text or number dialog: ok is OK or yes (false: closed, no, cancel).
-struct DialogAnswer {
-    bool ok = false;
-    std::string text;   // the typed text
-    double number = 0;  // the typed number
-};
-
-// A text request to a server: ok with the reply's body, or failed.
-struct HttpReply {
-    bool ok = false;
-    std::string text;
-};
-
-// A picture download: ok with the picture, which is then the asker's to keep or free.
-struct PictureReply {
-    bool ok = false;
-    int picture = 0;
-    int width = 0, height = 0;
-};
-
-// The camera saved its photo (ok) or failed.
-struct CameraReport {
-    bool ok = false;
-};
-
-// The video-ad service: the video ran to its end, or the ad was hidden.
-struct VideoAdReport {
-    enum class Kind { completed, hidden, other };
-    Kind kind = Kind::other;
-};
-
-// The push service: a registration (its id), a failure (its error text) or a payload.
-struct PushReport {
-    enum class Kind { registered, failed, payload };
-    Kind kind = Kind::payload;
-    std::string detail;
-    bool is_text = true;  // payload: false when the service's payload is not text at all
-};
+// The typed answers, as the services give them (platform/answers.h).
+using platform::DialogAnswer;
+using platform::HttpReply;
+using platform::PictureReply;
+using platform::PushReport;
+using platform::VideoAdReport;
 
 }  // namespace quillo::engine

@@ -21,7 +21,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using quillo::platform::AsyncResult;
 
 constexpr int kMaxEvents = 120;
 constexpr int kMaxFramesAtOnce = 240;
@@ -96,38 +95,40 @@ private:
     void answer_dialog() {
         const auto* d = platform_.find_dialog(quillo::platform::kNoHandle);
         if (!d) return;
-        AsyncResult r{AsyncResult::Kind::dialog};
-        r.handle = d->id;
+        const quillo::platform::Handle id = d->id;
+        quillo::platform::DialogAnswer r;
         r.ok = in_.ConsumeBool();
         r.text = text();
         r.number = std::strtod(r.text.c_str(), nullptr);
-        platform_.close_dialog(d->id);
-        platform_.push_async(std::move(r));
+        platform_.close_dialog(id);
+        platform_.push_answer(id, std::move(r));
     }
 
     void reply(bool picture) {
         auto req = platform_.take_request(picture);
         if (!req) return;
-        AsyncResult r{picture ? AsyncResult::Kind::image : AsyncResult::Kind::http};
-        r.handle = req->id;
-        r.ok = in_.ConsumeBool();
-        if (r.ok && picture) {
-            r.width = in_.ConsumeIntegralInRange(1, 4096), r.height = in_.ConsumeIntegralInRange(1, 4096);
-            r.picture = platform_.make_picture(r.width, r.height);
-        } else if (r.ok) {
-            r.text = text();
+        const bool ok = in_.ConsumeBool();
+        if (picture) {
+            quillo::platform::PictureReply r;
+            r.ok = ok;
+            if (ok) {
+                r.width = in_.ConsumeIntegralInRange(1, 4096), r.height = in_.ConsumeIntegralInRange(1, 4096);
+                r.picture = platform_.make_picture(r.width, r.height);
+            }
+            platform_.push_answer(req->id, r);
+        } else {
+            platform_.push_answer(req->id, quillo::platform::HttpReply{ok, ok ? text() : std::string()});
         }
-        platform_.push_async(std::move(r));
     }
 
     void push() {
-        static const char* const kKinds[] = {"register", "fail", "payload"};
-        AsyncResult r{AsyncResult::Kind::push};
-        r.text = kKinds[in_.ConsumeIntegralInRange(0, 2)];
-        r.ok = r.text != "fail";
-        r.text2 = text();
-        r.payload_is_text = in_.ConsumeBool();
-        platform_.push_async(std::move(r));
+        using K = quillo::platform::PushReport::Kind;
+        static const K kKinds[] = {K::registered, K::failed, K::payload};
+        quillo::platform::PushReport r;
+        r.kind = kKinds[in_.ConsumeIntegralInRange(0, 2)];
+        r.detail = text();
+        r.is_text = in_.ConsumeBool();
+        platform_.push_answer(quillo::platform::kNoHandle, std::move(r));
     }
 
     void check() {

@@ -1,8 +1,8 @@
 // Every service the app reaches outside itself. The app asks os() and branches on the answer;
 // it never compiles differently per system. A backend implements all of it: the headless one
 // scripted and recording, the window one with SDL and libcurl. Asynchronous services return a
-// handle at once; their answers come back through take_async() as AsyncResult events, which
-// the runtime hands, as a typed answer, to the one object that asked (engine/requests.h).
+// handle at once; their answers (platform/answers.h) come back through take_answers(), and the
+// runtime hands each to the one object that asked (engine/requests.h).
 #pragma once
 
 #include <cstddef>
@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/answers.h"
 #include "platform/canvas.h"
 #include "platform/semantics.h"
 
@@ -20,31 +21,6 @@ namespace quillo::platform {
 enum class Os : std::uint8_t { android, ios, windows, winphone };
 const char* os_name(Os os);
 std::optional<Os> os_from_name(std::string_view name);
-
-using Handle = std::int64_t;  // 0 is never a valid handle
-inline constexpr Handle kNoHandle = 0;
-
-// One answer of an asynchronous service.
-struct AsyncResult {
-    enum class Kind : std::uint8_t {
-        http,      // text request: ok + text
-        image,     // picture download: ok + picture id
-        dialog,    // message/question/text/number: see DialogAnswer
-        camera,    // photo saved (ok) or camera failed
-        video_ad,  // text: "completed" or "hidden"
-        push,      // text: "register", "fail" or "payload"; detail in `text2`
-    };
-    explicit AsyncResult(Kind k = Kind::http) : kind(k) {}
-    Kind kind;
-    Handle handle = kNoHandle;
-    bool ok = false;  // completed (http, image, camera); confirmed / yes (dialogs)
-    std::string text;   // reply body, typed text, report kind
-    std::string text2;  // push: the registration id, error text or payload
-    bool payload_is_text = true;  // push: false when the service's payload is not text at all
-    double number = 0;  // number-entry answer
-    int picture = 0;    // image: the decoded picture's id
-    int width = 0, height = 0;
-};
 
 // Input as the device reports it, in view coordinates (0..kViewWidth wide, see view.h).
 struct InputEvent {
@@ -177,7 +153,9 @@ public:
     // --- camera
     virtual bool camera_permission() const = 0;
     virtual void request_camera_permission() = 0;
-    virtual Handle start_camera(const std::string& folder, const std::string& file) = 0;
+    // Takes a photo into folder/file. The app looks for the file when the user says the photo is
+    // taken, so the camera gives no answer of its own.
+    virtual void start_camera(const std::string& folder, const std::string& file) = 0;
 
     // --- the system's own ads
     // Windows Phone's own ad banner, `bottom_gap` pixels above the display's bottom edge.
@@ -191,7 +169,7 @@ public:
 
     // --- the frame loop's inputs
     virtual void take_input(std::vector<InputEvent>& out) = 0;
-    virtual void take_async(std::vector<AsyncResult>& out) = 0;
+    virtual void take_answers(std::vector<Answer>& out) = 0;
     virtual const TextMetrics& text_metrics() const = 0;
 
     // --- screen readers and the keyboard (a backend without them keeps the defaults)

@@ -9,7 +9,6 @@
 
 namespace quillo::sim {
 
-using platform::AsyncResult;
 
 // Answers the dialog `id` (the oldest when kNoHandle) with the line's answer, when it fits.
 Simulation::Result Simulation::answer_dialog(const Line& line, platform::Handle id) {
@@ -17,8 +16,7 @@ Simulation::Result Simulation::answer_dialog(const Line& line, platform::Handle 
     const auto* d = platform_->find_dialog(id);
     if (!d) return failed(line.verb + " " + a[0] + ": expected an open dialog, there is none");
     using DK = platform::DialogKind;
-    AsyncResult r{AsyncResult::Kind::dialog};
-    r.handle = d->id;
+    platform::DialogAnswer r;
     const std::string& ans = a[0];
     bool fits = false;
     switch (d->kind) {
@@ -38,8 +36,9 @@ Simulation::Result Simulation::answer_dialog(const Line& line, platform::Handle 
         return failed(line.verb + " " + ans + ": the oldest open dialog is a " +
                       std::string(d->kind == DK::message ? "message" : d->kind == DK::question ? "question" : "text or number entry") +
                       ", which that answer does not fit");
-    platform_->close_dialog(d->id);
-    platform_->push_async(std::move(r));
+    const platform::Handle answered = d->id;  // closing it lets go of `d`
+    platform_->close_dialog(answered);
+    platform_->push_answer(answered, std::move(r));
     return std::nullopt;
 }
 
@@ -56,11 +55,10 @@ Simulation::Result Simulation::http(const Line& line) {
     if (a[0] != "ok" && a[0] != "fail") return malformed("http takes ok [BODY] or fail");
     auto req = platform_->take_request(false);
     if (!req) return failed("http " + a[0] + ": expected a pending HTTP request, there is none");
-    AsyncResult r{AsyncResult::Kind::http};
-    r.handle = req->id;
+    platform::HttpReply r;
     r.ok = a[0] == "ok";
     if (r.ok) r.text = unescape_body(tail(line.rest, 1));
-    platform_->push_async(std::move(r));
+    platform_->push_answer(req->id, std::move(r));
     return std::nullopt;
 }
 
@@ -74,14 +72,13 @@ Simulation::Result Simulation::image(const Line& line) {
     }
     auto req = platform_->take_request(true);
     if (!req) return failed("image " + a[0] + ": expected a pending picture download, there is none");
-    AsyncResult r{AsyncResult::Kind::image};
-    r.handle = req->id;
+    platform::PictureReply r;
     r.ok = a[0] == "ok";
     if (r.ok) {
         r.width = static_cast<int>(*w), r.height = static_cast<int>(*h);
         r.picture = platform_->make_picture(r.width, r.height);
     }
-    platform_->push_async(std::move(r));
+    platform_->push_answer(req->id, r);
     return std::nullopt;
 }
 
@@ -94,18 +91,18 @@ Simulation::Result Simulation::push(const Line& line) {
     const std::string& kind = line.args[0];
     if (kind != "register" && kind != "fail" && kind != "payload" && kind != "data")
         return malformed("push takes register ID, fail TEXT, payload TEXT or data JSON");
-    AsyncResult r{AsyncResult::Kind::push};
-    r.text = kind == "data" ? "payload" : kind;
-    r.ok = kind != "fail";
-    r.text2 = text_argument(tail(line.rest, 1));
+    using K = platform::PushReport::Kind;
+    platform::PushReport r;
+    r.kind = kind == "register" ? K::registered : kind == "fail" ? K::failed : K::payload;
+    r.detail = text_argument(tail(line.rest, 1));
     if (kind == "data") {
         // A payload as the service may hand it over: only a JSON string is text.
         const auto data = nlohmann::json::parse(tail(line.rest, 1), nullptr, false);
         if (data.is_discarded()) return malformed("push data takes a JSON value");
-        r.payload_is_text = data.is_string();
-        r.text2 = data.is_string() ? data.get<std::string>() : data.dump();
+        r.is_text = data.is_string();
+        r.detail = data.is_string() ? data.get<std::string>() : data.dump();
     }
-    platform_->push_async(std::move(r));
+    platform_->push_answer(platform::kNoHandle, std::move(r));
     return std::nullopt;
 }
 
@@ -120,10 +117,8 @@ Simulation::Result Simulation::photo(const Line& line) {
 Simulation::Result Simulation::video_ad(const Line& line) {
     const std::string& report = line.args[0];
     if (report != "completed" && report != "hidden") return malformed("video-ad takes completed or hidden");
-    AsyncResult r{AsyncResult::Kind::video_ad};
-    r.text = report;
-    r.ok = true;
-    platform_->push_async(std::move(r));
+    using K = platform::VideoAdReport::Kind;
+    platform_->push_answer(platform::kNoHandle, platform::VideoAdReport{report == "completed" ? K::completed : K::hidden});
     return std::nullopt;
 }
 

@@ -49,7 +49,7 @@ void BackendCore::note_once(const char* service, const char* what) const {
 
 void BackendCore::write_note(const std::string& line) const { std::fprintf(stderr, "%s\n", line.c_str()); }
 
-void BackendCore::take_queued_answers(std::vector<AsyncResult>& out) {
+void BackendCore::take_queued_answers(std::vector<Answer>& out) {
     for (auto& r : answers_) out.push_back(std::move(r));
     answers_.clear();
 }

@@ -53,12 +53,12 @@ protected:
 
     // A new handle for an asynchronous call; never kNoHandle.
     Handle next_handle() { return ++last_handle_; }
-    // An answer the backend has at once, handed over with the next take_async().
-    void queue_answer(AsyncResult r) { answers_.push_back(std::move(r)); }
+    // An answer the backend has at once, handed over with the next take_answers().
+    void queue_answer(Handle id, AnswerBody body) { answers_.push_back(Answer{id, std::move(body)}); }
     // Moves the queued answers to `out`, oldest first.
-    void take_queued_answers(std::vector<AsyncResult>& out);
+    void take_queued_answers(std::vector<Answer>& out);
 
-    // Shows a dialog under `id`; its answer comes back through take_async() as a dialog result.
+    // Shows a dialog under `id`; its answer comes back through take_answers().
     virtual void present_dialog(Handle id, DialogKind kind, const std::string& text, std::string initial) = 0;
     // Opens a dialog under a new handle, as the four dialog calls do.
     Handle open_dialog(DialogKind kind, const std::string& text, std::string initial);
@@ -71,7 +71,7 @@ protected:
 private:
     std::string where_;
     Handle last_handle_ = kNoHandle;
-    std::vector<AsyncResult> answers_;
+    std::vector<Answer> answers_;
     std::vector<InputEvent> input_;
     std::vector<FocusInput> focus_input_;
     mutable std::set<std::string> noted_;

@@ -218,15 +218,14 @@ void DialogOverlay::answer(bool ok) {
     queue_.pop_front();
     pressed_button_ = -1;
     dragging_ = false;
-    platform::AsyncResult r{platform::AsyncResult::Kind::dialog};
-    r.handle = d.handle;
+    platform::DialogAnswer r;
     r.ok = ok;
     if (ok && (d.kind == DialogKind::text || d.kind == DialogKind::number)) r.text = d.entry;
     if (ok && d.kind == DialogKind::number) parse_entry_number(d.entry, r.number);
-    answers_.push_back(std::move(r));
+    answers_.push_back(platform::Answer{d.handle, std::move(r)});
 }
 
-void DialogOverlay::take_answers(std::vector<platform::AsyncResult>& out) {
+void DialogOverlay::take_answers(std::vector<platform::Answer>& out) {
     for (auto& a : answers_) out.push_back(std::move(a));
     answers_.clear();
 }

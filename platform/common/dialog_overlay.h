@@ -1,7 +1,7 @@
 // The dialogs a backend draws over the app (message, yes/no question, text entry, number entry),
 // shown as a modal panel and answered asynchronously while frames go on. Plain
 // logic with no outside library in it: the backend feeds it presses, keys and typed text in view
-// coordinates, and takes the answers as platform::AsyncResult (kind dialog, the dialog's handle):
+// coordinates, and takes the answers as platform::DialogAnswer under the dialog's handle:
 //   message   ok = true when acknowledged (OK, Enter), false when closed (Escape, back)
 //   question  ok = true for Yes, false for No, Escape or back
 //   text      ok = true with `text` when confirmed; false with empty text when cancelled
@@ -46,7 +46,7 @@ public:
     void type(std::string_view utf8);  // typed or pasted text; numbers keep only what a number holds
 
     // The answers given since the last call, in the order they were given.
-    void take_answers(std::vector<platform::AsyncResult>& out);
+    void take_answers(std::vector<platform::Answer>& out);
 
     // The open dialog, in view coordinates shifted by (ox, oy) (the view's place in the room).
     void draw(platform::Canvas& canvas, double ox, double oy, std::int64_t frame) const;
@@ -87,7 +87,7 @@ private:
     const platform::TextMetrics& metrics_;
     double view_w_, view_h_;
     std::deque<Dialog> queue_;
-    std::vector<platform::AsyncResult> answers_;
+    std::vector<platform::Answer> answers_;
     int pressed_button_ = -1;
     bool dragging_ = false;  // the press began on a text that scrolls
     double drag_y_ = 0;

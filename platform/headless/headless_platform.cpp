@@ -180,29 +180,21 @@ void HeadlessPlatform::webview_create(const std::string& url, double x, double y
     webview_ = common::new_webview(url, x, y, w, h);
 }
 
-Handle HeadlessPlatform::start_camera(const std::string& folder, const std::string& file) {
+void HeadlessPlatform::start_camera(const std::string& folder, const std::string& file) {
     ++camera_started_;
-    const Handle id = next_handle();
-    camera_request_ = CameraRequest{id, folder + "/" + file};
-    return id;
+    photo_path_ = folder + "/" + file;
 }
 
 bool HeadlessPlatform::deliver_photo(int w, int h) {
-    if (!camera_request_) return false;
-    const std::string path = camera_request_->path;
+    if (!photo_path_) return false;
+    const std::string path = *photo_path_;
     const std::string folder = path.substr(0, path.find_last_of('/'));
     std::error_code ec;
     std::filesystem::create_directories(resolve(folder), ec);
     char content[64];
     std::snprintf(content, sizeof content, "%s %d %d\n", kPhotoMagic, w, h);
     write_file(path, content);
-    AsyncResult r{AsyncResult::Kind::camera};
-    r.handle = camera_request_->id;
-    r.ok = true;
-    r.width = w;
-    r.height = h;
-    push_async(std::move(r));
-    camera_request_.reset();
+    photo_path_.reset();
     return true;
 }
 

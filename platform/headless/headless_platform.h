@@ -59,7 +59,8 @@ public:
 
     // --- driving it
     void set_tilt(double y) { tilt_ = y; }
-    void push_async(AsyncResult r) { queue_answer(std::move(r)); }
+    // An answer, or an unasked report, handed to the app with the next frame.
+    void push_answer(Handle id, AnswerBody body) { queue_answer(id, std::move(body)); }
     void set_webview_title(std::string title) { webview_title_ = std::move(title); }
     // Answers a dialog (the oldest when id is kNoHandle). False when there is none to answer.
     const OpenDialog* find_dialog(Handle id) const;
@@ -162,7 +163,7 @@ public:
 
     bool camera_permission() const override { return setup.camera_permission; }
     void request_camera_permission() override { ++permission_requests_; }
-    Handle start_camera(const std::string& folder, const std::string& file) override;
+    void start_camera(const std::string& folder, const std::string& file) override;
 
     void system_ad_banner(bool on, double bottom_gap) override { system_banner_ = on, system_banner_gap_ = bottom_gap; }
     bool system_ad_banner_on() const { return system_banner_; }
@@ -173,7 +174,7 @@ public:
     // Every fault the app reported, in order.
     const std::vector<std::string>& faults() const { return faults_; }
 
-    void take_async(std::vector<AsyncResult>& out) override { take_queued_answers(out); }
+    void take_answers(std::vector<Answer>& out) override { take_queued_answers(out); }
     const TextMetrics& text_metrics() const override { return metrics_; }
     bool reduced_motion() const override { return setup.reduced_motion; }
 
@@ -209,8 +210,7 @@ private:
     void drop_pixels(std::size_t n) { pixels_held_ -= n; }
     bool system_banner_ = false;
     double system_banner_gap_ = 0;
-    struct CameraRequest { Handle id; std::string path; };
-    std::optional<CameraRequest> camera_request_;
+    std::optional<std::string> photo_path_;  // where the camera under way saves its photo
     int camera_started_ = 0;
     int permission_requests_ = 0;
     int exit_calls_ = 0;

@@ -32,34 +32,29 @@ bool NullPlatform::file_exists(const std::string& path) const {
 
 bool NullPlatform::delete_file(const std::string& path) { return native::delete_file(native::in_storage(data_dir_, path)); }
 
-Handle NullPlatform::fail_at_once(AsyncResult::Kind kind) {
+Handle NullPlatform::fail_at_once(AnswerBody failed) {
     const Handle id = next_handle();
-    AsyncResult r{kind};
-    r.handle = id;
-    queue_answer(std::move(r));
+    queue_answer(id, std::move(failed));
     return id;
 }
 
 Handle NullPlatform::http_get(const std::string& /*url*/) {
     note_once("network", "there is none; every request fails");
-    return fail_at_once(AsyncResult::Kind::http);
+    return fail_at_once(HttpReply{});
 }
 
 Handle NullPlatform::download_picture(const std::string& /*url*/) {
     note_once("network", "there is none; every request fails");
-    return fail_at_once(AsyncResult::Kind::image);
+    return fail_at_once(PictureReply{});
 }
 
-Handle NullPlatform::start_camera(const std::string& /*folder*/, const std::string& /*file*/) {
+void NullPlatform::start_camera(const std::string& /*folder*/, const std::string& /*file*/) {
     note_once("camera", "there is none; no photo is taken");
-    return fail_at_once(AsyncResult::Kind::camera);
 }
 
 void NullPlatform::present_dialog(Handle id, DialogKind /*kind*/, const std::string& /*text*/, std::string /*initial*/) {
     note_once("dialogs", "none is shown; each one is answered as closed");
-    AsyncResult r{AsyncResult::Kind::dialog};
-    r.handle = id;
-    queue_answer(std::move(r));
+    queue_answer(id, DialogAnswer{});
 }
 
 void NullPlatform::webview_create(const std::string& url, double x, double y, double w, double h) {

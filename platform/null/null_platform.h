@@ -87,13 +87,13 @@ public:
     int surface_to_picture(int /*surface*/) override { return 0; }
     void surface_free(int /*surface*/) override {}
 
-    // --- network: off the frame thread; the answer comes through take_async() (kind http or
-    // image) under the handle returned at once. Bounded in size and time (platform/sdl/http_worker.h).
+    // --- network: off the frame thread; the answer (HttpReply or PictureReply) comes through
+    // take_answers() under the handle returned at once. Bounded in size and time (platform/sdl/http_worker.h).
     Handle http_get(const std::string& url) override;
     Handle download_picture(const std::string& url) override;
 
     // --- dialogs: BackendCore gives the four calls; a port shows the dialog here and answers
-    // through take_async() (kind dialog). platform/common/dialog_overlay.h draws them over the app
+    // through take_answers() (a DialogAnswer). platform/common/dialog_overlay.h draws them over the app
     // for a system without dialogs of its own. Here every dialog is answered at once as closed.
 
     // --- outside pages, clipboard
@@ -122,8 +122,8 @@ public:
     // --- camera: the permission as the system holds it; asking shows the system's question.
     bool camera_permission() const override { return false; }
     void request_camera_permission() override {}
-    // Takes a photo into folder/file; the answer (kind camera, ok when saved) through take_async().
-    Handle start_camera(const std::string& folder, const std::string& file) override;
+    // Takes a photo into folder/file, where the app looks for it once the user says it is taken.
+    void start_camera(const std::string& folder, const std::string& file) override;
 
     // --- the system's own ad banner (Windows Phone), `bottom_gap` pixels above the display's bottom.
     void system_ad_banner(bool, double) override {}
@@ -136,14 +136,14 @@ public:
     // take_input()/take_focus_input(): BackendCore hands over what the port's events pushed
     // (push_input(), push_focus_input(), in view coordinates).
     // Every answer due now: the queued ones, then the system's (finished requests, dialogs).
-    void take_async(std::vector<AsyncResult>& out) override { take_queued_answers(out); }
+    void take_answers(std::vector<Answer>& out) override { take_queued_answers(out); }
     const TextMetrics& text_metrics() const override { return metrics_; }
 
 private:
     // Answers at once as closed without an answer: ok false, no text.
     void present_dialog(Handle id, DialogKind kind, const std::string& text, std::string initial) override;
     // A request that cannot be served: failed, in the next frame.
-    Handle fail_at_once(AsyncResult::Kind kind);
+    Handle fail_at_once(AnswerBody failed);
 
     Os os_;
     std::string data_dir_;

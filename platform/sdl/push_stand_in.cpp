@@ -2,24 +2,15 @@
 
 namespace quillo::platform::sdl {
 
-using platform::AsyncResult;
+using platform::PushReport;
 
-void PushStandIn::take_due(double now_ms, std::vector<AsyncResult>& out) {
+void PushStandIn::take_due(double now_ms, std::vector<platform::Answer>& out) {
     if (!registered_) {
         registered_ = true;
-        AsyncResult r{AsyncResult::Kind::push};
-        r.text = "register";
-        r.ok = true;
-        r.text2 = kRegistrationId;
-        out.push_back(std::move(r));
+        out.push_back({platform::kNoHandle, PushReport{PushReport::Kind::registered, kRegistrationId}});
     }
-    while (delivered_ < payloads_.size() && now_ms >= kPayloadGapMs * static_cast<double>(delivered_ + 1)) {
-        AsyncResult r{AsyncResult::Kind::push};
-        r.text = "payload";
-        r.ok = true;
-        r.text2 = payloads_[delivered_++];
-        out.push_back(std::move(r));
-    }
+    while (delivered_ < payloads_.size() && now_ms >= kPayloadGapMs * static_cast<double>(delivered_ + 1))
+        out.push_back({platform::kNoHandle, PushReport{PushReport::Kind::payload, payloads_[delivered_++]}});
 }
 
 }  // namespace quillo::platform::sdl

@@ -19,7 +19,7 @@ public:
     explicit PushStandIn(std::vector<std::string> payloads) : payloads_(std::move(payloads)) {}
 
     // The reports due by `now_ms` (the run clock), in order: the registration first.
-    void take_due(double now_ms, std::vector<platform::AsyncResult>& out);
+    void take_due(double now_ms, std::vector<platform::Answer>& out);
     bool done() const { return registered_ && delivered_ == payloads_.size(); }
 
 private:

@@ -12,7 +12,7 @@
 
 namespace quillo::platform::sdl {
 
-using platform::AsyncResult;
+using platform::Answer;
 using platform::DialogKind;
 using platform::Handle;
 
@@ -120,17 +120,12 @@ void SdlPlatform::webview_create(const std::string& url, double x, double y, dou
     webview_.create(url, x, y, w, h);
 }
 
-Handle SdlPlatform::start_camera(const std::string& folder, const std::string& file) {
-    const Handle id = next_handle();
-    AsyncResult r{AsyncResult::Kind::camera};
-    r.handle = id;
-    r.ok = camera_.take_photo(resolve(folder + "/" + file));
-    if (!r.ok) note_once("camera", "no photo was taken (--camera-image names the picture a photo copies)");
-    queue_answer(std::move(r));
-    return id;
+void SdlPlatform::start_camera(const std::string& folder, const std::string& file) {
+    if (!camera_.take_photo(resolve(folder + "/" + file)))
+        note_once("camera", "no photo was taken (--camera-image names the picture a photo copies)");
 }
 
-void SdlPlatform::take_async(std::vector<AsyncResult>& out) {
+void SdlPlatform::take_answers(std::vector<Answer>& out) {
     if (setup_.push_service && !push_.done()) {
         note_once("push", "a stand-in service registers at start and delivers the --push payloads");
         push_.take_due(now_ms(), out);
@@ -144,21 +139,19 @@ void SdlPlatform::take_async(std::vector<AsyncResult>& out) {
             decoder_.decode(reply.id, std::move(reply.body));  // its result comes in a later frame
             continue;
         }
-        AsyncResult r{reply.image ? AsyncResult::Kind::image : AsyncResult::Kind::http};
-        r.handle = reply.id;
-        r.ok = reply.ok && !reply.image;
-        if (!reply.image) r.text = std::move(reply.body);
-        out.push_back(std::move(r));
+        if (reply.image)
+            out.push_back(Answer{reply.id, platform::PictureReply{}});  // the download failed
+        else
+            out.push_back(Answer{reply.id, platform::HttpReply{reply.ok, std::move(reply.body)}});
     }
     std::vector<PictureDecoder::Decoded> decoded;
     decoder_.take(decoded);
     for (const auto& d : decoded) {
-        AsyncResult r{AsyncResult::Kind::image};
-        r.handle = d.id;
+        platform::PictureReply r;
         r.picture = pictures_.add(d.surface);
         r.ok = r.picture != 0;
         if (r.ok) pictures_.size(r.picture, r.width, r.height);
-        out.push_back(std::move(r));
+        out.push_back(Answer{d.id, r});
     }
 }
 

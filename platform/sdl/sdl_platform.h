@@ -5,7 +5,7 @@
 // web view's stand-in fetches each page and shows its title in the frame, and the push
 // stand-in registers at start and delivers the payloads it was given.
 // Everything runs on the frame thread except the HTTP worker and the picture decoder, whose
-// results are handed back through take_async().
+// results are handed back through take_answers().
 #pragma once
 
 #include <cstdint>
@@ -121,11 +121,11 @@ public:
 
     bool camera_permission() const override { return camera_.permission(); }
     void request_camera_permission() override { note_once("camera", "the camera permission stays as --camera-permission set it"); }
-    platform::Handle start_camera(const std::string& folder, const std::string& file) override;
+    void start_camera(const std::string& folder, const std::string& file) override;
 
     void system_ad_banner(bool, double) override {}  // the desktop has no system ad banner
 
-    void take_async(std::vector<platform::AsyncResult>& out) override;
+    void take_answers(std::vector<platform::Answer>& out) override;
     const platform::TextMetrics& text_metrics() const override;
     void show_semantics(const platform::Semantics& semantics) override { semantics_ = semantics; }
 

@@ -11,7 +11,7 @@
 
 namespace quillo::platform::web {
 
-using platform::AsyncResult;
+using platform::Answer;
 using platform::DialogKind;
 using platform::InputEvent;
 
@@ -148,10 +148,10 @@ void WebPlatform::tell_about_sensor() {
                                "");
 }
 
-void WebPlatform::drop_sensor_answer(std::vector<AsyncResult>& out) {
+void WebPlatform::drop_sensor_answer(std::vector<Answer>& out) {
     if (sensor_note_ == kNoHandle) return;
     for (auto it = out.begin(); it != out.end(); ++it) {
-        if (it->kind != AsyncResult::Kind::dialog || it->handle != sensor_note_) continue;
+        if (!std::holds_alternative<platform::DialogAnswer>(it->body) || it->handle != sensor_note_) continue;
         out.erase(it);
         sensor_note_ = kNoHandle;
         return;
@@ -224,21 +224,11 @@ Handle WebPlatform::download_picture(const std::string& url) {
 }
 
 void WebPlatform::http_done(Handle id, bool ok, std::string body) {
-    AsyncResult r{AsyncResult::Kind::http};
-    r.handle = id;
-    r.ok = ok;
-    r.text = std::move(body);
-    queue_answer(std::move(r));
+    queue_answer(id, platform::HttpReply{ok, std::move(body)});
 }
 
 void WebPlatform::image_done(Handle id, int picture, int w, int h) {
-    AsyncResult r{AsyncResult::Kind::image};
-    r.handle = id;
-    r.ok = picture != 0;
-    r.picture = picture;
-    r.width = w;
-    r.height = h;
-    queue_answer(std::move(r));
+    queue_answer(id, platform::PictureReply{picture != 0, picture, w, h});
 }
 
 // --- dialogs
@@ -307,20 +297,14 @@ void WebPlatform::webview_destroy() {
 
 void WebPlatform::request_camera_permission() {}  // nothing to ask: camera_permission() holds
 
-Handle WebPlatform::start_camera(const std::string& folder, const std::string& file) {
-    const Handle id = next_handle();
+void WebPlatform::start_camera(const std::string& folder, const std::string& file) {
     const std::string path = resolve(folder + "/" + file);
-    qw_camera_start(static_cast<double>(id), path.data(), path.size());
-    return id;
+    qw_camera_start(static_cast<double>(next_handle()), path.data(), path.size());
 }
 
-void WebPlatform::camera_done(Handle id, bool ok, int w, int h) {
-    AsyncResult r{AsyncResult::Kind::camera};
-    r.handle = id;
-    r.ok = ok;
-    r.width = w;
-    r.height = h;
-    queue_answer(std::move(r));
+void WebPlatform::camera_done(Handle /*id*/, bool ok, int /*w*/, int /*h*/) {
+    // The app finds the photo in its file when the user says it is taken; only a failure is news.
+    if (!ok) note_once("camera", "no photo was taken: the picker was closed or the picture could not be read");
 }
 
 void WebPlatform::exit_app() {
@@ -330,7 +314,7 @@ void WebPlatform::exit_app() {
 
 // --- the frame loop's inputs
 
-void WebPlatform::take_async(std::vector<AsyncResult>& out) {
+void WebPlatform::take_answers(std::vector<Answer>& out) {
     take_queued_answers(out);
     if (tilt_read_) tell_about_sensor();
     tilt_read_ = false;

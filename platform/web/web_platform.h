@@ -117,14 +117,14 @@ public:
     // The phone's camera through the browser's photo picker, which needs no permission of its own.
     bool camera_permission() const override { return true; }
     void request_camera_permission() override;
-    Handle start_camera(const std::string& folder, const std::string& file) override;
+    void start_camera(const std::string& folder, const std::string& file) override;
 
     void system_ad_banner(bool, double) override {}  // a page has no system ad banner
 
     void exit_app() override;
     void show_semantics(const platform::Semantics& semantics) override;
     bool reduced_motion() const override;
-    void take_async(std::vector<platform::AsyncResult>& out) override;
+    void take_answers(std::vector<platform::Answer>& out) override;
     const platform::TextMetrics& text_metrics() const override { return metrics_; }
     void fonts_loaded() { metrics_.forget(); }
 
@@ -139,7 +139,7 @@ private:
     // Once the scale has read the tilt: says once, in a message box, why it cannot weigh when the
     // page knows there is no usable sensor. The box's answer is the platform's, not the app's.
     void tell_about_sensor();
-    void drop_sensor_answer(std::vector<platform::AsyncResult>& out);
+    void drop_sensor_answer(std::vector<platform::Answer>& out);
 
     WebSetup setup_;
     WebTextMetrics metrics_;

@@ -17,9 +17,9 @@ protected:
         return *c;
     }
     void report_video_ad(const std::string& kind) {
-        platform::AsyncResult r{platform::AsyncResult::Kind::video_ad};
-        r.text = kind;
-        platform.push_async(r);
+        using K = platform::VideoAdReport::Kind;
+        platform.push_answer(platform::kNoHandle,
+                             platform::VideoAdReport{kind == "completed" ? K::completed : kind == "hidden" ? K::hidden : K::other});
     }
     // Frames until the screen changes (at most `limit`).
     int frames_until_left(int limit) {
@@ -145,11 +145,10 @@ TEST_F(Interstitial, BannerPictureFetchedAgainOnlyAfterAFailureOrAMissedAnswer) 
         const auto request = platform.take_request(true);
         ASSERT_TRUE(request.has_value()) << c.what << ": the first visit fetched no picture";
         open("room0");
-        platform::AsyncResult answer{platform::AsyncResult::Kind::image};
-        answer.handle = request->id;
+        platform::PictureReply answer;
         answer.ok = c.ok;
         if (c.ok) answer.picture = platform.make_picture(320, 50);
-        if (!c.missed) platform.push_async(answer);
+        if (!c.missed) platform.push_answer(request->id, answer);
         frame();
         if (c.ok && !c.missed) {
             EXPECT_EQ(state.spr_addynamic, answer.picture) << c.what << ": the picture was not kept";

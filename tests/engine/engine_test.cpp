@@ -12,7 +12,6 @@
 namespace quillo::engine {
 namespace {
 
-using platform::AsyncResult;
 using platform::InputEvent;
 
 // Writes every event it gets into a shared journal.
@@ -62,12 +61,8 @@ struct EngineTest : ::testing::Test {
             host.frame();
         }
     }
-    static AsyncResult answer(platform::Handle id) {
-        AsyncResult r{AsyncResult::Kind::dialog};
-        r.handle = id;
-        r.ok = true;
-        return r;
-    }
+    // The dialog `id` is confirmed.
+    void answer(platform::Handle id) { platform.push_answer(id, DialogAnswer{true}); }
     Probe& probe_room(const std::string& tag = "a") {
         Probe* made = nullptr;
         engine.register_room("r", [&](Engine& e) { made = &e.create<Probe>(0, 0, e, log, tag); });
@@ -79,7 +74,7 @@ struct EngineTest : ::testing::Test {
 TEST_F(EngineTest, OneFrameRunsAsyncTimersInputStepDrawInThatOrder) {
     Probe& p = probe_room();
     p.set_timer(0, 1);
-    platform.push_async(answer(p.ask()));
+    answer(p.ask());
     platform.push_input({InputEvent::Kind::press, 10, 10});
     log.clear();
     run();
@@ -171,17 +166,17 @@ TEST_F(EngineTest, ResultsWaitForASuspendedInstanceAndComeInOrderFirstWhenItIsBa
     const platform::Handle first = other.ask(), second = other.ask(&other.asked_too), third = keep.ask();
     const platform::Handle fourth = other.ask();  // replaces the first
     engine.suspend_others(&keep);
-    platform.push_async(answer(first));
-    platform.push_async(answer(second));
+    answer(first);
+    answer(second);
     run();
-    platform.push_async(answer(fourth));
+    answer(fourth);
     run();
     log.clear();
     run();
     EXPECT_EQ(log, (std::vector<std::string>{"keep:step", "keep:draw"})) << "nothing comes while it is suspended";
 
     engine.resume_all();
-    platform.push_async(answer(third));
+    answer(third);
     log.clear();
     run();
     EXPECT_EQ(log, (std::vector<std::string>{"other:async" + std::to_string(second), "other:async" + std::to_string(fourth),
@@ -203,8 +198,8 @@ TEST_F(EngineTest, ResultsThatWaitedForAnInstanceThatWentAwayAreDropped) {
     engine.register_room("next", [](Engine&) {});
     const platform::Handle gone = leaves.ask(), kept = stays.ask();
     engine.suspend_others(&keep);
-    platform.push_async(answer(gone));
-    platform.push_async(answer(kept));
+    answer(gone);
+    answer(kept);
     run();
     engine.destroy(leaves);
     engine.goto_room("next");
@@ -231,7 +226,7 @@ TEST_F(EngineTest, AnAnswerReachesItsAskerAloneAndNobodyOnceTheAskerIsGone) {
         {"an answer nobody asked for", 999, {}},
     };
     for (const Case& c : cases) {
-        platform.push_async(answer(c.handle));
+        answer(c.handle);
         log.clear();
         run();
         std::erase_if(log, [](const std::string& s) { return s.find("async") == std::string::npos; });
@@ -241,7 +236,7 @@ TEST_F(EngineTest, AnAnswerReachesItsAskerAloneAndNobodyOnceTheAskerIsGone) {
     EXPECT_TRUE(b.asked_too.pending());
     engine.destroy(b);
     run();
-    platform.push_async(answer(for_gone));
+    answer(for_gone);
     log.clear();
     run();
     EXPECT_EQ(log, (std::vector<std::string>{"a:step", "a:draw"})) << "the asker is gone: nobody hears it";
@@ -254,18 +249,35 @@ TEST_F(EngineTest, APictureThatReachesNobodyIsFreed) {
     Request slot;
     engine.download_picture(a, slot, "https://example.com/a.png", [&kept](const PictureReply& r) { kept = r.picture; });
     const platform::Handle id = slot.id();
-    AsyncResult reply{AsyncResult::Kind::image};
-    reply.handle = id;
-    reply.ok = true;
-    reply.picture = platform.make_picture(4, 4);
-    platform.push_async(reply);
+    PictureReply reply{true, platform.make_picture(4, 4), 4, 4};
+    platform.push_answer(id, reply);
     run();
     EXPECT_EQ(kept, reply.picture);
     EXPECT_EQ(platform.picture_count(), 1);
     reply.picture = platform.make_picture(4, 4);
-    platform.push_async(reply);  // the same request answered twice: the second is nobody's
+    platform.push_answer(id, reply);  // the same request answered twice: the second is nobody's
     run();
     EXPECT_EQ(platform.picture_count(), 1) << "the picture nobody took was freed";
+}
+
+// Answers are matched by kind as well as handle: whatever a backend numbers its calls, an
+// answer of one kind never reaches an asker waiting for another.
+TEST_F(EngineTest, AnAnswerOfOneKindNeverReachesAnAskerOfAnother) {
+    Probe& a = probe_room("a");
+    std::vector<std::string> got;
+    Request asked;
+    engine.http_get(a, asked, "https://example.com/", [&got](const HttpReply& r) { got.push_back("http " + r.text); });
+    const platform::Handle id = asked.id();
+    platform.push_answer(id, DialogAnswer{true, "typed"});
+    platform.push_answer(id, PictureReply{true, platform.make_picture(4, 4), 4, 4});
+    platform.push_answer(platform::kNoHandle, PushReport{PushReport::Kind::payload, "news"});
+    run();
+    EXPECT_TRUE(got.empty()) << "the text request took another kind's answer: " << got.front();
+    EXPECT_TRUE(asked.pending()) << "the request still waits for its own answer";
+    EXPECT_EQ(platform.picture_count(), 0) << "the picture nobody asked for was freed";
+    platform.push_answer(id, HttpReply{true, "body"});
+    run();
+    EXPECT_EQ(got, (std::vector<std::string>{"http body"}));
 }
 
 TEST_F(EngineTest, AListenerHearsEveryReportOfItsServiceUntilItGoes) {
@@ -275,21 +287,14 @@ TEST_F(EngineTest, AListenerHearsEveryReportOfItsServiceUntilItGoes) {
     Request listening;
     engine.listen_push(b, listening, [&heard](const PushReport& r) { heard.push_back(r.detail); });
     for (const char* payload : {"one", "two"}) {
-        AsyncResult r{AsyncResult::Kind::push};
-        r.ok = true;
-        r.text = "payload";
-        r.text2 = payload;
-        platform.push_async(r);
+        platform.push_answer(platform::kNoHandle, PushReport{PushReport::Kind::payload, payload});
     }
     run();
     EXPECT_EQ(heard, (std::vector<std::string>{"one", "two"}));
     EXPECT_TRUE(listening.pending());
     engine.destroy(b);
     run();
-    AsyncResult late{AsyncResult::Kind::push};
-    late.ok = true;
-    late.text2 = "three";
-    platform.push_async(late);
+    platform.push_answer(platform::kNoHandle, PushReport{PushReport::Kind::payload, "three"});
     run();
     EXPECT_EQ(heard.size(), 2u) << "a listener that is gone hears nothing";
     (void)a;

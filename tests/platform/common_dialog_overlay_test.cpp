@@ -6,6 +6,8 @@
 
 #include "platform/common/dialog_overlay.h"
 
+#include <variant>
+
 namespace quillo::platform::common {
 namespace {
 
@@ -25,10 +27,20 @@ protected:
         overlay.press((b.l + b.r) / 2, (b.t + b.b) / 2);
         overlay.release((b.l + b.r) / 2, (b.t + b.b) / 2);
     }
-    std::vector<platform::AsyncResult> answers() {
-        std::vector<platform::AsyncResult> out;
+    // A dialog's answer with the handle it came under.
+    struct Answered : platform::DialogAnswer {
+        platform::Handle handle;
+    };
+    std::vector<Answered> answers() {
+        std::vector<platform::Answer> out;
         overlay.take_answers(out);
-        return out;
+        std::vector<Answered> got;
+        for (const auto& a : out) {
+            const auto* d = std::get_if<platform::DialogAnswer>(&a.body);
+            EXPECT_NE(d, nullptr) << "a dialog's answer is a dialog answer";
+            if (d) got.push_back({*d, a.handle});
+        }
+        return got;
     }
 };
 
@@ -72,7 +84,6 @@ TEST_F(DialogOverlayTest, EachWayOfClosingGivesItsAnswer) {
         }
         const auto got = answers();
         ASSERT_EQ(got.size(), 1u) << "expected one answer";
-        EXPECT_EQ(got[0].kind, platform::AsyncResult::Kind::dialog);
         EXPECT_EQ(got[0].handle, handle);
         EXPECT_EQ(got[0].ok, c.ok);
         EXPECT_EQ(got[0].text, c.text);

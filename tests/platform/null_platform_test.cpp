@@ -31,17 +31,15 @@ TEST(NullPlatform, EveryAsynchronousCallIsAnsweredUnderItsHandle) {
     NullPlatform platform(Os::android, folder.path().string());
     const std::vector<Handle> asked{platform.show_question("Sure?"), platform.get_number("Weight", "2.50"),
                                     platform.http_get("http://example.invalid/"),
-                                    platform.download_picture("http://example.invalid/a.png"),
-                                    platform.start_camera("photos", "a.jpg")};
-    std::vector<AsyncResult> answers;
-    platform.take_async(answers);
+                                    platform.download_picture("http://example.invalid/a.png")};
+    std::vector<Answer> answers;
+    platform.take_answers(answers);
     ASSERT_EQ(answers.size(), asked.size());
-    for (std::size_t i = 0; i < asked.size(); ++i) {
-        EXPECT_EQ(answers[i].handle, asked[i]);
-        EXPECT_FALSE(answers[i].ok) << "nothing is served, so nothing succeeds";
-    }
-    EXPECT_EQ(answers[0].kind, AsyncResult::Kind::dialog);
-    EXPECT_EQ(answers[2].kind, AsyncResult::Kind::http);
+    for (std::size_t i = 0; i < asked.size(); ++i) EXPECT_EQ(answers[i].handle, asked[i]);
+    // Nothing is served, so nothing succeeds.
+    for (std::size_t i : {0, 1}) EXPECT_FALSE(std::get<DialogAnswer>(answers[i].body).ok);
+    EXPECT_FALSE(std::get<HttpReply>(answers[2].body).ok);
+    EXPECT_FALSE(std::get<PictureReply>(answers[3].body).ok);
 }
 
 }  // namespace

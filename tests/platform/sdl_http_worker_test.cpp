@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <mutex>
 #include <thread>
+#include <variant>
 
 #include "platform/sdl/http_worker.h"
 #include "platform/png_bytes.h"
@@ -212,29 +213,32 @@ TEST_F(HttpWorkerTest, PlatformHandsRepliesAndPicturesToTheFrameLoop) {
     const platform::Handle broken = platform.download_picture(server.url("/hello"));  // not a picture
     const platform::Handle huge = platform.download_picture(server.url("/huge.png"));
     const platform::Handle wide = platform.download_picture(server.url("/wide.png"));
-    std::vector<platform::AsyncResult> got;
-    testing_support::wait_until([&] { return got.size() >= 5; }, [&] { platform.take_async(got); });
+    std::vector<platform::Answer> got;
+    testing_support::wait_until([&] { return got.size() >= 5; }, [&] { platform.take_answers(got); });
     ASSERT_EQ(got.size(), 5u);
-    for (const auto& r : got) {
-        if (r.handle == text) {
-            EXPECT_EQ(r.kind, platform::AsyncResult::Kind::http);
-            EXPECT_TRUE(r.ok);
-            EXPECT_EQ(r.text, "hello there");
-        } else if (r.handle == picture) {
-            EXPECT_EQ(r.kind, platform::AsyncResult::Kind::image);
+    for (const auto& a : got) {
+        if (a.handle == text) {
+            const auto* r = std::get_if<platform::HttpReply>(&a.body);
+            ASSERT_NE(r, nullptr) << "a text request's answer is an HTTP reply";
+            EXPECT_TRUE(r->ok);
+            EXPECT_EQ(r->text, "hello there");
+            continue;
+        }
+        const auto* p = std::get_if<platform::PictureReply>(&a.body);
+        ASSERT_NE(p, nullptr) << "a download's answer is a picture reply";
+        const platform::PictureReply& r = *p;
+        if (a.handle == picture) {
             ASSERT_TRUE(r.ok);
             EXPECT_EQ(r.width, 3);
             EXPECT_EQ(r.height, 2);
             int w = 0, h = 0;
             EXPECT_TRUE(platform.picture_size(r.picture, w, h));
             EXPECT_NE(platform.pictures().picture_surface(r.picture), nullptr);
-        } else if (r.handle == huge || r.handle == wide) {
-            EXPECT_EQ(r.kind, platform::AsyncResult::Kind::image);
+        } else if (a.handle == huge || a.handle == wide) {
             EXPECT_FALSE(r.ok) << "a picture over 4096 x 4096 fails the download";
             EXPECT_EQ(r.picture, 0);
         } else {
-            EXPECT_EQ(r.handle, broken);
-            EXPECT_EQ(r.kind, platform::AsyncResult::Kind::image);
+            EXPECT_EQ(a.handle, broken);
             EXPECT_FALSE(r.ok) << "a reply that is no picture fails the download";
             EXPECT_EQ(r.picture, 0);
         }

@@ -139,12 +139,13 @@ TEST_F(InputRouterTest, WhileADialogIsOpenInputGoesToIt) {
     router.handle(key(SDLK_BACKSPACE));  // edits the entry, no back key for the app
     router.handle(key(SDLK_RETURN));
     EXPECT_TRUE(taken().empty()) << "the app should see none of it";
-    std::vector<platform::AsyncResult> answers;
-    platform.take_async(answers);
+    std::vector<platform::Answer> answers;
+    platform.take_answers(answers);
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].handle, h);
-    EXPECT_TRUE(answers[0].ok);
-    EXPECT_EQ(answers[0].text, "B");
+    const auto& typed = std::get<platform::DialogAnswer>(answers[0].body);
+    EXPECT_TRUE(typed.ok);
+    EXPECT_EQ(typed.text, "B");
 }
 
 TEST_F(InputRouterTest, AReleaseGoesWhereItsPressWent) {
@@ -155,10 +156,10 @@ TEST_F(InputRouterTest, AReleaseGoesWhereItsPressWent) {
     ASSERT_EQ(got.size(), 2u) << "the app gets the release of its press";
     EXPECT_EQ(got[1].kind, InputEvent::Kind::release);
     router.handle(key(SDLK_ESCAPE));
-    std::vector<platform::AsyncResult> answers;
-    platform.take_async(answers);
+    std::vector<platform::Answer> answers;
+    platform.take_answers(answers);
     ASSERT_EQ(answers.size(), 1u);
-    EXPECT_FALSE(answers[0].ok) << "Escape closes a message";
+    EXPECT_FALSE(std::get<platform::DialogAnswer>(answers[0].body).ok) << "Escape closes a message";
     EXPECT_TRUE(taken().empty());
 }
 

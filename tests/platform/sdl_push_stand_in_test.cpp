@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/sdl/push_stand_in.h"
@@ -9,17 +10,24 @@
 namespace quillo::platform::sdl {
 namespace {
 
-using platform::AsyncResult;
+using platform::Answer;
+using platform::PushReport;
+
+// The push report an answer holds; fails the test when it holds another kind.
+const PushReport& report(const Answer& a) {
+    EXPECT_TRUE(std::holds_alternative<PushReport>(a.body));
+    static const PushReport none;
+    const auto* r = std::get_if<PushReport>(&a.body);
+    return r ? *r : none;
+}
 
 TEST(PushStandIn, RegistersAtOnceThenDeliversEachPayloadInTurn) {
     PushStandIn push({"https://quillo.example/a", "News|https://quillo.example/b"});
-    std::vector<AsyncResult> out;
+    std::vector<Answer> out;
     push.take_due(16, out);
     ASSERT_EQ(out.size(), 1u);
-    EXPECT_EQ(out[0].kind, AsyncResult::Kind::push);
-    EXPECT_EQ(out[0].text, "register");
-    EXPECT_TRUE(out[0].ok);
-    EXPECT_EQ(out[0].text2, PushStandIn::kRegistrationId);
+    EXPECT_EQ(report(out[0]).kind, PushReport::Kind::registered);
+    EXPECT_EQ(report(out[0]).detail, PushStandIn::kRegistrationId);
 
     struct Moment {
         double ms;
@@ -36,10 +44,10 @@ TEST(PushStandIn, RegistersAtOnceThenDeliversEachPayloadInTurn) {
         out.clear();
         push.take_due(m.ms, out);
         std::vector<std::string> got;
-        for (const AsyncResult& r : out) {
-            EXPECT_EQ(r.text, "payload");
-            EXPECT_TRUE(r.ok && r.payload_is_text);
-            got.push_back(r.text2);
+        for (const Answer& a : out) {
+            EXPECT_EQ(report(a).kind, PushReport::Kind::payload);
+            EXPECT_TRUE(report(a).is_text);
+            got.push_back(report(a).detail);
         }
         EXPECT_EQ(got, m.payloads) << "at " << m.ms << " ms";
     }
@@ -48,12 +56,12 @@ TEST(PushStandIn, RegistersAtOnceThenDeliversEachPayloadInTurn) {
 
 TEST(PushStandIn, AStalledClockGetsEveryPayloadDueInOrder) {
     PushStandIn push({"one", "two", "three"});
-    std::vector<AsyncResult> out;
+    std::vector<Answer> out;
     push.take_due(3 * PushStandIn::kPayloadGapMs, out);
     ASSERT_EQ(out.size(), 4u);
-    EXPECT_EQ(out[1].text2, "one");
-    EXPECT_EQ(out[2].text2, "two");
-    EXPECT_EQ(out[3].text2, "three");
+    EXPECT_EQ(report(out[1]).detail, "one");
+    EXPECT_EQ(report(out[2]).detail, "two");
+    EXPECT_EQ(report(out[3]).detail, "three");
 }
 
 }  // namespace

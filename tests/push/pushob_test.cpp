@@ -17,7 +17,7 @@
 namespace quillo::push {
 namespace {
 
-using platform::AsyncResult;
+using platform::PushReport;
 using platform::DialogKind;
 using platform::headless::OpenDialog;
 
@@ -36,23 +36,15 @@ public:
     }
 
     void run(const Step& step) {
-        auto report = [](const char* kind, bool ok, const std::string& text) {
-            AsyncResult r{AsyncResult::Kind::push};
-            r.text = kind;
-            r.ok = ok;
-            r.text2 = text;
-            return r;
-        };
-        AsyncResult r;
+        using K = PushReport::Kind;
+        platform::Handle id = platform::kNoHandle;
+        platform::AnswerBody r;
         switch (step.what) {
-            case Do::registration: r = report("register", true, step.text); break;
-            case Do::failure: r = report("fail", false, step.text); break;
-            case Do::failed_registration: r = report("register", false, step.text); break;
-            case Do::payload: r = report("payload", true, step.text); break;
-            case Do::non_text:
-                r = report("payload", true, step.text);
-                r.payload_is_text = false;
-                break;
+            case Do::registration: r = PushReport{K::registered, step.text}; break;
+            case Do::failure:
+            case Do::failed_registration: r = PushReport{K::failed, step.text}; break;
+            case Do::payload: r = PushReport{K::payload, step.text}; break;
+            case Do::non_text: r = PushReport{K::payload, step.text, false}; break;
             case Do::close_message: {
                 // The oldest message still open.
                 const auto& open = store.platform.dialogs();
@@ -61,22 +53,20 @@ public:
                 if (it == open.end()) throw std::logic_error("no message is open to close");
                 const OpenDialog m = *it;
                 store.platform.close_dialog(m.id);
-                r = AsyncResult{AsyncResult::Kind::dialog};
-                r.handle = m.id;
-                r.ok = true;
+                id = m.id;
+                r = platform::DialogAnswer{true};
                 break;
             }
             case Do::yes:
             case Do::no: {
                 const OpenDialog q = questions().at(static_cast<std::size_t>(step.question));
                 store.platform.close_dialog(q.id);
-                r = AsyncResult{AsyncResult::Kind::dialog};
-                r.handle = q.id;
-                r.ok = step.what == Do::yes;
+                id = q.id;
+                r = platform::DialogAnswer{step.what == Do::yes};
                 break;
             }
         }
-        store.platform.push_async(r);
+        store.platform.push_answer(id, std::move(r));
         frame();
         for (const OpenDialog& d : store.platform.dialogs())
             if (std::none_of(asked.begin(), asked.end(), [&](const OpenDialog& a) { return a.id == d.id; }))

@@ -57,11 +57,7 @@ protected:
     // Answers a dialog the way the platform does: an asynchronous result with its handle.
     void answer_text(platform::Handle handle, bool ok, const std::string& text) {
         store.platform.close_dialog(handle);
-        platform::AsyncResult r{platform::AsyncResult::Kind::dialog};
-        r.handle = handle;
-        r.ok = ok;
-        r.text = text;
-        store.platform.push_async(r);
+        store.platform.push_answer(handle, platform::DialogAnswer{ok, text});
         frame();
     }
 

@@ -66,10 +66,7 @@ protected:
         ASSERT_FALSE(platform.dialogs().empty()) << "expected an open dialog, found none";
         const platform::Handle id = platform.dialogs().front().id;
         platform.close_dialog(id);
-        platform::AsyncResult r{platform::AsyncResult::Kind::dialog};
-        r.handle = id;
-        r.ok = ok;
-        platform.push_async(r);
+        platform.push_answer(id, platform::DialogAnswer{ok});
     }
 };
 

@@ -65,12 +65,7 @@ protected:
         ASSERT_FALSE(platform.dialogs().empty());
         const platform::Handle id = platform.dialogs().front().id;
         platform.close_dialog(id);
-        platform::AsyncResult r{platform::AsyncResult::Kind::dialog};
-        r.handle = id;
-        r.ok = true;
-        r.text = text;
-        r.number = std::strtod(text.c_str(), nullptr);
-        platform.push_async(r);
+        platform.push_answer(id, platform::DialogAnswer{true, text, std::strtod(text.c_str(), nullptr)});
         frames(1);
     }
     fakescalesob* scale = nullptr;
