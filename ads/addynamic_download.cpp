@@ -5,7 +5,7 @@ namespace quillo::ads {
 void addynamic_download::on_create() {
     persistent = true;
     visible = false;
-    start_time = platform().now_ms();
+    start_time = platform().clock().now_ms();
     engine().download_picture(*this, request, app.config.server + "/appads/ads/VML_320_AD1.jpg",
                               [this](const engine::PictureReply& r) { take(r); });
 }
@@ -16,7 +16,7 @@ void addynamic_download::take(const engine::PictureReply& r) {
     if (st().spr_addynamic == 0)
         st().spr_addynamic = r.picture;
     else
-        platform().free_picture(r.picture);
+        platform().pictures().free_picture(r.picture);
 }
 
 void addynamic_download::describe(engine::FieldSink& f) const {
@@ -26,10 +26,10 @@ void addynamic_download::describe(engine::FieldSink& f) const {
 
 void fetch_banner_picture(shell::App& app) {
     if (auto* under_way = app.engine.find<addynamic_download>()) {
-        if (app.platform.now_ms() - under_way->start_time < addynamic_download::kAnswerLimit) return;
+        if (app.platform.clock().now_ms() - under_way->start_time < addynamic_download::kAnswerLimit) return;
         app.engine.destroy(*under_way);
     }
-    if (app.state.spr_addynamic != 0 || !app.platform.network_up()) return;
+    if (app.state.spr_addynamic != 0 || !app.platform.network().network_up()) return;
     app.engine.create<addynamic_download>(0, 0, app);
 }
 

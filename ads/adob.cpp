@@ -29,7 +29,7 @@ void adob::on_create() {
     y = kHiddenY;
     show_entry(static_cast<int>(app.random.irandom(entry_count(app) - 1)));
     previous = current;
-    rotation_start = platform().now_ms();
+    rotation_start = platform().clock().now_ms();
     system_banner(true);
 }
 
@@ -37,7 +37,7 @@ void adob::on_create() {
 void adob::on_destroy() { system_banner(false); }
 
 void adob::system_banner(bool on) {
-    if (app.variant().system_banner) platform().system_ad_banner(on, kSystemBannerGap);
+    if (app.variant().system_banner) platform().screen().system_ad_banner(on, kSystemBannerGap);
 }
 
 void adob::remove_later() {
@@ -69,8 +69,8 @@ void adob::next_entry() {
 void adob::on_step() {
     x = engine().view.x;
     y = y < 0 ? y + kSlideStep : 0;
-    if (platform().now_ms() - rotation_start >= rotation_period) {
-        rotation_start = platform().now_ms();
+    if (platform().clock().now_ms() - rotation_start >= rotation_period) {
+        rotation_start = platform().clock().now_ms();
         y = kHiddenY;
         next_entry();
         visible = true;
@@ -78,7 +78,7 @@ void adob::on_step() {
 }
 
 bool adob::drawn() const {
-    return engine().view.x != shell::pages::kRatePage && sprite != nullptr && platform().year() >= kFirstDrawnYear;
+    return engine().view.x != shell::pages::kRatePage && sprite != nullptr && platform().clock().year() >= kFirstDrawnYear;
 }
 
 // It slides in to rest at the page's top edge.
@@ -97,7 +97,7 @@ void adob::on_release() {
     if (!pressed) return;
     pressed = false;
     shell::button_feedback(app);
-    platform().open_url(app.config.link(app.config.top_banner.at(current).address), true);
+    platform().system().open_url(app.config.link(app.config.top_banner.at(current).address), true);
 }
 
 void adob::on_timer(int n) {

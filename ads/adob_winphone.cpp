@@ -30,7 +30,7 @@ void adob_winphone::on_timer(int n) {
         set_sprite("spr_adob_winphone");
         link = app.config.link("/apps_for_mobiles/");
     } else if (n == kShowWebView) {
-        if (app.variant().webview_ads) platform().webview_show(true);
+        if (app.variant().webview_ads) platform().web_view().show(true);
         engine().destroy(*this);
     }
 }
@@ -46,7 +46,7 @@ void adob_winphone::on_release() {
     if (!visible || !pressed) return;
     pressed = false;
     const double moved = std::hypot(engine().touch_x() - press_x, engine().touch_y() - press_y);
-    if (moved <= kTapSlack && !link.empty()) platform().open_url(link, true);
+    if (moved <= kTapSlack && !link.empty()) platform().system().open_url(link, true);
 }
 
 void adob_winphone::describe(engine::FieldSink& f) const {

@@ -14,7 +14,7 @@ btn_rate::btn_rate(shell::App& a) : Obj(a, "btn_rate") { set_sprite("spr_btn_rat
 void btn_rate::on_press() {
     if (!visible) return;
     shell::button_feedback(app);
-    platform().open_url(app.config.link(app.config.rate_share_page), true);
+    platform().system().open_url(app.config.link(app.config.rate_share_page), true);
 }
 
 void btn_rate::on_draw(platform::Canvas& canvas) {

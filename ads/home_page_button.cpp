@@ -9,7 +9,7 @@ namespace quillo::ads {
 void home_page_button::on_press() {
     if (!visible) return;
     shell::button_feedback(app);
-    platform().open_url(app.config.link("/"), false);
+    platform().system().open_url(app.config.link("/"), false);
 }
 
 void home_page_button::describe_semantics(engine::SemanticList& out) const {

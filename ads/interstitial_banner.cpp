@@ -32,12 +32,12 @@ void interstitial_banner::choose() {
         y = engine().room_height() + kHeight;
     }
     image_index = std::min(current, 3) - 1;
-    rotation_start = platform().now_ms();
+    rotation_start = platform().clock().now_ms();
 }
 
 void interstitial_banner::on_step() {
     y = std::max(rest_y(), y - kStripSlideStep);
-    if (platform().now_ms() - rotation_start >= rotation_period) choose();
+    if (platform().clock().now_ms() - rotation_start >= rotation_period) choose();
 }
 
 void interstitial_banner::on_draw(platform::Canvas& canvas) {
@@ -47,7 +47,7 @@ void interstitial_banner::on_draw(platform::Canvas& canvas) {
         return;
     }
     int w = 0, h = 0;
-    if (platform().picture_size(st().spr_addynamic, w, h) && w > 0 && h > 0)
+    if (platform().pictures().picture_size(st().spr_addynamic, w, h) && w > 0 && h > 0)
         canvas.picture(st().spr_addynamic, x, y, kStripWidth / w, kHeight / h);
 }
 
@@ -59,7 +59,7 @@ void interstitial_banner::on_release() {
     if (!pressed) return;
     pressed = false;
     shell::button_feedback(app);
-    platform().open_url(app.config.link(app.config.bottom_banner.at(current - 1)), false);
+    platform().system().open_url(app.config.link(app.config.bottom_banner.at(current - 1)), false);
     choose();
 }
 

@@ -48,9 +48,9 @@ void placeholder_win::on_release() {
     if (frame == 0 || !visible || st().status != shell::status::idle) return;
     shell::button_feedback(app);
     switch (frame) {
-        case 2: platform().open_url(app.config.link(app.config.rate_share_page), true); break;
-        case 3: platform().open_url(app.config.facebook, false); break;
-        case 4: platform().open_url(app.config.link("/mobileapps/quillo-digital-scales-app-videos/"), true); break;
+        case 2: platform().system().open_url(app.config.link(app.config.rate_share_page), true); break;
+        case 3: platform().system().open_url(app.config.facebook, false); break;
+        case 4: platform().system().open_url(app.config.link("/mobileapps/quillo-digital-scales-app-videos/"), true); break;
         default: break;
     }
 }

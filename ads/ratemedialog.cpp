@@ -21,7 +21,7 @@ void ratemedialog::on_global_press() {
     shell::button_feedback(app);
     if (!refused) {
         app.settings.write(shell::settings::ratedme, "yes");
-        platform().open_url(app.config.link(app.config.rate_share_page), true);
+        platform().system().open_url(app.config.link(app.config.rate_share_page), true);
     }
     close();
 }

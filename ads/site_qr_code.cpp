@@ -14,7 +14,7 @@ site_qr_code::site_qr_code(shell::App& a) : Obj(a, "QRCODEOB") { set_sprite("spr
 void site_qr_code::on_press() {
     if (!visible) return;
     shell::short_button_feedback(app);
-    platform().open_url(app.config.link(app.config.app_page), true);
+    platform().system().open_url(app.config.link(app.config.app_page), true);
 }
 
 void site_qr_code::on_draw(platform::Canvas& canvas) {

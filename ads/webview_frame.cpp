@@ -35,7 +35,7 @@ WebViewFrame webview_frame(const Display& display, bool tall, double scale) {
 }
 
 Display display_of(const shell::App& app) {
-    return {app.platform.display_width(), app.platform.display_height(), app.platform.drawing_area_top()};
+    return {app.platform.screen().display_width(), app.platform.screen().display_height(), app.platform.screen().drawing_area_top()};
 }
 
 WebViewFrame set_webview(const shell::App& app) {
@@ -45,12 +45,12 @@ WebViewFrame set_webview(const shell::App& app) {
 
 // The web view is hidden first; the rest waits for the network and web views being allowed.
 void reset_webview_add(shell::App& app, int n) {
-    app.platform.webview_show(false);
-    if (!app.platform.network_up() || app.state.allowwebview == 0) return;
+    app.platform.web_view().show(false);
+    if (!app.platform.network().network_up() || app.state.allowwebview == 0) return;
     const WebViewFrame f = set_webview(app);
-    app.platform.webview_resize(f.width, f.height);
-    app.platform.webview_move(f.left, f.top);
-    app.platform.webview_navigate(house_ad_page(app, n));
+    app.platform.web_view().resize(f.width, f.height);
+    app.platform.web_view().move(f.left, f.top);
+    app.platform.web_view().navigate(house_ad_page(app, n));
 }
 
 }  // namespace quillo::ads

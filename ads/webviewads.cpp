@@ -36,7 +36,7 @@ void WebViewAds::on_room_start() {
     x = kControlX;
     y = kControlY;
     image_index = 0;
-    start_time = platform().now_ms();
+    start_time = platform().clock().now_ms();
     ready = false;
     wait_time = kWait;
     title_scale = 1.5;
@@ -78,22 +78,22 @@ void WebViewAds::start_webview() {
     if (st().newtheme == 1) shell::set_background(app);
     hide_webview_on_leave = false;
     if (st().exitfromadscreen == 1) image_index = 1;
-    if (!app.webview_ads_allowed() || !platform().network_up()) return;
+    if (!app.webview_ads_allowed() || !platform().network().network_up()) return;
     frame = set_webview(app);
     const bool to_scale = st().usevideoads == 0 && !st().afteradsgoto.empty();
     if (st().exitfromadscreen == 1 || to_scale) {
         // The page loaded when the last visit was left waits, hidden, for its marker. Its size
         // is not known here, so actual stays 0 x 0 and the confirmed page is always fitted.
         wait_time = kShortWait;
-        platform().webview_show(false);
+        platform().web_view().show(false);
         if (to_scale) hide_webview_on_leave = true;
     } else {
-        platform().webview_create(first_ad_page(app, ad_index), frame.left, frame.top, frame.width, frame.height);
-        platform().webview_set_transparent(true);
-        platform().webview_set_zoom(frame.factor * kZoomPercent);
-        platform().webview_set_cookies(st().usecookies != 0);
-        platform().webview_set_scrolling(false);
-        platform().webview_show(false);
+        platform().web_view().create(first_ad_page(app, ad_index), frame.left, frame.top, frame.width, frame.height);
+        platform().web_view().set_transparent(true);
+        platform().web_view().set_zoom(frame.factor * kZoomPercent);
+        platform().web_view().set_cookies(st().usecookies != 0);
+        platform().web_view().set_scrolling(false);
+        platform().web_view().show(false);
         hide_webview_on_leave = true;
         actual_width = frame.width;
         actual_height = frame.height;
@@ -108,10 +108,10 @@ void WebViewAds::place_controls(bool tall) {
 
 void WebViewAds::poll_title() {
     // The marker counts wherever the title holds it; only the part kept is cut.
-    const std::string whole = platform().webview_title();
+    const std::string whole = platform().web_view().title();
     const AdTitle title = read_ad_title(whole);
     page_title = platform::utf8_prefix(whole, platform::kMaxPageTitleBytes);
-    if (!title.confirmed || !platform().network_up()) {
+    if (!title.confirmed || !platform().network().network_up()) {
         set_timer(kPoll, engine::seconds_to_frames(kPollPeriod));
         return;
     }
@@ -120,9 +120,9 @@ void WebViewAds::poll_title() {
     st().bigblogad = tall ? 1 : 0;
     frame = webview_frame(display_of(app), tall, frame.factor);
     if (frame.width != actual_width || frame.height != actual_height) {
-        platform().webview_set_zoom(frame.factor * kZoomPercent);
-        platform().webview_resize(frame.width, frame.height);
-        platform().webview_move(frame.left, frame.top);
+        platform().web_view().set_zoom(frame.factor * kZoomPercent);
+        platform().web_view().resize(frame.width, frame.height);
+        platform().web_view().move(frame.left, frame.top);
         actual_width = frame.width;
         actual_height = frame.height;
     }
@@ -132,20 +132,20 @@ void WebViewAds::poll_title() {
 
 void WebViewAds::reload() {
     if (!app.variant().webview_ads) return;
-    platform().webview_reload();
+    platform().web_view().reload();
     ++reload_count;
     if (reload_count > 1) return;
     if (app.random.irandom(1) == 1) set_timer(kReload, engine::seconds_to_frames(3 + app.random.random(7)));
 }
 
 void WebViewAds::on_step() {
-    if (!ready && platform().now_ms() - start_time > wait_time) ready = true;
+    if (!ready && platform().clock().now_ms() - start_time > wait_time) ready = true;
     title_scale = std::max(1.0, title_scale - 0.01);
 }
 
 void WebViewAds::on_press() {
     if (!ready) return;
-    platform().play_sound("click");
+    platform().feedback().play_sound("click");
     continue_on();
 }
 
@@ -162,8 +162,8 @@ void WebViewAds::continue_on() {
     if (leaving) return;
     if (st().exitfromadscreen == 1) {
         // The page kept between visits goes with the app, whichever visit made it.
-        if (platform().webview().exists && webview_used())
-            platform().webview_destroy();
+        if (platform().web_view().state().exists && webview_used())
+            platform().web_view().destroy();
         shell::end_application(app);
         return;
     }
@@ -172,8 +172,8 @@ void WebViewAds::continue_on() {
     set_timer(kPoll, 0);
     set_timer(kReload, 0);
     engine().for_each<adob_winphone>([](adob_winphone& p) { p.cancel_give_way(); });
-    if (webview_used() && st().disableads == 0) platform().webview_navigate(next_ad_page(app, ad_index + 1));
-    if (hide_webview_on_leave && webview_used()) platform().webview_show(false);
+    if (webview_used() && st().disableads == 0) platform().web_view().navigate(next_ad_page(app, ad_index + 1));
+    if (hide_webview_on_leave && webview_used()) platform().web_view().show(false);
     set_timer(kLeave, kLeaveDelay);
 }
 
@@ -194,7 +194,7 @@ void WebViewAds::on_draw(platform::Canvas& canvas) {
     if (ready) {
         draw_self(canvas);
     } else {
-        const double left = (wait_time - (platform().now_ms() - start_time)) / 1000;
+        const double left = (wait_time - (platform().clock().now_ms() - start_time)) / 1000;
         const std::string countdown = "Please Wait...##You can continue in " + shell::number_text(left) + " secs";
         // Under the control, unless that would run it behind the bottom banner (the tall
         // layout puts the control low): then it ends just above the banner's resting place.
@@ -214,7 +214,7 @@ void WebViewAds::on_draw(platform::Canvas& canvas) {
     if (y == kControlY)
         canvas.text(mid_x, engine().room_height() - 130, "Hey, Why Not Try..",
                     TextStyle{.font = Font::normal, .halign = HAlign::center});
-    if (app.variant().webview_ads && !platform().network_up())
+    if (app.variant().webview_ads && !platform().network().network_up())
         canvas.sprite(engine().picture("spr_offline_ads"), offline_picture, mid_x, logo_y);
 }
 

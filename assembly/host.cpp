@@ -9,7 +9,7 @@ namespace quillo::assembly {
 Host::Host(platform::Platform& platform, shell::Config config)
     : platform_(platform),
       config_(std::move(config)),
-      random_(platform.clock_seed()),
+      random_(platform.clock().clock_seed()),
       engine_(platform, art::catalogue()),
       app_{engine_, platform, state_, config_, random_} {
     provide_services(app_);
@@ -31,7 +31,7 @@ std::unique_ptr<platform::HostedApp> Host::launched(platform::Platform& platform
 }
 
 void Host::frame() {
-    platform_.frame_begins();
+    platform_.clock().frame_begins();
     engine_.frame();
 }
 

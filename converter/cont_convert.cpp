@@ -19,7 +19,7 @@ void cont_convert::on_create() { st().converted_value.clear(); }
 void cont_convert::on_press() {
     if (!visible) return;
     shell::button_feedback(app);
-    if (!st().converted_value.empty()) platform().set_clipboard(st().converted_value);
+    if (!st().converted_value.empty()) platform().system().set_clipboard(st().converted_value);
 }
 
 void cont_convert::on_draw(platform::Canvas& canvas) {

@@ -9,7 +9,7 @@ btn_helpfaq::btn_helpfaq(shell::App& app) : LabelledButton(app, "btn_helpfaq", "
 void btn_helpfaq::on_press() {
     if (!visible) return;
     shell::button_feedback(app);
-    platform().open_url(app.config.site + "/mobileapps/quillo-scales-app-help/", true);
+    platform().system().open_url(app.config.site + "/mobileapps/quillo-scales-app-help/", true);
 }
 
 }  // namespace quillo::engage

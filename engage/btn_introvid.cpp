@@ -15,7 +15,7 @@ btn_introvid::btn_introvid(shell::App& app)
 void btn_introvid::on_press() {
     if (!visible) return;
     shell::button_feedback(app);
-    platform().open_url(ads::demo_video_page(app.config, kDigitalScaleVideo), true);
+    platform().system().open_url(ads::demo_video_page(app.config, kDigitalScaleVideo), true);
 }
 
 }  // namespace quillo::engage

@@ -10,7 +10,7 @@ btn_privacypolicy::btn_privacypolicy(shell::App& app)
 void btn_privacypolicy::on_press() {
     if (!visible) return;
     shell::button_feedback(app);
-    platform().open_url(app.config.site + "/privacy.html", true);
+    platform().system().open_url(app.config.site + "/privacy.html", true);
 }
 
 }  // namespace quillo::engage

@@ -13,7 +13,7 @@ btn_uninstall_no::btn_uninstall_no(shell::App& a) : Obj(a, "btn_uninstall_no") {
 
 void btn_uninstall_no::on_press() {
     if (shell::list_open(app)) return;
-    platform().play_sound("click");
+    platform().feedback().play_sound("click");
     mark_survey_answered(app);
     if (uninstallob* survey = engine().find<uninstallob>()) survey->done = true;
     if (st().disableads == 0 && st().exitfromadscreen != 0)

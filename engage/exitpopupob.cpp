@@ -36,7 +36,7 @@ void exitpopupob::on_global_press() {
     }
     if (!visible) return;
     shell::button_feedback(app);
-    platform().open_url(app.config.link(app.config.troubleshooting_page), true);
+    platform().system().open_url(app.config.link(app.config.troubleshooting_page), true);
     close();
 }
 

@@ -47,8 +47,8 @@ std::string share_button::page() const {
 void share_button::on_press() {
     if (!visible) return;
     shell::immersion_play_effect(app, variation(kind).vibration_ms);
-    platform().play_sound("click");
-    platform().open_url(page(), true);
+    platform().feedback().play_sound("click");
+    platform().system().open_url(page(), true);
 }
 
 void share_button::on_draw(platform::Canvas& canvas) {

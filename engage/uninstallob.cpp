@@ -37,7 +37,7 @@ uninstallob::uninstallob(shell::App& a) : Obj(a, "uninstallob") { set_sprite("sp
 
 void uninstallob::on_press() {
     if (shell::list_open(app)) return;
-    platform().play_sound("click");
+    platform().feedback().play_sound("click");
     if (reason.empty()) {
         engine().show_notice("Please choose a reason above");
         return;

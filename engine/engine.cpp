@@ -8,7 +8,7 @@ namespace quillo::engine {
 int seconds_to_frames(double seconds) { return static_cast<int>(std::lround(seconds * kFrameRate)); }
 
 Engine::Engine(platform::Platform& platform, const platform::PictureCatalogue& pictures)
-    : platform_(platform), pictures_(pictures), canvas_(platform.text_metrics()) {
+    : platform_(platform), pictures_(pictures), canvas_(platform.screen().text_metrics()) {
     instances_.reserve(128);
     draw_order_.reserve(128);
 }
@@ -114,7 +114,7 @@ void Engine::frame() {
 
     // 3. input
     input_.clear();
-    platform_.take_input(input_);
+    platform_.events().take_input(input_);
     focus_.take_input(platform_, semantics_.shown(), input_);
     for (const auto& ev : input_) {
         deliver_input(ev);
@@ -172,33 +172,33 @@ void Engine::listen(Instance& listener, Request& slot, Channel channel, std::fun
 }
 
 void Engine::show_message(Instance& asker, Request& slot, const std::string& text, OnDialog on_answer) {
-    expect(asker, slot, platform::answer_kind<DialogAnswer>(), platform_.show_message(text), typed(std::move(on_answer)));
+    expect(asker, slot, platform::answer_kind<DialogAnswer>(), platform_.dialogs().show_message(text), typed(std::move(on_answer)));
 }
 
-void Engine::show_notice(const std::string& text) { platform_.show_message(text); }
+void Engine::show_notice(const std::string& text) { platform_.dialogs().show_message(text); }
 
 void Engine::ask_question(Instance& asker, Request& slot, const std::string& text, OnDialog on_answer) {
-    expect(asker, slot, platform::answer_kind<DialogAnswer>(), platform_.show_question(text), typed(std::move(on_answer)));
+    expect(asker, slot, platform::answer_kind<DialogAnswer>(), platform_.dialogs().show_question(text), typed(std::move(on_answer)));
 }
 
 void Engine::ask_text(Instance& asker, Request& slot, const std::string& prompt, const std::string& initial,
                       OnDialog on_answer) {
-    expect(asker, slot, platform::answer_kind<DialogAnswer>(), platform_.get_string(prompt, initial),
+    expect(asker, slot, platform::answer_kind<DialogAnswer>(), platform_.dialogs().get_string(prompt, initial),
            typed(std::move(on_answer)));
 }
 
 void Engine::ask_number(Instance& asker, Request& slot, const std::string& prompt, const std::string& initial,
                         OnDialog on_answer) {
-    expect(asker, slot, platform::answer_kind<DialogAnswer>(), platform_.get_number(prompt, initial),
+    expect(asker, slot, platform::answer_kind<DialogAnswer>(), platform_.dialogs().get_number(prompt, initial),
            typed(std::move(on_answer)));
 }
 
 void Engine::http_get(Instance& asker, Request& slot, const std::string& url, OnHttp on_reply) {
-    expect(asker, slot, platform::answer_kind<HttpReply>(), platform_.http_get(url), typed(std::move(on_reply)));
+    expect(asker, slot, platform::answer_kind<HttpReply>(), platform_.network().http_get(url), typed(std::move(on_reply)));
 }
 
 void Engine::download_picture(Instance& asker, Request& slot, const std::string& url, OnPicture on_reply) {
-    expect(asker, slot, platform::answer_kind<PictureReply>(), platform_.download_picture(url), typed(std::move(on_reply)));
+    expect(asker, slot, platform::answer_kind<PictureReply>(), platform_.network().download_picture(url), typed(std::move(on_reply)));
 }
 
 void Engine::listen_video_ads(Instance& listener, Request& slot, OnVideoAd on_report) {
@@ -212,7 +212,7 @@ void Engine::listen_push(Instance& listener, Request& slot, OnPush on_report) {
 // A picture nobody takes would be held until the end of the run.
 void Engine::drop(const platform::Answer& result) {
     if (const auto* p = std::get_if<PictureReply>(&result.body); p && p->ok && p->picture != 0)
-        platform_.free_picture(p->picture);
+        platform_.pictures().free_picture(p->picture);
 }
 
 // What waited for askers that are active again comes first, then this frame's results.
@@ -220,7 +220,7 @@ void Engine::deliver_async() {
     deliver_waiting_async();
     if (ended_) return;
     async_.clear();
-    platform_.take_answers(async_);
+    platform_.events().take_answers(async_);
     for (const auto& result : async_) {
         route(result);
         if (ended_) return;

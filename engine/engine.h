@@ -67,7 +67,7 @@ public:
     // The picture called name; an unknown name is reported as a fault and gives nullptr.
     const platform::Sprite* picture(std::string_view name);
     // A mistake the app survives, passed to the platform (see Platform::report_fault).
-    void report_fault(const std::string& what) { platform_.report_fault(what); }
+    void report_fault(const std::string& what) { platform_.system().report_fault(what); }
 
     // --- screens
     void register_room(const std::string& name, RoomBuilder builder, double width = kRoomWidth,

@@ -20,7 +20,7 @@ void KeyboardFocus::take_input(platform::Platform& platform, const platform::Sem
         input.insert(input.begin(), InputEvent{InputEvent::Kind::release, release_x_, release_y_});
     }
     keys_.clear();
-    platform.take_focus_input(keys_);
+    platform.events().take_focus_input(keys_);
     const int count = static_cast<int>(shown.nodes.size());
     if (index_ >= count) index_ = -1;
     for (const platform::FocusInput& k : keys_) {

@@ -95,7 +95,7 @@ void SemanticsHandOver::after_draw(Engine& engine, KeyboardFocus& focus, platfor
     if (next_ == shown_) return;
     std::swap(next_, shown_);
     ++hand_overs_;
-    engine.platform().show_semantics(shown_);
+    engine.platform().screen().show_semantics(shown_);
 }
 
 }  // namespace quillo::engine

@@ -20,14 +20,14 @@ inline constexpr Handle kNoHandle = 0;
 // A message, question, text or number dialog: ok is OK or yes (false: closed, no, cancel).
 struct DialogAnswer {
     bool ok = false;
-    std::string text;   // the typed text
+    std::string text{};  // the typed text
     double number = 0;  // the typed number
 };
 
 // A text request to a server: ok with the reply's body, or failed.
 struct HttpReply {
     bool ok = false;
-    std::string text;
+    std::string text{};
 };
 
 // A picture download: ok with the picture, which is then the asker's to keep or free.
@@ -47,7 +47,7 @@ struct VideoAdReport {
 struct PushReport {
     enum class Kind : std::uint8_t { registered, failed, payload };
     Kind kind = Kind::payload;
-    std::string detail;
+    std::string detail{};
     bool is_text = true;  // a payload: false when the service's payload is not text at all
 };
 

@@ -26,7 +26,7 @@ std::string_view utf8_prefix(std::string_view text, std::size_t max_bytes) {
     return text.substr(0, n);
 }
 
-KeptText Platform::read_kept_file(const std::string& path, std::size_t max_bytes) {
+KeptText Storage::read_kept_file(const std::string& path, std::size_t max_bytes) {
     KeptText out;
     if (auto text = read_file(path)) {
         const bool fits = text->size() <= max_bytes;
@@ -36,7 +36,7 @@ KeptText Platform::read_kept_file(const std::string& path, std::size_t max_bytes
     return out;
 }
 
-bool Platform::write_kept_file(const std::string& path, const std::string& content) {
+bool Storage::write_kept_file(const std::string& path, const std::string& content) {
     return write_file(path, content);
 }
 

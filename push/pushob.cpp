@@ -68,7 +68,7 @@ void pushob::show_failure(const std::string& text) {
 
 // The caption is the sender's to choose; what opens is not: only a plain web address.
 void pushob::open(const std::string& link) {
-    if (is_web_address(link)) platform().open_url(link, true);
+    if (is_web_address(link)) platform().system().open_url(link, true);
 }
 
 void pushob::describe(engine::FieldSink& fields) const {

@@ -30,10 +30,10 @@ struct App {
     // on_own_screen); set by the assembly, which knows the scale that runs it.
     void (*begin_screen_calibration)(App& app) = nullptr;
 
-    platform::Os os() const { return platform.os(); }
-    bool android() const { return platform.os() == platform::Os::android; }
+    platform::Os os() const { return platform.device().os(); }
+    bool android() const { return platform.device().os() == platform::Os::android; }
     // What the system this runs on does differently.
-    const SystemVariant& variant() const { return system_variant(platform.os()); }
+    const SystemVariant& variant() const { return system_variant(platform.device().os()); }
     // Whether the ads screen may use its web view: the system has one and the device allows it.
     bool webview_ads_allowed() const { return variant().webview_ads && state.allowwebview != 0; }
 };

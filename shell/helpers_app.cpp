@@ -13,17 +13,17 @@ bool in_rectangle(const App& app, double left, double top, double right, double 
 void vibrate(App& app) { immersion_play_effect(app, 60); }
 
 void immersion_play_effect(App& app, int ms) {
-    if (app.variant().vibrates) app.platform.vibrate(ms);
+    if (app.variant().vibrates) app.platform.feedback().vibrate(ms);
 }
 
 void button_feedback(App& app) {
     vibrate(app);
-    app.platform.play_sound("click");
+    app.platform.feedback().play_sound("click");
 }
 
 void short_button_feedback(App& app) {
     immersion_play_effect(app, kShortVibrationMs);
-    app.platform.play_sound("click");
+    app.platform.feedback().play_sound("click");
 }
 
 void adjust_view(App& app) {
@@ -43,12 +43,12 @@ void set_background(App& app) {
 }
 
 void exit_clean(App& app) {
-    if (app.state.spr_addynamic != 0) app.platform.free_picture(app.state.spr_addynamic);
+    if (app.state.spr_addynamic != 0) app.platform.pictures().free_picture(app.state.spr_addynamic);
     app.state.spr_addynamic = 0;
 }
 
 void end_application(App& app) {
-    if (app.variant().own_exit) app.platform.exit_app();
+    if (app.variant().own_exit) app.platform.system().exit_app();
     app.engine.end_app();
 }
 

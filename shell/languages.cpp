@@ -48,7 +48,7 @@ std::optional<std::map<std::string, std::string>> parse_language_file(std::strin
 
 void nat_set(App& app, std::string_view code) {
     if (!valid_language_code(code)) return;
-    const auto text = app.platform.read_file(std::string(code) + ".nat");
+    const auto text = app.platform.storage().read_file(std::string(code) + ".nat");
     if (!text) return;
     if (auto table = parse_language_file(*text)) app.state.natlangmap = std::move(*table);
 }

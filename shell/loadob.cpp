@@ -27,13 +27,13 @@ loadob::loadob(App& a) : Obj(a, "loadob") {}
 
 void loadob::on_room_start() {
     set_start_values();
-    app.random.reseed(platform().clock_seed());
+    app.random.reseed(platform().clock().clock_seed());
     read_device();
     read_settings();
     if (!st().program_language.empty()) nat_set(app, st().program_language);
     if (app.variant().webview_ads) {
         st().usevideoads = 0;
-        if (app.webview_ads_allowed()) platform().webview_init();
+        if (app.webview_ads_allowed()) platform().web_view().init();
     }
     ask_server();
 }
@@ -58,11 +58,11 @@ void loadob::set_start_values() {
 
 void loadob::read_device() {
     AppState& s = st();
-    s.istablet = platform().is_tablet() && !contains(platform().device_name(), "Note") ? 1 : 0;
+    s.istablet = platform().device().is_tablet() && !contains(platform().device().device_name(), "Note") ? 1 : 0;
     if (app.android()) {
-        s.andrelease = real2(platform().android_release());
-        s.andversion = real2(platform().android_version());
-        s.camera_filepath = platform().external_storage_path() + "/CameraQL";
+        s.andrelease = real2(platform().device().android_release());
+        s.andversion = real2(platform().device().android_version());
+        s.camera_filepath = platform().storage().external_storage_path() + "/CameraQL";
     } else {
         s.andrelease = 3;
     }
@@ -82,9 +82,9 @@ void loadob::read_settings() {
 }
 
 void loadob::ask_server() {
-    phptimestart = platform().now_ms();
+    phptimestart = platform().clock().now_ms();
     step_ = BootStep::asked;
-    if (platform().network_up())
+    if (platform().network().network_up())
         engine().http_get(*this, usevids, ads_config_url(app.config, phpfile, app.random),
                           [this](const engine::HttpReply& reply) { handle_reply(reply); });
     else
@@ -107,7 +107,7 @@ void loadob::handle_reply(const engine::HttpReply& reply) {
 }
 
 void loadob::on_step() {
-    if (step_ == BootStep::starting || platform().now_ms() - phptimestart <= phptimeout) return;
+    if (step_ == BootStep::starting || platform().clock().now_ms() - phptimestart <= phptimeout) return;
     if (contains(text, "Please Wait")) text = kIssueText;
     else if (iniexists == 1 && usevids.pending() && step_ != BootStep::went_on) go_on_without_server();
 }

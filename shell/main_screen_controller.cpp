@@ -85,7 +85,7 @@ void main_screen_controller::on_step() {
 
 void main_screen_controller::on_press() {
     button_feedback(app);
-    platform().open_url(app.config.link(app.config.app_page), true);
+    platform().system().open_url(app.config.link(app.config.app_page), true);
 }
 
 void main_screen_controller::on_user(int n) {
@@ -127,8 +127,8 @@ std::string main_screen_controller::phase_line() const {
 
 double main_screen_controller::seconds_left() const {
     const CalibrationClock* clock = app.engine.find<CalibrationClock>();
-    const double started = clock ? clock->phase_started_ms() : app.platform.now_ms();
-    const double passed = (app.platform.now_ms() - started) / 1000;
+    const double started = clock ? clock->phase_started_ms() : app.platform.clock().now_ms();
+    const double passed = (app.platform.clock().now_ms() - started) / 1000;
     return std::round(app.state.caltimeleft - passed) + 0.0;  // never "-0"
 }
 

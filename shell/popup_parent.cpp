@@ -32,7 +32,7 @@ void popup_parent::on_step() {
     // Opened while the view slides between pages, it rides along, so it ends whole and centred
     // on the page the view comes to rest on.
     x = engine().view.x + from_view_x_;
-    if (platform().reduced_motion()) {  // the pulse only decorates
+    if (platform().screen().reduced_motion()) {  // the pulse only decorates
         scale_milli_ = 1000;
         xscale = yscale = 1;
         return;

@@ -36,7 +36,7 @@ std::shared_ptr<const IniDocument> parsed(std::string text) {
 
 Profile::Profile(platform::Platform& platform, std::string path)
     : platform_(platform), path_(std::move(path)) {
-    read_ = parsed(platform_.read_kept_file(path_, kMaxProfileBytes).text);
+    read_ = parsed(platform_.storage().read_kept_file(path_, kMaxProfileBytes).text);
 }
 
 Profile::~Profile() { close(); }
@@ -76,7 +76,7 @@ void Profile::close() {
     if (!open_) return;
     open_ = false;
     // A failed store leaves the old file whole; the app goes on with the values in memory.
-    if (dirty_) platform_.write_kept_file(path_, serialize_ini(*edited_));
+    if (dirty_) platform_.storage().write_kept_file(path_, serialize_ini(*edited_));
     dirty_ = false;
     edited_.reset();
 }

@@ -48,7 +48,7 @@ void selector_knob::on_step() {
 
 void selector_knob::on_global_release() {
     if (selected != 1 || holding()) return;
-    platform().play_sound("click");
+    platform().feedback().play_sound("click");
     selected = 0;
     snap();
 }

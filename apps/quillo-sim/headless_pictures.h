@@ -18,7 +18,7 @@ public:
 
     // A surface over the picture's own pixels, made on first use and kept while this lives.
     SDL_Surface* picture_surface(int id) const override;
-    bool picture_size(int id, int& w, int& h) const override { return platform_.picture_size(id, w, h); }
+    bool picture_size(int id, int& w, int& h) const override { return platform_.pictures().picture_size(id, w, h); }
 
 private:
     const platform::headless::HeadlessPlatform& platform_;

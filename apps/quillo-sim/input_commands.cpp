@@ -86,7 +86,7 @@ Simulation::Result Simulation::finger_place(const Line& line, double& vx, double
 
 // The system's dialogs are modal: while one is open a touch reaches no instance.
 void Simulation::touch(InputEvent::Kind kind, double vx, double vy) {
-    if (platform_->dialogs().empty()) platform_->push_input({kind, vx, vy});
+    if (platform_->open_dialogs().empty()) platform_->push_input({kind, vx, vy});
 }
 
 Simulation::Result Simulation::finger(const Line& line, InputEvent::Kind kind) {

@@ -103,8 +103,8 @@ Simulation::Result Simulation::ini(const Line& line) {
 }
 
 Simulation::Result Simulation::ini_raw(const Line& line) {
-    auto old = platform_->read_file(shell::kProfileFile).value_or("");
-    platform_->write_file(shell::kProfileFile, old + text_argument(line.rest) + "\n");
+    auto old = platform_->storage().read_file(shell::kProfileFile).value_or("");
+    platform_->storage().write_file(shell::kProfileFile, old + text_argument(line.rest) + "\n");
     return std::nullopt;
 }
 

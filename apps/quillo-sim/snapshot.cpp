@@ -43,7 +43,7 @@ const char* dialog_kind(platform::DialogKind k) {
 
 json ini_json(const platform::Platform& p) {
     json out = json::object();
-    auto text = p.read_file(shell::kProfileFile);
+    auto text = p.storage().read_file(shell::kProfileFile);
     if (!text) return out;
     for (const auto& section : shell::parse_ini(*text).sections()) {
         json& keys = out[section.name];
@@ -82,9 +82,9 @@ json Simulation::snapshot() const {
     const auto& p = *platform_;
     json snap;
     snap["frame"] = engine_ ? engine_->frame_count() : 0;
-    snap["ms"] = p.now_ms();
+    snap["ms"] = p.clock().now_ms();
     snap["fps"] = engine::kFrameRate;
-    snap["os"] = platform::os_name(p.os());
+    snap["os"] = platform::os_name(p.device().os());
     snap["room"] = engine_ ? json(engine_->room()) : json();
     snap["view"] = engine_ ? json{{"x", engine_->view.x}, {"y", engine_->view.y}, {"w", engine_->view.w}, {"h", engine_->view.h}}
                            : json{{"x", 0}, {"y", 0}, {"w", engine::kRoomWidth}, {"h", engine::kViewHeight}};
@@ -104,7 +104,7 @@ json Simulation::snapshot() const {
     snap["backdrop"] = engine_ ? engine_->backdrop : std::string();
 
     json dialogs = json::array();
-    for (const auto& d : p.dialogs()) {
+    for (const auto& d : p.open_dialogs()) {
         json def = d.initial;
         if (d.kind == platform::DialogKind::number) def = std::strtod(d.initial.c_str(), nullptr);
         dialogs.push_back({{"id", d.id}, {"kind", dialog_kind(d.kind)}, {"text", d.text}, {"default", def}});
@@ -117,19 +117,19 @@ json Simulation::snapshot() const {
     json opened = json::array();
     for (const auto& o : p.opened()) opened.push_back({{"url", o.url}, {"new_window", o.new_window}});
     snap["opened"] = std::move(opened);
-    const auto& wv = p.webview();
+    const auto& wv = p.web_view().state();
     snap["webview"] = {{"exists", wv.exists}, {"visible", wv.visible}, {"url", wv.url}, {"x", wv.x}, {"y", wv.y},
                        {"w", wv.w}, {"h", wv.h}, {"zoom", wv.zoom}, {"cookies", wv.cookies}, {"reloads", wv.reloads},
                        {"transparent", wv.transparent}, {"scrolling", wv.scrolling},
-                       {"initialised", p.webview_initialised()}, {"title", p.webview_title()}};
+                       {"initialised", p.webview_initialised()}, {"title", p.web_view().title()}};
     snap["vibrations"] = p.vibrations();
     snap["sounds"] = p.sounds();
-    snap["clipboard"] = p.clipboard();
+    snap["clipboard"] = p.system().clipboard();
     snap["camera"] = {{"started", p.camera_started()}, {"permission_requests", p.permission_requests()}};
     snap["system_ad_banner"] = {{"on", p.system_ad_banner_on()}, {"gap", p.system_ad_banner_gap()}};
     snap["pictures"] = p.picture_count();
     snap["exit_calls"] = p.exit_calls();
-    snap["tilt"] = p.tilt_y();
+    snap["tilt"] = p.tilt().tilt_y();
     snap["semantics"] = engine_ ? semantics_json(*engine_) : json();
     snap["ini"] = ini_json(p);
     return snap;

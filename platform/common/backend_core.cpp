@@ -1,28 +1,25 @@
 #include "platform/common/backend_core.h"
 
 #include <cstdio>
-#include <ctime>
 
 namespace quillo::platform::common {
 
-WebViewState new_webview(const std::string& url, double x, double y, double w, double h) {
-    WebViewState v;
-    v.exists = true;
-    v.visible = true;
-    v.url = url;
-    v.x = x, v.y = y, v.w = w, v.h = h;
-    return v;
+BackendCore::BackendCore(std::string where) : where_(std::move(where)) {
+    services_.device = this;
+    services_.dialogs = this;
+    services_.events = this;
+    services_.system = this;
+    services_.web_view = &recorded_web_view_;
+    services_.clock = &frame_count_clock_;
+    services_.camera = &no_camera_;
+    services_.tilt = &still_tilt_;
+    services_.feedback = &silent_feedback_;
+    services_.network = &no_network_;
+    services_.pictures = &no_pictures_;
 }
 
 std::string BackendCore::android_release() const { return os() == Os::android ? kStandInAndroidRelease : ""; }
 std::string BackendCore::android_version() const { return os() == Os::android ? kStandInAndroidVersion : ""; }
-
-int BackendCore::year() const {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_year + 1900;
-}
 
 Handle BackendCore::open_dialog(DialogKind kind, const std::string& text, std::string initial) {
     const Handle id = next_handle();
@@ -39,6 +36,10 @@ Handle BackendCore::get_number(const std::string& prompt, const std::string& ini
     return open_dialog(DialogKind::number, prompt, initial);
 }
 
+void BackendCore::open_url(const std::string& /*url*/, bool /*new_window*/) {
+    note_once("pages", "none is opened");
+}
+
 void BackendCore::report_fault(const std::string& what) {
     if (faults_.insert(what).second) write_note("quillo: fault: " + what);
 }
@@ -49,9 +50,10 @@ void BackendCore::note_once(const char* service, const char* what) const {
 
 void BackendCore::write_note(const std::string& line) const { std::fprintf(stderr, "%s\n", line.c_str()); }
 
-void BackendCore::take_queued_answers(std::vector<Answer>& out) {
+void BackendCore::take_answers(std::vector<Answer>& out) {
     for (auto& r : answers_) out.push_back(std::move(r));
     answers_.clear();
+    gather_answers(out);
 }
 
 void BackendCore::take_input(std::vector<InputEvent>& out) {

@@ -17,28 +17,15 @@ constexpr std::int64_t kMaxPixels = std::int64_t{8000} * 8000;
 }  // namespace
 
 HeadlessPlatform::HeadlessPlatform(std::string data_dir, const TextMetrics& metrics)
-    : data_dir_(std::move(data_dir)), metrics_(metrics) {
-    // A run killed while it stored a file left its temporary file behind; nothing else removes it.
-    native::remove_stale_temporaries(data_dir_);
+    : storage_(std::move(data_dir)), metrics_(metrics) {
+    serve_by(*this);
+    services_.storage = &storage_;
 }
 
 double HeadlessPlatform::now_ms() const {
     return static_cast<double>(frames_) * 1000.0 / kFrameRate;
 }
 
-std::string HeadlessPlatform::resolve(const std::string& path) const { return native::in_storage(data_dir_, path); }
-
-std::optional<std::string> HeadlessPlatform::read_file(const std::string& path) const {
-    return native::read_whole_file(resolve(path));
-}
-
-bool HeadlessPlatform::write_file(const std::string& path, const std::string& content) {
-    return native::write_file_atomically(resolve(path), content);
-}
-
-bool HeadlessPlatform::file_exists(const std::string& path) const { return native::file_exists(resolve(path)); }
-
-bool HeadlessPlatform::delete_file(const std::string& path) { return native::delete_file(resolve(path)); }
 
 int HeadlessPlatform::make_picture(int w, int h) {
     Pixels p;
@@ -86,7 +73,7 @@ Pixels HeadlessPlatform::photo_pixels(int w, int h) {
 }
 
 int HeadlessPlatform::load_picture(const std::string& path) {
-    auto text = read_file(path);
+    auto text = storage_.read_file(path);
     if (!text) return 0;
     int w = 0, h = 0;
     char magic[16] = {};
@@ -176,9 +163,6 @@ void HeadlessPlatform::close_dialog(Handle id) {
     std::erase_if(dialogs_, [&](const OpenDialog& d) { return d.id == id; });
 }
 
-void HeadlessPlatform::webview_create(const std::string& url, double x, double y, double w, double h) {
-    webview_ = common::new_webview(url, x, y, w, h);
-}
 
 void HeadlessPlatform::start_camera(const std::string& folder, const std::string& file) {
     ++camera_started_;
@@ -193,7 +177,7 @@ bool HeadlessPlatform::deliver_photo(int w, int h) {
     std::filesystem::create_directories(resolve(folder), ec);
     char content[64];
     std::snprintf(content, sizeof content, "%s %d %d\n", kPhotoMagic, w, h);
-    write_file(path, content);
+    storage_.write_file(path, content);
     photo_path_.reset();
     return true;
 }

@@ -1,8 +1,9 @@
 // The headless backend: a complete platform with no window and no network. Time advances by
 // exactly one frame per frame; sensors, network, dialogs, camera, push and the web view are
 // scripted by whoever drives it (the scenario runner, tests); everything the app asks of the
-// platform is recorded so it can be inspected afterwards. Handles, the answer and input queues and
-// the dialog calls come from the backend core; every other method is a plain override.
+// platform is recorded so it can be inspected afterwards. Handles, the answer and input queues,
+// the dialog calls, the clipboard and the recorded web view come from the backend core, files
+// from the disk storage every native backend shares; the rest it serves itself.
 #pragma once
 
 #include <deque>
@@ -12,9 +13,9 @@
 #include <vector>
 
 #include "platform/common/backend_core.h"
-#include "platform/native/kept_files.h"
-#include "platform/platform.h"
 #include "platform/common/turn_pixels.h"
+#include "platform/native/disk_storage.h"
+#include "platform/platform.h"
 
 namespace quillo::platform::headless {
 
@@ -51,7 +52,14 @@ struct OpenedPage {
     bool new_window;
 };
 
-class HeadlessPlatform final : public common::BackendCore {
+class HeadlessPlatform final : public common::BackendCore,
+                               public Screen,
+                               public Clock,
+                               public Network,
+                               public Pictures,
+                               public Camera,
+                               public TiltSensor,
+                               public Feedback {
 public:
     HeadlessPlatform(std::string data_dir, const TextMetrics& metrics);
 
@@ -61,7 +69,8 @@ public:
     void set_tilt(double y) { tilt_ = y; }
     // An answer, or an unasked report, handed to the app with the next frame.
     void push_answer(Handle id, AnswerBody body) { queue_answer(id, std::move(body)); }
-    void set_webview_title(std::string title) { webview_title_ = std::move(title); }
+    void set_webview_title(std::string title) { recorded_web_view_.set_title(std::move(title)); }
+    bool webview_initialised() const { return recorded_web_view_.initialised(); }
     // Answers a dialog (the oldest when id is kNoHandle). False when there is none to answer.
     const OpenDialog* find_dialog(Handle id) const;
     void close_dialog(Handle id);
@@ -80,7 +89,7 @@ public:
     bool deliver_photo(int w, int h);
 
     // --- what the app did
-    const std::vector<OpenDialog>& dialogs() const { return dialogs_; }
+    const std::vector<OpenDialog>& open_dialogs() const { return dialogs_; }
     const std::vector<PendingRequest>& pending() const { return pending_; }
     const std::vector<std::string>& requested() const { return requested_; }
     const std::vector<OpenedPage>& opened() const { return opened_; }
@@ -89,41 +98,37 @@ public:
     int camera_started() const { return camera_started_; }
     int permission_requests() const { return permission_requests_; }
     int exit_calls() const { return exit_calls_; }
-    std::string resolve(const std::string& path) const;
+    std::string resolve(const std::string& path) const { return storage_.resolve(path); }
 
-    // --- Platform
+    // --- Device
     Os os() const override { return setup.os; }
     std::string device_name() const override { return setup.device_name; }
     bool is_tablet() const override { return setup.tablet; }
     std::string android_release() const override { return setup.android_release; }
     std::string android_version() const override { return setup.android_version; }
-    std::string external_storage_path() const override { return data_dir_ + "/storage"; }
-    bool network_up() const override { return setup.network; }
+
+    // --- Screen
     int display_width() const override { return setup.display_w; }
     int display_height() const override { return setup.display_h; }
     int drawing_area_top() const override { return setup.drawing_area_top; }
+    const TextMetrics& text_metrics() const override { return metrics_; }
+    bool reduced_motion() const override { return setup.reduced_motion; }
+    void system_ad_banner(bool on, double bottom_gap) override { system_banner_ = on, system_banner_gap_ = bottom_gap; }
+    bool system_ad_banner_on() const { return system_banner_; }
+    double system_ad_banner_gap() const { return system_banner_gap_; }
 
+    // --- Clock: time advances by exactly one frame per frame
     double now_ms() const override;
     int year() const override { return setup.year; }
     std::uint64_t clock_seed() const override { return setup.seed; }
-    // Time advances by exactly one frame per frame.
     void frame_begins() override { ++frames_; }
 
+    // --- TiltSensor, Feedback
     double tilt_y() const override { return tilt_; }
     void vibrate(int ms) override { vibrations_.push_back(ms); }
     void play_sound(const std::string& name) override { sounds_.push_back(name); }
 
-    std::string data_dir() const override { return data_dir_; }
-    std::optional<std::string> read_file(const std::string& path) const override;
-    bool write_file(const std::string& path, const std::string& content) override;
-    bool file_exists(const std::string& path) const override;
-    KeptText read_kept_file(const std::string& path, std::size_t max_bytes) override {
-        return kept_.read(resolve(path), max_bytes);
-    }
-    bool write_kept_file(const std::string& path, const std::string& content) override {
-        return kept_.write(resolve(path), content);
-    }
-    bool delete_file(const std::string& path) override;
+    // --- Pictures
     int load_picture(const std::string& path) override;
     bool picture_size(int picture, int& w, int& h) const override;
     void free_picture(int picture) override;
@@ -138,53 +143,29 @@ public:
     int picture_count() const { return static_cast<int>(pictures_.size()); }
     int surface_count() const { return static_cast<int>(surfaces_.size()); }
 
+    // --- Network
+    bool network_up() const override { return setup.network; }
     Handle http_get(const std::string& url) override;
     Handle download_picture(const std::string& url) override;
 
-    void open_url(const std::string& url, bool new_window) override { opened_.push_back({url, new_window}); }
-    void set_clipboard(const std::string& text) override { clipboard_ = text; }
-    std::string clipboard() const override { return clipboard_; }
-
-    void webview_init() override { webview_initialised_ = true; }
-    void webview_create(const std::string& url, double x, double y, double w, double h) override;
-    void webview_show(bool visible) override { webview_.visible = webview_.exists && visible; }
-    void webview_move(double x, double y) override { webview_.x = x, webview_.y = y; }
-    void webview_resize(double w, double h) override { webview_.w = w, webview_.h = h; }
-    void webview_set_zoom(double zoom) override { webview_.zoom = zoom; }
-    void webview_set_transparent(bool on) override { webview_.transparent = on; }
-    void webview_set_cookies(bool on) override { webview_.cookies = on; }
-    void webview_set_scrolling(bool on) override { webview_.scrolling = on; }
-    void webview_navigate(const std::string& url) override { webview_.url = url; }
-    void webview_reload() override { ++webview_.reloads; }
-    std::string webview_title() const override { return webview_.exists ? webview_title_ : std::string(); }
-    void webview_destroy() override { webview_ = WebViewState{}; }
-    const WebViewState& webview() const override { return webview_; }
-    bool webview_initialised() const { return webview_initialised_; }
-
+    // --- Camera
     bool camera_permission() const override { return setup.camera_permission; }
     void request_camera_permission() override { ++permission_requests_; }
     void start_camera(const std::string& folder, const std::string& file) override;
 
-    void system_ad_banner(bool on, double bottom_gap) override { system_banner_ = on, system_banner_gap_ = bottom_gap; }
-    bool system_ad_banner_on() const { return system_banner_; }
-    double system_ad_banner_gap() const { return system_banner_gap_; }
-
+    // --- System
+    void open_url(const std::string& url, bool new_window) override { opened_.push_back({url, new_window}); }
     void exit_app() override { ++exit_calls_; }
     void report_fault(const std::string& what) override { faults_.push_back(what); }
     // Every fault the app reported, in order.
     const std::vector<std::string>& faults() const { return faults_; }
 
-    void take_answers(std::vector<Answer>& out) override { take_queued_answers(out); }
-    const TextMetrics& text_metrics() const override { return metrics_; }
-    bool reduced_motion() const override { return setup.reduced_motion; }
-
 private:
-    native::KeptFiles kept_;
     void present_dialog(Handle id, DialogKind kind, const std::string& text, std::string initial) override {
         dialogs_.push_back({id, kind, text, std::move(initial)});
     }
 
-    std::string data_dir_;
+    native::DiskStorage storage_;
     const TextMetrics& metrics_;
     std::int64_t frames_ = 0;
     double tilt_ = 0;
@@ -194,10 +175,6 @@ private:
     std::vector<OpenedPage> opened_;
     std::vector<int> vibrations_;
     std::vector<std::string> sounds_;
-    std::string clipboard_;
-    WebViewState webview_;
-    std::string webview_title_;
-    bool webview_initialised_ = false;
     std::map<int, Pixels> pictures_;
     int last_picture_ = 0;
     // A surface keeps real pixels; one that only size-known pictures were drawn into copies

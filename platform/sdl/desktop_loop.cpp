@@ -50,7 +50,7 @@ bool write_screenshot(const platform::HostedApp& app, const SdlPlatform& p, cons
     p.draw_overlays(layers, scene.view_x, scene.view_y, scene.view_w, scene.view_h, app.frame_count());
     ops.insert(ops.end(), layers.ops().begin(), layers.ops().end());
     scene.ops = &ops;
-    return save_screenshot(scene, file, &p.pictures());
+    return save_screenshot(scene, file, &p.picture_store());
 }
 
 long peak_rss_kb() {
@@ -119,7 +119,7 @@ int run_window(const DesktopSetup& setup, const platform::MakeHostedApp& make_ap
         int ww = 0, wh = 0;
         window.window_size(ww, wh);
         router.set_geometry(box, ww, wh, window.points_to_pixels());
-        plat.dialogs().set_view_size(before.view_w, before.view_h);
+        plat.overlay().set_view_size(before.view_w, before.view_h);
 
         // Asking the display for events costs a round of socket reads: a wait has just asked,
         // so only a loop that did not wait asks again.
@@ -160,7 +160,7 @@ int run_window(const DesktopSetup& setup, const platform::MakeHostedApp& make_ap
             window_event = false;
             // A still screen is not drawn again, a moving one only where it moved; a window
             // event (exposed, resized) draws all of it.
-            done = painter.paint(scene, layers.ops(), box, &plat.pictures());
+            done = painter.paint(scene, layers.ops(), box, &plat.picture_store());
             ++painted[static_cast<int>(done)];
             presented = done != FramePainter::Painted::nothing;
         }

@@ -17,38 +17,38 @@ void InputRouter::to_view(double wx, double wy, double& vx, double& vy) const {
 
 void InputRouter::press(double vx, double vy) {
     down_ = true;
-    down_in_dialog_ = platform_.dialogs().active();
-    if (down_in_dialog_) platform_.dialogs().press(vx, vy);
+    down_in_dialog_ = platform_.overlay().active();
+    if (down_in_dialog_) platform_.overlay().press(vx, vy);
     else platform_.push_input(InputEvent{InputEvent::Kind::press, vx, vy});
 }
 
 void InputRouter::release(double vx, double vy) {
     if (!down_) return;
     down_ = false;
-    if (down_in_dialog_) platform_.dialogs().release(vx, vy);
+    if (down_in_dialog_) platform_.overlay().release(vx, vy);
     else platform_.push_input(InputEvent{InputEvent::Kind::release, vx, vy});
 }
 
 void InputRouter::move(double vx, double vy) {
     // A touch screen only knows where a finger is while it touches.
     if (!down_) return;
-    if (down_in_dialog_) platform_.dialogs().move(vx, vy);
+    if (down_in_dialog_) platform_.overlay().move(vx, vy);
     else platform_.push_input(InputEvent{InputEvent::Kind::move, vx, vy});
 }
 
 void InputRouter::key(const SDL_KeyboardEvent& k) {
-    common::DialogOverlay& dialogs = platform_.dialogs();
+    common::DialogOverlay& dialogs = platform_.overlay();
     const bool shift = (k.keysym.mod & KMOD_SHIFT) != 0;
     using platform::FocusKey;
     const bool arrows_to_focus = !dialogs.active() && platform_.focus_takes_arrows();
     switch (k.keysym.sym) {
         case SDLK_UP:
             if (arrows_to_focus) platform_.push_focus_input({FocusKey::up});
-            else platform_.tilt().nudge(1, shift);
+            else platform_.tilt_source().nudge(1, shift);
             return;
         case SDLK_DOWN:
             if (arrows_to_focus) platform_.push_focus_input({FocusKey::down});
-            else platform_.tilt().nudge(-1, shift);
+            else platform_.tilt_source().nudge(-1, shift);
             return;
         default: break;
     }
@@ -60,7 +60,7 @@ void InputRouter::key(const SDL_KeyboardEvent& k) {
             case SDLK_AC_BACK: dialogs.key(common::DialogOverlay::Key::back); break;
             case SDLK_BACKSPACE: dialogs.key(common::DialogOverlay::Key::backspace); break;
             case SDLK_v:
-                if (k.keysym.mod & KMOD_CTRL) dialogs.type(platform_.clipboard());
+                if (k.keysym.mod & KMOD_CTRL) dialogs.type(platform_.system().clipboard());
                 break;
             default: break;
         }
@@ -89,7 +89,7 @@ bool InputRouter::handle(const SDL_Event& ev) {
             if (ev.button.which == SDL_TOUCH_MOUSEID) break;  // the finger event says it
             to_view(ev.button.x, ev.button.y, vx, vy);
             if (ev.button.button == SDL_BUTTON_LEFT) press(vx, vy);
-            else if (ev.button.button == SDL_BUTTON_RIGHT && !platform_.dialogs().active())
+            else if (ev.button.button == SDL_BUTTON_RIGHT && !platform_.overlay().active())
                 platform_.push_input(InputEvent{InputEvent::Kind::right_press, vx, vy});
             break;
         case SDL_MOUSEBUTTONUP:
@@ -125,13 +125,13 @@ bool InputRouter::handle(const SDL_Event& ev) {
             const int steps = ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -ev.wheel.y : ev.wheel.y;
             if (steps == 0) break;
             // Over an open dialog the wheel scrolls its text (up shows earlier lines).
-            if (platform_.dialogs().active()) platform_.dialogs().scroll(-3 * steps);
-            else platform_.tilt().nudge(steps, (SDL_GetModState() & KMOD_SHIFT) != 0);
+            if (platform_.overlay().active()) platform_.overlay().scroll(-3 * steps);
+            else platform_.tilt_source().nudge(steps, (SDL_GetModState() & KMOD_SHIFT) != 0);
             break;
         }
         case SDL_KEYDOWN: key(ev.key); break;
         case SDL_TEXTINPUT:
-            if (platform_.dialogs().wants_text()) platform_.dialogs().type(ev.text.text);
+            if (platform_.overlay().wants_text()) platform_.overlay().type(ev.text.text);
             break;
         default: break;
     }
@@ -139,7 +139,7 @@ bool InputRouter::handle(const SDL_Event& ev) {
 }
 
 void InputRouter::sync_text_input() {
-    const bool want = platform_.dialogs().wants_text();
+    const bool want = platform_.overlay().wants_text();
     if (want == text_input_on_) return;
     text_input_on_ = want;
     if (want) SDL_StartTextInput();

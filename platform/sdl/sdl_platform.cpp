@@ -23,14 +23,19 @@ SdlPlatform::SdlPlatform(SdlSetup setup, SDL_Window* window)
       start_ticks_(SDL_GetTicks64()),
       dialogs_(shared_text_metrics(), kViewWidth, kViewHeight),
       tilt_(setup_.use_sensor),
-      webview_(setup_.http),
       push_(setup_.push_payloads),
+      storage_(setup_.data_dir, true,
+                [](const std::string& path) {
+                    std::fprintf(stderr,
+                                 "quillo: %s is not a plain file this app may read and replace (or is too large); "
+                                 "it is left as it is and this run keeps its settings in memory\n",
+                                 path.c_str());
+                }),
       http_(setup_.http) {
-    // A run killed while it stored a file left its temporary file behind; nothing else removes it.
-    native::remove_stale_temporaries(setup_.data_dir);
+    serve_by(*this);
+    services_.storage = &storage_;
+    services_.web_view = &webview_;
 }
-
-std::string SdlPlatform::resolve(const std::string& path) const { return native::in_storage(setup_.data_dir, path); }
 
 std::string SdlPlatform::device_name() const {
     const char* p = SDL_GetPlatform();
@@ -55,36 +60,6 @@ std::uint64_t SdlPlatform::clock_seed() const {
     return SDL_GetPerformanceCounter() ^ (static_cast<std::uint64_t>(std::time(nullptr)) << 20);
 }
 
-std::optional<std::string> SdlPlatform::read_file(const std::string& path) const {
-    return native::read_whole_file(resolve(path));
-}
-
-bool SdlPlatform::write_file(const std::string& path, const std::string& content) {
-    const std::string full = resolve(path);
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(full).parent_path(), ec);
-    return native::write_file_atomically(full, content);
-}
-
-platform::KeptText SdlPlatform::read_kept_file(const std::string& path, std::size_t max_bytes) {
-    bool first_refusal = false;
-    platform::KeptText got = kept_.read(resolve(path), max_bytes, &first_refusal);
-    if (first_refusal)
-        std::fprintf(stderr, "quillo: %s is not a plain file this app may read and replace (or is too large); "
-                             "it is left as it is and this run keeps its settings in memory\n",
-                     resolve(path).c_str());
-    return got;
-}
-
-bool SdlPlatform::write_kept_file(const std::string& path, const std::string& content) {
-    const std::string full = resolve(path);
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(full).parent_path(), ec);
-    return kept_.write(full, content);
-}
-
-bool SdlPlatform::file_exists(const std::string& path) const { return native::file_exists(resolve(path)); }
-bool SdlPlatform::delete_file(const std::string& path) { return native::delete_file(resolve(path)); }
 
 Handle SdlPlatform::http_get(const std::string& url) {
     const Handle id = next_handle();
@@ -115,22 +90,17 @@ std::string SdlPlatform::clipboard() const {
     return out;
 }
 
-void SdlPlatform::webview_create(const std::string& url, double x, double y, double w, double h) {
-    note_once("web view", "pages are not embedded; the frame shows the page's title");
-    webview_.create(url, x, y, w, h);
-}
 
 void SdlPlatform::start_camera(const std::string& folder, const std::string& file) {
     if (!camera_.take_photo(resolve(folder + "/" + file)))
         note_once("camera", "no photo was taken (--camera-image names the picture a photo copies)");
 }
 
-void SdlPlatform::take_answers(std::vector<Answer>& out) {
+void SdlPlatform::gather_answers(std::vector<Answer>& out) {
     if (setup_.push_service && !push_.done()) {
         note_once("push", "a stand-in service registers at start and delivers the --push payloads");
         push_.take_due(now_ms(), out);
     }
-    take_queued_answers(out);
     dialogs_.take_answers(out);
     std::vector<HttpWorker::Reply> replies;
     http_.take_replies(replies);

@@ -5,7 +5,8 @@
 
 namespace quillo::platform::sdl {
 
-WebViewStandIn::WebViewStandIn(HttpWorker::Limits limits) : http_(std::move(limits)) {}
+WebViewStandIn::WebViewStandIn(HttpWorker::Limits limits, const common::BackendCore* notes)
+    : notes_(notes), http_(std::move(limits)) {}
 
 void WebViewStandIn::load(const std::string& url) {
     title_.clear();
@@ -14,26 +15,23 @@ void WebViewStandIn::load(const std::string& url) {
 }
 
 void WebViewStandIn::create(const std::string& url, double x, double y, double w, double h) {
-    state_ = platform::WebViewState{};
-    state_.exists = true;
-    state_.visible = true;
-    state_.url = url;
-    state_.x = x, state_.y = y, state_.w = w, state_.h = h;
+    if (notes_) notes_->note_once("web view", "pages are not embedded; the frame shows the page's title");
+    RecordedWebView::create(url, x, y, w, h);
     load(url);
 }
 
 void WebViewStandIn::navigate(const std::string& url) {
-    state_.url = url;
+    RecordedWebView::navigate(url);
     if (state_.exists) load(url);
 }
 
 void WebViewStandIn::reload() {
-    ++state_.reloads;
+    RecordedWebView::reload();
     if (state_.exists) load(state_.url);
 }
 
 void WebViewStandIn::destroy() {
-    state_ = platform::WebViewState{};
+    RecordedWebView::destroy();
     title_.clear();
     pending_ = platform::kNoHandle;  // a page still loading is dropped when it arrives
 }

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdlib>
+#include <string>
 
 extern "C" {
 // --- drawing one frame: a view (room pixels) mapped onto the letterboxed screen, a stack of
@@ -114,3 +116,14 @@ int qw_reduced_motion();
 void qw_start_loop();
 void qw_stop_loop(const char* message, std::size_t len);
 }
+
+namespace quillo::platform::web {
+
+// A string the page handed over (malloc'd), taken into a std::string.
+inline std::string take_page_string(char* p) {
+    std::string s = p ? p : "";
+    std::free(p);
+    return s;
+}
+
+}  // namespace quillo::platform::web

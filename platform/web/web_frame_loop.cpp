@@ -15,10 +15,10 @@ WebFrameLoop* g_loop = nullptr;
 WebFrameLoop::WebFrameLoop(platform::HostedApp& app, WebPlatform& platform)
     : app_(app),
       platform_(platform),
-      renderer_(platform.text_metrics()),
+      renderer_(platform.screen().text_metrics()),
       clock_(kFrameRate),
-      layers_(platform.text_metrics()),
-      damage_(platform.text_metrics()) {
+      layers_(platform.screen().text_metrics()),
+      damage_(platform.screen().text_metrics()) {
     g_loop = this;
 }
 
@@ -50,7 +50,7 @@ void WebFrameLoop::wake() {
 double WebFrameLoop::tick(double now_ms) {
     if (stopped_) return 0;
     const platform::FrameScene view = app_.scene();
-    platform_.dialogs().set_view_size(view.view_w, view.view_h);
+    platform_.overlay().set_view_size(view.view_w, view.view_h);
     const double elapsed = last_ms_ < 0 ? 0 : now_ms - last_ms_;
     last_ms_ = now_ms;
     // The first frame runs at once; after that real time decides.

@@ -19,17 +19,13 @@ namespace {
 
 WebPlatform* g_active = nullptr;
 
-// A string the page handed over (malloc'd), taken into a std::string.
-std::string take_string(char* p) {
-    std::string s = p ? p : "";
-    std::free(p);
-    return s;
-}
 
 }  // namespace
 
 WebPlatform::WebPlatform(WebSetup setup)
     : BackendCore("in this browser"), setup_(setup), dialogs_(metrics_, kViewWidth, kViewHeight) {
+    serve_by(*this);
+    services_.web_view = &webview_;
     g_active = this;
 }
 
@@ -122,7 +118,7 @@ void WebPlatform::draw_overlays(platform::Canvas& canvas, double view_x, double 
 
 // --- device
 
-std::string WebPlatform::device_name() const { return take_string(qw_device_name()); }
+std::string WebPlatform::device_name() const { return take_page_string(qw_device_name()); }
 bool WebPlatform::network_up() const { return qw_online() != 0; }
 int WebPlatform::display_width() const { return qw_display_width(); }
 int WebPlatform::display_height() const { return qw_display_height(); }
@@ -242,58 +238,9 @@ void WebPlatform::present_dialog(Handle id, DialogKind kind, const std::string& 
 
 void WebPlatform::open_url(const std::string& url, bool new_window) { qw_open_url(url.data(), url.size(), new_window); }
 void WebPlatform::set_clipboard(const std::string& text) { qw_clipboard_set(text.data(), text.size()); }
-std::string WebPlatform::clipboard() const { return take_string(qw_clipboard_get()); }
+std::string WebPlatform::clipboard() const { return take_page_string(qw_clipboard_get()); }
 
 // --- what a page cannot do
-
-void WebPlatform::webview_create(const std::string& url, double x, double y, double w, double h) {
-    webview_ = common::new_webview(url, x, y, w, h);
-    qw_webview_create(url.data(), url.size(), static_cast<double>(setup_.http_max_bytes), setup_.http_timeout_ms);
-    place_webview();
-}
-
-void WebPlatform::place_webview() const {
-    if (!webview_.exists) return;
-    qw_webview_place(webview_.visible, webview_.x, webview_.y - drawing_area_top(), webview_.w, webview_.h,
-                     display_width(), display_height());
-}
-
-void WebPlatform::webview_show(bool visible) {
-    webview_.visible = webview_.exists && visible;
-    place_webview();
-}
-
-void WebPlatform::webview_move(double x, double y) {
-    webview_.x = x, webview_.y = y;
-    place_webview();
-}
-
-void WebPlatform::webview_resize(double w, double h) {
-    webview_.w = w, webview_.h = h;
-    place_webview();
-}
-
-void WebPlatform::webview_set_scrolling(bool on) {
-    webview_.scrolling = on;
-    if (webview_.exists) qw_webview_scrolling(on);
-}
-
-void WebPlatform::webview_navigate(const std::string& url) {
-    webview_.url = url;
-    if (webview_.exists) qw_webview_navigate(url.data(), url.size(), 0);
-}
-
-void WebPlatform::webview_reload() {
-    ++webview_.reloads;
-    if (webview_.exists) qw_webview_navigate(webview_.url.data(), webview_.url.size(), 1);
-}
-
-std::string WebPlatform::webview_title() const { return webview_.exists ? take_string(qw_webview_title()) : ""; }
-
-void WebPlatform::webview_destroy() {
-    if (webview_.exists) qw_webview_destroy();
-    webview_ = WebViewState{};
-}
 
 void WebPlatform::request_camera_permission() {}  // nothing to ask: camera_permission() holds
 
@@ -314,8 +261,7 @@ void WebPlatform::exit_app() {
 
 // --- the frame loop's inputs
 
-void WebPlatform::take_answers(std::vector<Answer>& out) {
-    take_queued_answers(out);
+void WebPlatform::gather_answers(std::vector<Answer>& out) {
     if (tilt_read_) tell_about_sensor();
     tilt_read_ = false;
     const std::size_t before = out.size();

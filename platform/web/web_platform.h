@@ -16,6 +16,7 @@
 #include "platform/common/backend_core.h"
 #include "platform/common/dialog_overlay.h"
 #include "platform/platform.h"
+#include "platform/web/web_frame_view.h"
 #include "platform/web/web_text_metrics.h"
 
 namespace quillo::platform::web {
@@ -26,7 +27,15 @@ struct WebSetup {
     double http_timeout_ms = 30'000;
 };
 
-class WebPlatform final : public common::BackendCore {
+class WebPlatform final : public common::BackendCore,
+                          public platform::Screen,
+                          public platform::Clock,
+                          public platform::Storage,
+                          public platform::Network,
+                          public platform::Pictures,
+                          public platform::Camera,
+                          public platform::TiltSensor,
+                          public platform::Feedback {
 public:
     explicit WebPlatform(WebSetup setup);
     ~WebPlatform() override;
@@ -49,7 +58,7 @@ public:
     void image_done(Handle id, int picture, int w, int h);
     void camera_done(Handle id, bool ok, int w, int h);
 
-    platform::common::DialogOverlay& dialogs() { return dialogs_; }
+    platform::common::DialogOverlay& overlay() { return dialogs_; }
     // Tells the page whether the phone's keyboard is wanted (an open text or number entry).
     void sync_text_input();
     // A keyboard move from the page's elements (Tab itself moves the page's own focus) comes in
@@ -59,28 +68,39 @@ public:
     // The page's own layers over the app: an open dialog.
     void draw_overlays(platform::Canvas& canvas, double view_x, double view_y, std::int64_t frame) const;
 
-    // --- Platform
+    // --- Device
     platform::Os os() const override { return setup_.os; }
     std::string device_name() const override;
     bool is_tablet() const override { return false; }
-    std::string external_storage_path() const override { return data_dir() + "/storage"; }
-    bool network_up() const override;
+
+    // --- Screen
     int display_width() const override;
     int display_height() const override;
     int drawing_area_top() const override { return 0; }
+    const platform::TextMetrics& text_metrics() const override { return metrics_; }
+    void fonts_loaded() { metrics_.forget(); }
+    void show_semantics(const platform::Semantics& semantics) override;
+    bool reduced_motion() const override;
 
+    // --- Clock
     double now_ms() const override;
+    int year() const override { return common::local_year(); }
     std::uint64_t clock_seed() const override;
 
+    // --- TiltSensor, Feedback
     double tilt_y() const override;
     void vibrate(int ms) override;
     void play_sound(const std::string& name) override;
 
+    // --- Storage: the page's persistent storage
     std::string data_dir() const override { return "/quillo"; }
+    std::string external_storage_path() const override { return data_dir() + "/storage"; }
     std::optional<std::string> read_file(const std::string& path) const override;
     bool write_file(const std::string& path, const std::string& content) override;
     bool file_exists(const std::string& path) const override;
     bool delete_file(const std::string& path) override;
+
+    // --- Pictures
     int load_picture(const std::string& path) override;
     bool picture_size(int picture, int& w, int& h) const override;
     void free_picture(int picture) override;
@@ -90,52 +110,32 @@ public:
     int surface_to_picture(int surface) override;
     void surface_free(int surface) override;
 
+    // --- Network: fetch, with the desktop's size and time limits
+    bool network_up() const override;
     Handle http_get(const std::string& url) override;
     Handle download_picture(const std::string& url) override;
 
+    // --- System
     void open_url(const std::string& url, bool new_window) override;
     void set_clipboard(const std::string& text) override;
     std::string clipboard() const override;
+    void exit_app() override;
 
-    // The web view: an <iframe> over the canvas. Zoom, transparency and cookies are kept as
-    // asked; the browser decides them for a page from elsewhere.
-    void webview_init() override {}
-    void webview_create(const std::string& url, double x, double y, double w, double h) override;
-    void webview_show(bool visible) override;
-    void webview_move(double x, double y) override;
-    void webview_resize(double w, double h) override;
-    void webview_set_zoom(double zoom) override { webview_.zoom = zoom; }
-    void webview_set_transparent(bool on) override { webview_.transparent = on; }
-    void webview_set_cookies(bool on) override { webview_.cookies = on; }
-    void webview_set_scrolling(bool on) override;
-    void webview_navigate(const std::string& url) override;
-    void webview_reload() override;
-    std::string webview_title() const override;
-    void webview_destroy() override;
-    const WebViewState& webview() const override { return webview_; }
-
-    // The phone's camera through the browser's photo picker, which needs no permission of its own.
+    // --- Camera: the phone's camera through the browser's photo picker, which needs no permission of its own.
     bool camera_permission() const override { return true; }
     void request_camera_permission() override;
     void start_camera(const std::string& folder, const std::string& file) override;
 
-    void system_ad_banner(bool, double) override {}  // a page has no system ad banner
-
-    void exit_app() override;
-    void show_semantics(const platform::Semantics& semantics) override;
-    bool reduced_motion() const override;
-    void take_answers(std::vector<platform::Answer>& out) override;
-    const platform::TextMetrics& text_metrics() const override { return metrics_; }
-    void fonts_loaded() { metrics_.forget(); }
 
     // Paths the app names, relative to the data folder unless absolute: the storage keys.
     std::string resolve(const std::string& path) const;
 
 private:
-    void place_webview() const;
     void present_dialog(Handle id, platform::DialogKind kind, const std::string& text, std::string initial) override;
     // Notes and faults go to the page's console.
     void write_note(const std::string& line) const override;
+    // The dialogs' answers, but for the sensor note's.
+    void gather_answers(std::vector<platform::Answer>& out) override;
     // Once the scale has read the tilt: says once, in a message box, why it cannot weigh when the
     // page knows there is no usable sensor. The box's answer is the platform's, not the app's.
     void tell_about_sensor();
@@ -147,7 +147,7 @@ private:
     platform::Semantics semantics_;  // the app's, as the engine handed it over last
     std::string semantics_sent_;     // what the page was given last
     std::deque<platform::DialogKind> open_kinds_;  // of the dialogs not answered yet, oldest first
-    WebViewState webview_;
+    WebFrameView webview_{*this, setup_.http_max_bytes, setup_.http_timeout_ms};
     bool down_ = false, down_in_dialog_ = false;
     bool text_input_on_ = false;
     mutable bool tilt_read_ = false;

@@ -48,7 +48,7 @@ void btn_calibrate::on_press() {
 
 void btn_calibrate::take_video_answer(bool watch) {
     if (watch)
-        platform().open_url(ads::demo_video_page(app.config, kDigitalScaleVideo), true);
+        platform().system().open_url(ads::demo_video_page(app.config, kDigitalScaleVideo), true);
     else
         calibration_digital(app, *this);
 }
@@ -56,7 +56,7 @@ void btn_calibrate::take_video_answer(bool watch) {
 void btn_calibrate::on_step() {
     const int status = st().status;
     if (!shell::status::calibrating(status)) return;
-    const double elapsed = std::round((platform().now_ms() - starttime) / 1000);
+    const double elapsed = std::round((platform().clock().now_ms() - starttime) / 1000);
     if (elapsed < st().caltimeleft) return;
     if (status == shell::status::calibration_neutral)
         end_neutral_phase();
@@ -71,11 +71,11 @@ void btn_calibrate::on_destroy() {
 }
 
 void btn_calibrate::end_neutral_phase() {
-    centre = platform().tilt_y();
-    starttime = platform().now_ms();
+    centre = platform().tilt().tilt_y();
+    starttime = platform().clock().now_ms();
     st().status = shell::status::calibration_weight;
     st().caltimeleft = kWeightSeconds;
-    platform().play_sound("beep");
+    platform().feedback().play_sound("beep");
     show_placeholder(app, true);
     st().calibration_message = std::string(promotional_line(app.random));
     set_timer(kMessageTimer, engine::seconds_to_frames(kMessageRenewSeconds));
@@ -83,7 +83,7 @@ void btn_calibrate::end_neutral_phase() {
 
 void btn_calibrate::end_weight_phase() {
     shell::AppState& s = st();
-    const double factor = calibration_factor(shell::setting_amount(s.calweight), platform().tilt_y() - centre);
+    const double factor = calibration_factor(shell::setting_amount(s.calweight), platform().tilt().tilt_y() - centre);
     // A calibration weight that reads as 0 gives a factor that would leave the scale unusable:
     // the previous factor stays, and the user is told.
     const bool usable = shell::usable_factor(factor);
@@ -97,7 +97,7 @@ void btn_calibrate::end_weight_phase() {
         if (usable) ini.write(shell::settings::calfactor, s.calfactor);
     }
     if (btn_start* start = engine().find<btn_start>()) start->show_readiness();
-    platform().play_sound("beep");
+    platform().feedback().play_sound("beep");
     show_placeholder(app, false);
     if (!usable) engine().show_notice("Calibration Unsuccessful");
 }

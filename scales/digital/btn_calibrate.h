@@ -3,7 +3,7 @@
 // position, calibration weight) counted down here, and the factor at the end.
 //
 // For the main screen's status panel, while st.status is 1 or 2 (a phase runs):
-//   seconds left = st.caltimeleft - (platform.now_ms() - starttime) / 1000, rounded,
+//   seconds left = st.caltimeleft - (platform.clock().now_ms() - starttime) / 1000, rounded,
 // with the button found as the shell's CalibrationClock, and st.calibration_message as the line
 // beneath.
 #pragma once

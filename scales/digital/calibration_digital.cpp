@@ -13,9 +13,9 @@ void calibration_digital(shell::App& app, btn_calibrate& button) {
     app.state.calibration_message = std::string(promotional_line(app.random));
     app.state.status = shell::status::calibration_neutral;
     if (btn_start* start = app.engine.find<btn_start>()) start->show_readiness();  // stops on frame 0
-    app.platform.play_sound("beep");
+    app.platform.feedback().play_sound("beep");
     app.state.caltimeleft = btn_calibrate::kNeutralSeconds;
-    button.starttime = app.platform.now_ms();
+    button.starttime = app.platform.clock().now_ms();
 }
 
 }  // namespace quillo::digital

@@ -34,7 +34,7 @@ scalesob::scalesob(shell::App& a) : Obj(a, "scalesob") { depth = 10; }
 
 void scalesob::on_create() {
     // The scale starts at zero wherever the phone lies: no tare is needed first.
-    centre = platform().tilt_y();
+    centre = platform().tilt().tilt_y();
     st().weight = 0;
     st().stabilized = 0;
     st_count = 0;
@@ -58,14 +58,14 @@ void scalesob::show(const Reading& r) {
 void scalesob::on_timer(int n) {
     if (n != kTareTimer) return;
     // Timers run before the step, so this frame's weighing already measures from the new zero.
-    centre = platform().tilt_y();
+    centre = platform().tilt().tilt_y();
     st().status = shell::status::idle;
     show(tared_reading(st().stabilize_on == 1));
 }
 
 void scalesob::on_step() {
     if (st().status != shell::status::idle) return;
-    show(weigh_step(reading(), platform().tilt_y() - centre, rules()));
+    show(weigh_step(reading(), platform().tilt().tilt_y() - centre, rules()));
 }
 
 std::string scalesob::shift_line() const {

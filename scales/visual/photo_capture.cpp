@@ -15,23 +15,23 @@ bool never_takes_photos(const shell::App& app) { return app.variant().photo == P
 
 void camera_start(shell::App& app) {
     platform::Platform& p = app.platform;
-    if (!p.camera_permission()) {
-        p.request_camera_permission();
+    if (!p.camera().camera_permission()) {
+        p.camera().request_camera_permission();
         return;
     }
-    if (app.variant().photo == Photo::camera) p.start_camera(app.state.camera_filepath, app.state.camera_filename);
+    if (app.variant().photo == Photo::camera) p.camera().start_camera(app.state.camera_filepath, app.state.camera_filename);
 }
 
 void permission_check(shell::App& app) {
     if (never_takes_photos(app)) return;
-    if (!app.platform.camera_permission()) app.platform.request_camera_permission();
+    if (!app.platform.camera().camera_permission()) app.platform.camera().request_camera_permission();
 }
 
 void photo_load(shell::App& app, visual_back& holder) {
     platform::Platform& p = app.platform;
     if (never_takes_photos(app) || app.state.istablet == 1) return;
     const std::string path = app.state.camera_filepath + "/" + app.state.camera_filename;
-    if (!p.file_exists(path)) {
+    if (!p.storage().file_exists(path)) {
         app.engine.show_notice(kNoPhoto);
         return;
     }
@@ -40,12 +40,12 @@ void photo_load(shell::App& app, visual_back& holder) {
     // old three are released before the new copies are made, so at most four full-size
     // pictures are held at once: the old three and the new photo, or the new three and the
     // surface that turns it.
-    const int photo = stand_in ? p.picture_from_sprite(app.engine.picture(kStandInPhoto)) : p.load_picture(path);
+    const int photo = stand_in ? p.pictures().picture_from_sprite(app.engine.picture(kStandInPhoto)) : p.pictures().load_picture(path);
     if (photo == 0) {
         app.engine.show_notice(kNoPhoto);
         return;
     }
-    if (!stand_in) p.delete_file(path);
+    if (!stand_in) p.storage().delete_file(path);
     holder.hold(photo);
 }
 

@@ -8,7 +8,7 @@ visual_back::visual_back(shell::App& a) : Obj(a, "visual_back") { depth = 100; }
 
 void visual_back::release_all() {
     for (int& p : slots) {
-        if (p != 0) platform().free_picture(p);
+        if (p != 0) platform().pictures().free_picture(p);
         p = 0;
     }
 }
@@ -25,17 +25,17 @@ void visual_back::on_user(int n) {
 
 void visual_back::make_turned_copies() {
     int w = 0, h = 0;
-    if (!platform().picture_size(slots[kPhoto], w, h)) return;
+    if (!platform().pictures().picture_size(slots[kPhoto], w, h)) return;
     for (int s : {kTurnedLeft, kTurnedRight})
-        if (slots[s] != 0) platform().free_picture(slots[s]), slots[s] = 0;
+        if (slots[s] != 0) platform().pictures().free_picture(slots[s]), slots[s] = 0;
     // One surface h wide and w high serves both copies: each turn covers all of it.
-    const int surface = platform().surface_create(h, w);
+    const int surface = platform().pictures().surface_create(h, w);
     if (surface == 0) return;
-    platform().surface_draw_picture(surface, slots[kPhoto], 0, w, 90);
-    slots[kTurnedLeft] = platform().surface_to_picture(surface);
-    platform().surface_draw_picture(surface, slots[kPhoto], h, 0, 270);
-    slots[kTurnedRight] = platform().surface_to_picture(surface);
-    platform().surface_free(surface);
+    platform().pictures().surface_draw_picture(surface, slots[kPhoto], 0, w, 90);
+    slots[kTurnedLeft] = platform().pictures().surface_to_picture(surface);
+    platform().pictures().surface_draw_picture(surface, slots[kPhoto], h, 0, 270);
+    slots[kTurnedRight] = platform().pictures().surface_to_picture(surface);
+    platform().pictures().surface_free(surface);
 }
 
 void visual_back::on_draw(platform::Canvas& canvas) {
@@ -44,7 +44,7 @@ void visual_back::on_draw(platform::Canvas& canvas) {
     // Stretched to the screen without keeping proportions: marks are placed on what is shown.
     auto stretched = [&](int picture, double angle, double x, double y) {
         int w = 0, h = 0;
-        if (picture == 0 || !platform().picture_size(picture, w, h) || w <= 0 || h <= 0) return;
+        if (picture == 0 || !platform().pictures().picture_size(picture, w, h) || w <= 0 || h <= 0) return;
         canvas.picture(picture, x, y, W / w, H / h, angle);
     };
     const int angle = shell::quarter_turn(st().visual_angle);
@@ -59,7 +59,7 @@ void visual_back::describe(engine::FieldSink& fields) const {
     std::vector<std::string> held;
     for (int p : slots) {
         int w = 0, h = 0;
-        if (p != 0 && platform().picture_size(p, w, h)) held.push_back(std::to_string(w) + "x" + std::to_string(h));
+        if (p != 0 && platform().pictures().picture_size(p, w, h)) held.push_back(std::to_string(w) + "x" + std::to_string(h));
         else held.push_back("empty");
     }
     fields.set("slots", held);

@@ -85,7 +85,7 @@ void visualob::on_create() {
     set_look(Look::start);
     if (st().calibrated_visual == 0)
         engine().ask_question(*this, demo_question, kDemoQuestion, [this](const engine::DialogAnswer& a) {
-            if (a.ok) platform().open_url(ads::demo_video_page(app.config, kVisualScaleVideo), true);
+            if (a.ok) platform().system().open_url(ads::demo_video_page(app.config, kVisualScaleVideo), true);
             on_user(kPermissionCheckEvent);
         });
     else
@@ -173,7 +173,7 @@ bool visualob::over_control(double x, double y) const {
 void visualob::on_global_press() {
     pressed_empty = !over_control(engine().touch_x(), engine().touch_y());
     if (!pressed_empty) return;
-    starttime = platform().now_ms();
+    starttime = platform().clock().now_ms();
     set_timer(kDragPoll, engine::kFrameRate / 2);
 }
 
@@ -183,7 +183,7 @@ void visualob::on_timer(int n) {
     const int status = st().status;
     if (status != shell::status::visual_first_view && status != shell::status::visual_second_view) return;
     const double x = engine().touch_x(), y = engine().touch_y();
-    if (over_control(x, y) || platform().now_ms() - starttime <= kDragMs) return;
+    if (over_control(x, y) || platform().clock().now_ms() - starttime <= kDragMs) return;
     const Mark m = static_cast<Mark>(selected);
     const ViewMarks view = touched_view();
     if (double* mark = view.of(m)) *mark = dragged_to(m, y, view, engine().room_height());
@@ -193,7 +193,7 @@ void visualob::on_global_release() {
     set_timer(kDragPoll, 0);
     // Only a touch that began on empty space is a tap: a quick press on a button right after
     // one must not move a mark as well.
-    if (!pressed_empty || platform().now_ms() - starttime > kTapMs) return;
+    if (!pressed_empty || platform().clock().now_ms() - starttime > kTapMs) return;
     pressed_empty = false;
     const int status = st().status;
     if (status == shell::status::idle) return;

@@ -60,7 +60,7 @@ TEST_F(DesktopNetwork, TheInterstitialDownloadsTheBannerPicture) {
     launch({});
     ASSERT_TRUE(run_until([this] { return state->spr_addynamic != 0; })) << "no picture arrived";
     int w = 0, h = 0;
-    ASSERT_TRUE(sdl->picture_size(state->spr_addynamic, w, h));
+    ASSERT_TRUE(sdl->pictures().picture_size(state->spr_addynamic, w, h));
     EXPECT_EQ(w, 320);
     EXPECT_EQ(h, 50);
     EXPECT_EQ(state->usevideoads, 0) << "the reply \"ads=web\" holds neither keyword";
@@ -71,7 +71,7 @@ TEST_F(DesktopNetwork, TheInterstitialDownloadsTheBannerPicture) {
     const int file = drawn.load_file(std::string(QUILLO_SOURCE_DIR) + "/tools/maker-server/VML_320_AD1.jpg");
     ASSERT_NE(file, 0) << "tools/maker-server/VML_320_AD1.jpg is missing";
     const SDL_Surface* want = drawn.picture_surface(file);
-    const SDL_Surface* got = sdl->pictures().picture_surface(state->spr_addynamic);
+    const SDL_Surface* got = sdl->picture_store().picture_surface(state->spr_addynamic);
     ASSERT_NE(got, nullptr);
     ASSERT_EQ(got->format->format, want->format->format);
     ASSERT_EQ(got->pitch, want->pitch);

@@ -84,8 +84,8 @@ TEST_F(Interstitial, LeavingKeepsTheWebViewHidden) {
     frames_until_left(20);
     ASSERT_EQ(engine.room(), "room0");
     frames(5);
-    EXPECT_FALSE(platform.webview().visible) << "the ad web view came up over the next screen";
-    EXPECT_TRUE(platform.webview().exists) << "the web view waits for the next visit";
+    EXPECT_FALSE(platform.web_view().state().visible) << "the ad web view came up over the next screen";
+    EXPECT_TRUE(platform.web_view().state().exists) << "the web view waits for the next visit";
 }
 
 TEST_F(Interstitial, PlaceholderGivesWayToTheConfirmedPage) {
@@ -95,11 +95,11 @@ TEST_F(Interstitial, PlaceholderGivesWayToTheConfirmedPage) {
     adob_winphone* placeholder = engine.find<adob_winphone>();
     ASSERT_NE(placeholder, nullptr) << "the placeholder went before the page was confirmed";
     EXPECT_FALSE(placeholder->visible) << "hidden as soon as the page is confirmed";
-    EXPECT_FALSE(platform.webview().visible);
+    EXPECT_FALSE(platform.web_view().state().visible);
     frame();
-    EXPECT_FALSE(platform.webview().visible) << "the web view came up at once";
+    EXPECT_FALSE(platform.web_view().state().visible) << "the web view came up at once";
     frames(2);
-    EXPECT_TRUE(platform.webview().visible) << "the web view did not come up 3 frames later";
+    EXPECT_TRUE(platform.web_view().state().visible) << "the web view did not come up 3 frames later";
     EXPECT_EQ(count<adob_winphone>(), 0);
 }
 
@@ -166,11 +166,11 @@ TEST_F(Interstitial, ReloadsAtMostTwiceAVisit) {
     int most = 0, visits_with_reloads = 0;
     for (std::uint64_t seed = 1; seed <= 80; ++seed) {
         random.reseed(seed);
-        platform.webview_destroy();
+        platform.web_view().destroy();
         platform.set_webview_title("House ad [VMN132]");
         open("bigbannerroom");
         frames(engine::seconds_to_frames(30));
-        const int reloads = platform.webview().reloads;
+        const int reloads = platform.web_view().state().reloads;
         EXPECT_LE(reloads, 2) << "seed " << seed;
         EXPECT_EQ(controller().reload_count, reloads) << "seed " << seed;
         most = std::max(most, reloads);
@@ -187,7 +187,7 @@ TEST_F(Interstitial, AMarkerFarIntoTheTitleStillShowsThePage) {
     open("bigbannerroom");
     frames(47);
     EXPECT_EQ(controller().page_title.size(), platform::kMaxPageTitleBytes);
-    EXPECT_TRUE(platform.webview().visible) << "a marker after the kept part was not seen";
+    EXPECT_TRUE(platform.web_view().state().visible) << "a marker after the kept part was not seen";
 }
 
 // A page whose title runs to a megabyte: a bounded part of it is kept, and a marker in that part
@@ -199,7 +199,7 @@ TEST_F(Interstitial, KeepsABoundedPartOfAHugeTitle) {
     EXPECT_EQ(controller().page_title.size(), platform::kMaxPageTitleBytes);
     EXPECT_EQ(controller().page_title.rfind("House ad [VMN132] zzz", 0), 0u);
     frames(40);
-    EXPECT_TRUE(platform.webview().visible) << "the marker still shows the page";
+    EXPECT_TRUE(platform.web_view().state().visible) << "the marker still shows the page";
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ class DrawingTwice : public ::testing::TestWithParam<Screen>, protected testing_
 protected:
     int lines = 0;  // in the last drawing
     std::string draw_once() {
-        platform::Canvas canvas(store.platform.text_metrics());
+        platform::Canvas canvas(store.platform.screen().text_metrics());
         std::vector<engine::Instance*> order;
         for (const auto& p : engine.instances())
             if (!p->destroyed() && p->active() && p->visible) order.push_back(p.get());

@@ -40,7 +40,7 @@ TEST_F(ShareButtons, EachOpensItsPageInANewWindowAfterItsVibration) {
         EXPECT_TRUE(store.platform.opened().back().new_window) << button->name();
         EXPECT_EQ(store.platform.vibrations().back(), c.vibration_ms) << button->name();
     }
-    EXPECT_FALSE(store.platform.file_exists("Profile.ini")) << "sharing stores nothing";
+    EXPECT_FALSE(store.platform.storage().file_exists("Profile.ini")) << "sharing stores nothing";
 }
 
 }  // namespace

@@ -29,11 +29,11 @@ TEST(NullPlatform, TheAppBootsAndRunsOnIt) {
 TEST(NullPlatform, EveryAsynchronousCallIsAnsweredUnderItsHandle) {
     testing_support::TempFolder folder;
     NullPlatform platform(Os::android, folder.path().string());
-    const std::vector<Handle> asked{platform.show_question("Sure?"), platform.get_number("Weight", "2.50"),
-                                    platform.http_get("http://example.invalid/"),
-                                    platform.download_picture("http://example.invalid/a.png")};
+    const std::vector<Handle> asked{platform.dialogs().show_question("Sure?"), platform.dialogs().get_number("Weight", "2.50"),
+                                    platform.network().http_get("http://example.invalid/"),
+                                    platform.network().download_picture("http://example.invalid/a.png")};
     std::vector<Answer> answers;
-    platform.take_answers(answers);
+    platform.events().take_answers(answers);
     ASSERT_EQ(answers.size(), asked.size());
     for (std::size_t i = 0; i < asked.size(); ++i) EXPECT_EQ(answers[i].handle, asked[i]);
     // Nothing is served, so nothing succeeds.

@@ -99,7 +99,7 @@ public:
     void frame() override {
         ++story_.frames;
         std::vector<platform::InputEvent> input;
-        platform_.take_input(input);
+        platform_.events().take_input(input);
         for (const auto& e : input)
             if (e.kind == platform::InputEvent::Kind::press) {
                 story_.presses.push_back(story_.frames);

@@ -16,9 +16,9 @@ TEST(SdlFaultReport, EachFaultIsPrintedOnce) {
     setup.use_sensor = false;
     SdlPlatform platform(setup, nullptr);
     ::testing::internal::CaptureStderr();
-    platform.report_fault("unknown room 'fakeroom'");
-    platform.report_fault("unknown room 'fakeroom'");
-    platform.report_fault("unknown picture 'spr_nothing'");
+    platform.system().report_fault("unknown room 'fakeroom'");
+    platform.system().report_fault("unknown room 'fakeroom'");
+    platform.system().report_fault("unknown picture 'spr_nothing'");
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
               "quillo: fault: unknown room 'fakeroom'\nquillo: fault: unknown picture 'spr_nothing'\n");
 }
@@ -32,9 +32,9 @@ TEST(SdlFaultReport, ASettingsFileTheAppMayNotReplaceIsSaidOnce) {
     setup.use_sensor = false;
     SdlPlatform platform(setup, nullptr);
     ::testing::internal::CaptureStderr();
-    platform.read_kept_file("Profile.ini", 1000);
-    platform.write_kept_file("Profile.ini", "[User]\nunits=Ounce\n");
-    platform.read_kept_file("Profile.ini", 1000);
+    platform.storage().read_kept_file("Profile.ini", 1000);
+    platform.storage().write_kept_file("Profile.ini", "[User]\nunits=Ounce\n");
+    platform.storage().read_kept_file("Profile.ini", 1000);
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("Profile.ini"), std::string::npos) << said;
     EXPECT_EQ(said.find("Profile.ini"), said.rfind("Profile.ini")) << "said more than once: " << said;

@@ -208,13 +208,13 @@ TEST_F(HttpWorkerTest, PlatformHandsRepliesAndPicturesToTheFrameLoop) {
     setup.data_dir = std::filesystem::temp_directory_path().string();
     setup.use_sensor = false;
     SdlPlatform platform(setup, nullptr);
-    const platform::Handle text = platform.http_get(server.url("/hello"));
-    const platform::Handle picture = platform.download_picture(server.url("/picture.png"));
-    const platform::Handle broken = platform.download_picture(server.url("/hello"));  // not a picture
-    const platform::Handle huge = platform.download_picture(server.url("/huge.png"));
-    const platform::Handle wide = platform.download_picture(server.url("/wide.png"));
+    const platform::Handle text = platform.network().http_get(server.url("/hello"));
+    const platform::Handle picture = platform.network().download_picture(server.url("/picture.png"));
+    const platform::Handle broken = platform.network().download_picture(server.url("/hello"));  // not a picture
+    const platform::Handle huge = platform.network().download_picture(server.url("/huge.png"));
+    const platform::Handle wide = platform.network().download_picture(server.url("/wide.png"));
     std::vector<platform::Answer> got;
-    testing_support::wait_until([&] { return got.size() >= 5; }, [&] { platform.take_answers(got); });
+    testing_support::wait_until([&] { return got.size() >= 5; }, [&] { platform.events().take_answers(got); });
     ASSERT_EQ(got.size(), 5u);
     for (const auto& a : got) {
         if (a.handle == text) {
@@ -232,8 +232,8 @@ TEST_F(HttpWorkerTest, PlatformHandsRepliesAndPicturesToTheFrameLoop) {
             EXPECT_EQ(r.width, 3);
             EXPECT_EQ(r.height, 2);
             int w = 0, h = 0;
-            EXPECT_TRUE(platform.picture_size(r.picture, w, h));
-            EXPECT_NE(platform.pictures().picture_surface(r.picture), nullptr);
+            EXPECT_TRUE(platform.pictures().picture_size(r.picture, w, h));
+            EXPECT_NE(platform.picture_store().picture_surface(r.picture), nullptr);
         } else if (a.handle == huge || a.handle == wide) {
             EXPECT_FALSE(r.ok) << "a picture over 4096 x 4096 fails the download";
             EXPECT_EQ(r.picture, 0);

@@ -49,7 +49,7 @@ protected:
     }
     std::vector<InputEvent> taken() {
         std::vector<InputEvent> out;
-        platform.take_input(out);
+        platform.events().take_input(out);
         return out;
     }
     // The window point where a view point lands.
@@ -91,8 +91,8 @@ TEST_F(InputRouterTest, KeysMapToEscapeBackAndTilt) {
     EXPECT_EQ(got[0].kind, InputEvent::Kind::key_escape);
     EXPECT_EQ(got[1].kind, InputEvent::Kind::key_back);
     EXPECT_EQ(got[2].kind, InputEvent::Kind::key_back);
-    EXPECT_DOUBLE_EQ(platform.tilt_y(), 0.10) << "0.01 + 0.1 - 0.01";
-    EXPECT_EQ(platform.tilt().label(), "tilt 0.10");
+    EXPECT_DOUBLE_EQ(platform.tilt().tilt_y(), 0.10) << "0.01 + 0.1 - 0.01";
+    EXPECT_EQ(platform.tilt_source().label(), "tilt 0.10");
 }
 
 TEST_F(InputRouterTest, TabEnterSpaceAndArrowsMoveTheKeyboardFocus) {
@@ -100,7 +100,7 @@ TEST_F(InputRouterTest, TabEnterSpaceAndArrowsMoveTheKeyboardFocus) {
     std::vector<platform::FocusInput> focus;
     const auto keys = [&] {
         focus.clear();
-        platform.take_focus_input(focus);
+        platform.events().take_focus_input(focus);
         std::vector<FocusKey> out;
         for (const auto& f : focus) out.push_back(f.key);
         return out;
@@ -116,20 +116,20 @@ TEST_F(InputRouterTest, TabEnterSpaceAndArrowsMoveTheKeyboardFocus) {
     shown.nodes.resize(2);
     shown.nodes[1].role = platform::Role::list_item;
     shown.focused = 0;
-    platform.show_semantics(shown);
+    platform.screen().show_semantics(shown);
     router.handle(key(SDLK_DOWN));
     EXPECT_TRUE(keys().empty());
-    EXPECT_DOUBLE_EQ(platform.tilt_y(), -0.01);
+    EXPECT_DOUBLE_EQ(platform.tilt().tilt_y(), -0.01);
     shown.focused = 1;
-    platform.show_semantics(shown);
+    platform.screen().show_semantics(shown);
     router.handle(key(SDLK_DOWN));
     router.handle(key(SDLK_UP));
     EXPECT_EQ(keys(), (std::vector<FocusKey>{FocusKey::down, FocusKey::up}));
-    EXPECT_DOUBLE_EQ(platform.tilt_y(), -0.01) << "the tilt stays";
+    EXPECT_DOUBLE_EQ(platform.tilt().tilt_y(), -0.01) << "the tilt stays";
 }
 
 TEST_F(InputRouterTest, WhileADialogIsOpenInputGoesToIt) {
-    const platform::Handle h = platform.get_string("Your name?", "");
+    const platform::Handle h = platform.dialogs().get_string("Your name?", "");
     router.handle(mouse(SDL_MOUSEBUTTONDOWN, wx(320), wy(50)));
     router.handle(mouse(SDL_MOUSEBUTTONUP, wx(320), wy(50)));
     SDL_Event text{};
@@ -140,7 +140,7 @@ TEST_F(InputRouterTest, WhileADialogIsOpenInputGoesToIt) {
     router.handle(key(SDLK_RETURN));
     EXPECT_TRUE(taken().empty()) << "the app should see none of it";
     std::vector<platform::Answer> answers;
-    platform.take_answers(answers);
+    platform.events().take_answers(answers);
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].handle, h);
     const auto& typed = std::get<platform::DialogAnswer>(answers[0].body);
@@ -150,14 +150,14 @@ TEST_F(InputRouterTest, WhileADialogIsOpenInputGoesToIt) {
 
 TEST_F(InputRouterTest, AReleaseGoesWhereItsPressWent) {
     router.handle(mouse(SDL_MOUSEBUTTONDOWN, wx(100), wy(100)));
-    platform.show_message("Hello");  // opened by the press
+    platform.dialogs().show_message("Hello");  // opened by the press
     router.handle(mouse(SDL_MOUSEBUTTONUP, wx(100), wy(100)));
     const auto got = taken();
     ASSERT_EQ(got.size(), 2u) << "the app gets the release of its press";
     EXPECT_EQ(got[1].kind, InputEvent::Kind::release);
     router.handle(key(SDLK_ESCAPE));
     std::vector<platform::Answer> answers;
-    platform.take_answers(answers);
+    platform.events().take_answers(answers);
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_FALSE(std::get<platform::DialogAnswer>(answers[0].body).ok) << "Escape closes a message";
     EXPECT_TRUE(taken().empty());

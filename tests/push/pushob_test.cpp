@@ -47,7 +47,7 @@ public:
             case Do::non_text: r = PushReport{K::payload, step.text, false}; break;
             case Do::close_message: {
                 // The oldest message still open.
-                const auto& open = store.platform.dialogs();
+                const auto& open = store.platform.open_dialogs();
                 const auto it = std::find_if(open.begin(), open.end(),
                                              [](const OpenDialog& d) { return d.kind == DialogKind::message; });
                 if (it == open.end()) throw std::logic_error("no message is open to close");
@@ -68,7 +68,7 @@ public:
         }
         store.platform.push_answer(id, std::move(r));
         frame();
-        for (const OpenDialog& d : store.platform.dialogs())
+        for (const OpenDialog& d : store.platform.open_dialogs())
             if (std::none_of(asked.begin(), asked.end(), [&](const OpenDialog& a) { return a.id == d.id; }))
                 asked.push_back(d);
     }

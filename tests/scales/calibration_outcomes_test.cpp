@@ -107,7 +107,7 @@ TEST_P(CalibrationOutcome, KeepsTheOldFactorUnlessTheNewOneIsUsable) {
     EXPECT_DOUBLE_EQ(shell::Profile(platform).read(key), c.expected_factor) << c.what;
     EXPECT_EQ(stage.state.calibrated, 1) << c.what << ": the scale stays usable";
     std::vector<std::string> messages;
-    for (const auto& d : platform.dialogs()) messages.push_back(d.text);
+    for (const auto& d : platform.open_dialogs()) messages.push_back(d.text);
     const bool said_unsuccessful =
         std::find(messages.begin(), messages.end(), "Calibration Unsuccessful") != messages.end();
     EXPECT_EQ(said_unsuccessful, c.unsuccessful) << c.what;

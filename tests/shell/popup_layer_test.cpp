@@ -30,13 +30,13 @@ protected:
         const auto& p = store.platform;
         nlohmann::json out;
         out["state"] = state;
-        out["ini"] = store.platform.read_file("Profile.ini").value_or("");
+        out["ini"] = store.platform.storage().read_file("Profile.ini").value_or("");
         out["room"] = engine.room();
         out["view"] = engine.view.x;
         out["opened"] = p.opened().size();
         out["sounds"] = p.sounds().size();
         out["vibrations"] = p.vibrations().size();
-        out["dialogs"] = p.dialogs().size();
+        out["dialogs"] = p.open_dialogs().size();
         out["requested"] = p.requested().size();
         // Where each object stands across (the top banner slides on its own, up and down).
         for (const auto& i : engine.instances())

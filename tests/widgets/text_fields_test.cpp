@@ -20,7 +20,7 @@ protected:
         return engine.create<Field>(100, 300, app, std::forward<Args>(args)...);
     }
     const platform::headless::OpenDialog* newest_dialog() const {
-        const auto& d = store.platform.dialogs();
+        const auto& d = store.platform.open_dialogs();
         return d.empty() ? nullptr : &d.back();
     }
 };
@@ -138,7 +138,7 @@ TEST_F(TextFieldFixture, ListFieldsOpenTheirList) {
     auto& units = place<display_units_field>();
     tap_on(units);
     EXPECT_NE(engine.find_named("menu_units"), nullptr);
-    EXPECT_TRUE(store.platform.dialogs().empty());
+    EXPECT_TRUE(store.platform.open_dialogs().empty());
     EXPECT_EQ(store.platform.sounds(), (std::vector<std::string>{"click"}));
 }
 
@@ -154,7 +154,7 @@ TEST_F(TextFieldFixture, AHiddenFieldIgnoresTouches) {
     auto& field = place<txt_calweight>();
     field.visible = false;
     tap_on(field);
-    EXPECT_TRUE(store.platform.dialogs().empty());
+    EXPECT_TRUE(store.platform.open_dialogs().empty());
     EXPECT_TRUE(store.platform.vibrations().empty());
 }
 
@@ -184,8 +184,8 @@ TEST_P(StoredValueFields, PromptAndLabelFollowTheMode) {
         }
     EXPECT_TRUE(labelled) << "expected the label " << c.label;
     tap_on(field);
-    ASSERT_FALSE(store.platform.dialogs().empty());
-    EXPECT_EQ(store.platform.dialogs().back().text, c.prompt);
+    ASSERT_FALSE(store.platform.open_dialogs().empty());
+    EXPECT_EQ(store.platform.open_dialogs().back().text, c.prompt);
 }
 
 INSTANTIATE_TEST_SUITE_P(

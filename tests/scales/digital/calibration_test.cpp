@@ -35,8 +35,8 @@ protected:
 
 TEST_F(Calibration, TheFirstOneAsksAboutTheVideoAndYesOnlyOpensIt) {
     press_calibrate();
-    ASSERT_EQ(platform.dialogs().size(), 1u);
-    EXPECT_EQ(platform.dialogs()[0].text, "Do you want to watch the video demonstration first? (Recommended!)");
+    ASSERT_EQ(platform.open_dialogs().size(), 1u);
+    EXPECT_EQ(platform.open_dialogs()[0].text, "Do you want to watch the video demonstration first? (Recommended!)");
     answer_dialog(true);
     frames(1);
     ASSERT_EQ(platform.opened().size(), 1u);
@@ -50,7 +50,7 @@ TEST_F(Calibration, TwoTimedPhasesGiveTheFactorAndStoreIt) {
     press_calibrate();
     answer_dialog(false);
     frames(1);
-    const double began = platform.now_ms();
+    const double began = platform.clock().now_ms();
     EXPECT_EQ(state.status, 1);
     EXPECT_EQ(state.caltimeleft, 10);
     EXPECT_EQ(button->starttime, began);
@@ -65,7 +65,7 @@ TEST_F(Calibration, TwoTimedPhasesGiveTheFactorAndStoreIt) {
     EXPECT_EQ(state.status, 2);
     EXPECT_EQ(state.caltimeleft, 15);
     EXPECT_EQ(button->centre, 0.30);
-    EXPECT_EQ(button->starttime, platform.now_ms());
+    EXPECT_EQ(button->starttime, platform.clock().now_ms());
     EXPECT_TRUE(placeholder->visible);
     EXPECT_EQ(state.calibration_message, promotional_line(expected_lines));
     EXPECT_EQ(button->timers[btn_calibrate::kMessageTimer], 360);
@@ -90,7 +90,7 @@ TEST_F(Calibration, TwoTimedPhasesGiveTheFactorAndStoreIt) {
 TEST_F(Calibration, ALaterOneStartsAtOnceAndNoTiltChangeGivesFactorOne) {
     state.calfactor = 250;
     press_calibrate();
-    EXPECT_TRUE(platform.dialogs().empty());
+    EXPECT_TRUE(platform.open_dialogs().empty());
     EXPECT_EQ(state.status, 1);
     seconds(9.5 + 14.5);
     EXPECT_EQ(state.status, 0);
@@ -108,8 +108,8 @@ TEST_F(Calibration, ACalibrationWeightThatReadsAsZeroKeepsTheOldFactor) {
     EXPECT_EQ(state.status, 0);
     EXPECT_EQ(state.calfactor, 250);
     EXPECT_EQ(state.calibrated, 1) << "the old factor still calibrates the scale";
-    ASSERT_FALSE(platform.dialogs().empty());
-    EXPECT_EQ(platform.dialogs().back().text, "Calibration Unsuccessful");
+    ASSERT_FALSE(platform.open_dialogs().empty());
+    EXPECT_EQ(platform.open_dialogs().back().text, "Calibration Unsuccessful");
 }
 
 TEST_F(Calibration, TouchesAreIgnoredWhileBusyOrOffTheMainPage) {
@@ -151,8 +151,8 @@ TEST_F(Calibration, StartOpensTheReadyScaleThroughTheInterstitial) {
         EXPECT_EQ(state.afteradsgoto, c.afteradsgoto) << c.scaletype << " calibrated " << c.calibrated;
         EXPECT_EQ(engine.room(), expected_room) << c.scaletype << " calibrated " << c.calibrated;
         if (c.afteradsgoto.empty()) {
-            ASSERT_EQ(platform.dialogs().size(), 1u);
-            EXPECT_EQ(platform.dialogs()[0].text, "Please calibrate the digital scales first!");
+            ASSERT_EQ(platform.open_dialogs().size(), 1u);
+            EXPECT_EQ(platform.open_dialogs()[0].text, "Please calibrate the digital scales first!");
             answer_dialog(true);
             frames(1);
             EXPECT_FALSE(start->msg.pending());

@@ -63,8 +63,8 @@ protected:
         return nullptr;
     }
     void answer_dialog(bool ok) {
-        ASSERT_FALSE(platform.dialogs().empty()) << "expected an open dialog, found none";
-        const platform::Handle id = platform.dialogs().front().id;
+        ASSERT_FALSE(platform.open_dialogs().empty()) << "expected an open dialog, found none";
+        const platform::Handle id = platform.open_dialogs().front().id;
         platform.close_dialog(id);
         platform.push_answer(id, platform::DialogAnswer{ok});
     }

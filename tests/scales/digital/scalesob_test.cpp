@@ -220,7 +220,7 @@ TEST_F(ScalesRoom, TheUnitsButtonCyclesWithoutSaving) {
         seen.push_back(state.units);
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"Milligrams", "Ounce", "Pounds", "Grams"}));
-    EXPECT_FALSE(platform.file_exists("Profile.ini")) << "a unit chosen here is not stored";
+    EXPECT_FALSE(platform.storage().file_exists("Profile.ini")) << "a unit chosen here is not stored";
 }
 
 TEST_F(ScalesRoom, TheUnitsButtonHidesWhileAVisualCalibrationRuns) {

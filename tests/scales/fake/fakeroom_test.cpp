@@ -62,8 +62,8 @@ protected:
         return "";
     }
     void answer_number(const std::string& text) {
-        ASSERT_FALSE(platform.dialogs().empty());
-        const platform::Handle id = platform.dialogs().front().id;
+        ASSERT_FALSE(platform.open_dialogs().empty());
+        const platform::Handle id = platform.open_dialogs().front().id;
         platform.close_dialog(id);
         platform.push_answer(id, platform::DialogAnswer{true, text, std::strtod(text.c_str(), nullptr)});
         frames(1);
@@ -263,10 +263,10 @@ TEST_F(FakeRoom, ShowcaseEntryConvertsFromTheUnitIntoMilligrams) {
     open(platform::Os::android);
     state.weight = 2500;
     tap_scale();
-    ASSERT_EQ(platform.dialogs().size(), 1u);
-    EXPECT_EQ(platform.dialogs().front().text, "Enter weight to convert from (in Grams)");
-    EXPECT_EQ(std::strtod(platform.dialogs().front().initial.c_str(), nullptr), 2.5) << "the reading on show";
-    EXPECT_EQ(platform.dialogs().front().initial, "2.50") << "offered as the readout shows it";
+    ASSERT_EQ(platform.open_dialogs().size(), 1u);
+    EXPECT_EQ(platform.open_dialogs().front().text, "Enter weight to convert from (in Grams)");
+    EXPECT_EQ(std::strtod(platform.open_dialogs().front().initial.c_str(), nullptr), 2.5) << "the reading on show";
+    EXPECT_EQ(platform.open_dialogs().front().initial, "2.50") << "offered as the readout shows it";
     EXPECT_TRUE(scale->ask.pending());
     answer_number("5");
     EXPECT_FALSE(scale->ask.pending());
@@ -275,7 +275,7 @@ TEST_F(FakeRoom, ShowcaseEntryConvertsFromTheUnitIntoMilligrams) {
 
     state.units = "Ounce";
     tap_scale();
-    EXPECT_EQ(platform.dialogs().front().text, "Enter weight to convert from (in Ounce)");
+    EXPECT_EQ(platform.open_dialogs().front().text, "Enter weight to convert from (in Ounce)");
     answer_number("1");
     EXPECT_DOUBLE_EQ(state.weight, 1 / 0.00003527);
     EXPECT_NE(text_op("1.00"), nullptr);

@@ -41,7 +41,7 @@ TEST(DesktopPhoto, TheChosenPictureIsTakenLoadedAndTurned) {
     assembly::Host host(plat);
     engine::Engine& engine = host.engine();
     shell::AppState& state = host.state();
-    state.camera_filepath = plat.external_storage_path() + "/CameraQL";
+    state.camera_filepath = plat.storage().external_storage_path() + "/CameraQL";
     shell::App& app = host.app();
     visual_back* holder = nullptr;
     engine.register_room("holder", [&](engine::Engine& e) { holder = &e.create<visual_back>(0, 0, app); });
@@ -49,11 +49,11 @@ TEST(DesktopPhoto, TheChosenPictureIsTakenLoadedAndTurned) {
 
     camera_start(app);
     const std::string photo = state.camera_filepath + "/" + state.camera_filename;
-    ASSERT_TRUE(plat.file_exists(photo));
+    ASSERT_TRUE(plat.storage().file_exists(photo));
     photo_load(app, *holder);
-    EXPECT_FALSE(plat.file_exists(photo));
-    SDL_Surface* ccw = plat.pictures().picture_surface(holder->slots[visual_back::kTurnedLeft]);
-    SDL_Surface* cw = plat.pictures().picture_surface(holder->slots[visual_back::kTurnedRight]);
+    EXPECT_FALSE(plat.storage().file_exists(photo));
+    SDL_Surface* ccw = plat.picture_store().picture_surface(holder->slots[visual_back::kTurnedLeft]);
+    SDL_Surface* cw = plat.picture_store().picture_surface(holder->slots[visual_back::kTurnedRight]);
     ASSERT_TRUE(ccw && cw);
     EXPECT_EQ(ccw->w, 2);
     EXPECT_EQ(ccw->h, 3);

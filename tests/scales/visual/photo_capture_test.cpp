@@ -30,11 +30,11 @@ protected:
     std::string photo_path() const { return stage.state.camera_filepath + "/" + stage.state.camera_filename; }
     void save_file(const std::string& content) {
         std::filesystem::create_directories(platform.resolve(stage.state.camera_filepath));
-        ASSERT_TRUE(platform.write_file(photo_path(), content));
+        ASSERT_TRUE(platform.storage().write_file(photo_path(), content));
     }
     std::vector<std::string> messages() const {
         std::vector<std::string> out;
-        for (const auto& d : platform.dialogs()) out.push_back(d.text);
+        for (const auto& d : platform.open_dialogs()) out.push_back(d.text);
         return out;
     }
 };
@@ -82,10 +82,10 @@ TEST_F(PhotoHolder, PhotoLoadTakesTheFileAndDeletesIt) {
     EXPECT_EQ(platform.pixels_held(), 3u * 40 * 30);
     EXPECT_TRUE(messages().empty());
     int w = 0, h = 0;
-    ASSERT_TRUE(platform.picture_size(holder->slots[visual_back::kPhoto], w, h));
+    ASSERT_TRUE(platform.pictures().picture_size(holder->slots[visual_back::kPhoto], w, h));
     EXPECT_EQ(w, 40);
     EXPECT_EQ(h, 30);
-    EXPECT_FALSE(platform.file_exists(photo_path()));
+    EXPECT_FALSE(platform.storage().file_exists(photo_path()));
     // Without a new file: said, and the photo stays.
     const int shown = holder->slots[visual_back::kPhoto];
     photo_load(stage.app, *holder);
@@ -112,7 +112,7 @@ TEST_F(PhotoHolder, TabletsAndWindowsPhoneNeverLoadNorSayAnything) {
     photo_load(stage.app, *holder);
     EXPECT_TRUE(messages().empty());
     EXPECT_FALSE(holder->has_photo());
-    EXPECT_TRUE(platform.file_exists(photo_path()));
+    EXPECT_TRUE(platform.storage().file_exists(photo_path()));
 }
 
 TEST_F(PhotoHolder, WindowsShowsItsStandInAndLeavesTheFile) {
@@ -120,13 +120,13 @@ TEST_F(PhotoHolder, WindowsShowsItsStandInAndLeavesTheFile) {
     save_file("QUILLO-PHOTO 40 30\n");
     photo_load(stage.app, *holder);
     int w = 0, h = 0;
-    ASSERT_TRUE(platform.picture_size(holder->slots[visual_back::kPhoto], w, h));
+    ASSERT_TRUE(platform.pictures().picture_size(holder->slots[visual_back::kPhoto], w, h));
     const art::Sprite* standin = art::find("spr_photo_standin");
     ASSERT_TRUE(standin);
     EXPECT_EQ(w, standin->width);
     EXPECT_EQ(h, standin->height);
-    EXPECT_TRUE(platform.file_exists(photo_path()));
-    ASSERT_TRUE(platform.picture_size(holder->slots[visual_back::kTurnedLeft], w, h));
+    EXPECT_TRUE(platform.storage().file_exists(photo_path()));
+    ASSERT_TRUE(platform.pictures().picture_size(holder->slots[visual_back::kTurnedLeft], w, h));
     EXPECT_EQ(w, standin->height);
 }
 
