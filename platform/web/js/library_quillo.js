@@ -1,5 +1,5 @@
 // The functions the C++ backend calls (declared in platform/web/web_bridge.h), each a thin
-// wrapper over the page's runtime (js/runtime.js, the QW object).
+// wrapper over the page's runtime (the QW object the other scripts here make, boot.js first).
 /* global mergeInto, LibraryManager, QW, UTF8ToString, HEAP32, HEAPF64, _malloc */
 
 mergeInto(LibraryManager.library, {
