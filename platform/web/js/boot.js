@@ -73,9 +73,14 @@ var QW = {
     document.head.appendChild(link);
   },
 
-  fail: function (text) {
+  // The line over the screen that says why the app is not there (before it draws, or after it ends).
+  showStatus: function (text) {
     var p = document.getElementById('status');
     if (p) { p.textContent = text; p.hidden = false; }
+  },
+
+  fail: function (text) {
+    QW.showStatus(text);
     console.error('quillo: ' + text);
   },
 

@@ -4,6 +4,9 @@
 
 Object.assign(QW, {
   rgba: function (r, g, b, a) { return 'rgba(' + r + ',' + g + ',' + b + ',' + a + ')'; },
+  opacity: function (alpha) { return Math.max(0, Math.min(1, alpha)); },
+  // The app's angles are degrees anticlockwise; a canvas turns clockwise, in radians.
+  turn: function (angle) { return -angle * Math.PI / 180; },
 
   // An op's place: moved to (x, y), turned and scaled about it, at its opacity; the op restores
   // the band's state after it.
@@ -11,9 +14,9 @@ Object.assign(QW, {
     var c = QW.ctx;
     c.save();
     c.translate(x, y);
-    if (angle) c.rotate(-angle * Math.PI / 180);
+    if (angle) c.rotate(QW.turn(angle));
     c.scale(xs, ys);
-    c.globalAlpha = Math.max(0, Math.min(1, alpha));
+    c.globalAlpha = QW.opacity(alpha);
   },
 
   drawSprite: function (id, frame, x, y, ox, oy, xs, ys, angle, r, g, b, alpha) {
@@ -29,7 +32,7 @@ Object.assign(QW, {
       // at whole pixels, the cheapest thing a canvas draws.
       var box = QW.box, v = QW.view, c = QW.ctx;
       c.setTransform(1, 0, 0, 1, 0, 0);
-      c.globalAlpha = Math.min(1, alpha);
+      c.globalAlpha = QW.opacity(alpha);
       c.drawImage(strip, frame * fw, 0, fw, strip.height, Math.round(box.x + (x - ox - v.x) * box.scale),
                   Math.round(box.y + (y - oy - v.y) * box.scale) - QW.bandTop, fw, strip.height);
       c.globalAlpha = 1;
@@ -55,7 +58,7 @@ Object.assign(QW, {
   drawRect: function (l, t, r, b, cr, cg, cb, alpha, outline) {
     var c = QW.ctx;
     var x0 = Math.min(l, r), x1 = Math.max(l, r), y0 = Math.min(t, b), y1 = Math.max(t, b);
-    c.globalAlpha = Math.max(0, Math.min(1, alpha));
+    c.globalAlpha = QW.opacity(alpha);
     c.fillStyle = QW.rgba(cr, cg, cb, 1);
     if (!outline) {
       c.fillRect(x0, y0, x1 - x0, y1 - y0);
@@ -74,7 +77,7 @@ Object.assign(QW, {
   drawLine: function (x1, y1, x2, y2, r, g, b, alpha, width) {
     var c = QW.ctx;
     var w = Math.max(QW.onePixel(), width);
-    c.globalAlpha = Math.max(0, Math.min(1, alpha));
+    c.globalAlpha = QW.opacity(alpha);
     if (x1 === x2 && y1 === y2) {
       c.fillStyle = QW.rgba(r, g, b, 1);
       c.fillRect(x1 - w / 2, y1 - w / 2, w, w);
@@ -93,7 +96,7 @@ Object.assign(QW, {
   drawCircle: function (x, y, radius, r, g, b, alpha, outline) {
     if (radius <= 0) return;
     var c = QW.ctx;
-    c.globalAlpha = Math.max(0, Math.min(1, alpha));
+    c.globalAlpha = QW.opacity(alpha);
     c.beginPath();
     if (outline) {
       var k = Math.min(radius, QW.onePixel());

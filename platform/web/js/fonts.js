@@ -50,7 +50,9 @@ Object.assign(QW, {
   },
 
   // Whole pixels rounded up, as the other backends' font library gives them.
-  ascent: function (bold, size) { return Math.ceil(size * QW.faceShape(bold).ascent - 1e-6); },
+  wholePixels: function (px) { return Math.ceil(px - 1e-6); },
+
+  ascent: function (bold, size) { return QW.wholePixels(size * QW.faceShape(bold).ascent); },
 
   textWidth: function (bold, size, text) {
     QW.measure.font = QW.font(bold, size);
@@ -59,6 +61,6 @@ Object.assign(QW, {
 
   lineHeight: function (bold, size) {
     var f = QW.faceShape(bold);
-    return Math.ceil(size * (f.ascent + f.descent) - 1e-6);
+    return QW.wholePixels(size * (f.ascent + f.descent));
   }
 });

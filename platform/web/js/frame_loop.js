@@ -43,7 +43,6 @@ Object.assign(QW, {
       c.fillStyle = QW.backdropColour || '#0e1a2a';
       c.fillRect(0, 0, band.canvas.width, band.h);
     });
-    var p = document.getElementById('status');
-    if (p) { p.textContent = message; p.hidden = false; }
+    QW.showStatus(message);
   }
 });

@@ -7,7 +7,6 @@ Object.assign(QW, {
   decoder: new TextDecoder('utf-8'),
   encoder: new TextEncoder(),
   str: function (ptr, len) { return len ? QW.decoder.decode(HEAPU8.subarray(ptr, ptr + len)) : ''; },
-  bytes: function (ptr, len) { return HEAPU8.slice(ptr, ptr + len); },
   // A malloc'd copy of the text's UTF-8, NUL-terminated; its byte length goes to *lenPtr if given.
   newString: function (s, lenPtr) {
     if (s === null || s === undefined) return 0;

@@ -3,8 +3,10 @@
 /* global Module, QW, _free */
 
 Object.assign(QW, {
-  // The body of a GET, read as it streams in and given up (the download stopped) past maxBytes.
-  readLimited: function (url, abort, maxBytes) {
+  // The body of a GET, read as it streams in and given up (the download stopped) past maxBytes
+  // or after timeoutMs; abort stops it sooner.
+  readLimited: function (url, abort, maxBytes, timeoutMs) {
+    var timer = setTimeout(function () { abort.abort(); }, timeoutMs);
     return fetch(url, { signal: abort.signal, credentials: 'omit' }).then(function (res) {
       if (!res.ok || !res.body) throw new Error('status ' + res.status);
       var reader = res.body.getReader(), parts = [], total = 0;
@@ -22,7 +24,7 @@ Object.assign(QW, {
         parts.forEach(function (p) { body.set(p, at); at += p.length; });
         return body;
       });
-    });
+    }).finally(function () { clearTimeout(timer); });
   },
 
   // Whether a downloaded picture's header gives a size the app takes (the desktop's own rule),
@@ -35,15 +37,11 @@ Object.assign(QW, {
   },
 
   httpGet: function (id, url, image, maxBytes, timeoutMs) {
-    var abort = new AbortController();
-    var timer = setTimeout(function () { abort.abort(); }, timeoutMs);
     var fail = function () {
-      clearTimeout(timer);
       if (image) Module._quillo_web_image_done(id, 0, 0, 0);
       else Module._quillo_web_http_done(id, 0, 0, 0);
     };
-    QW.readLimited(url, abort, maxBytes).then(function (body) {
-      clearTimeout(timer);
+    QW.readLimited(url, new AbortController(), maxBytes, timeoutMs).then(function (body) {
       if (image) {
         if (!QW.pictureFits(body)) { fail(); return; }
         return createImageBitmap(new Blob([body])).then(function (bmp) {

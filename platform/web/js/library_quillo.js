@@ -42,8 +42,8 @@ mergeInto(LibraryManager.library, {
   qw_wall_ms: function () { return Date.now(); },
   qw_tilt_y: function () { return QW.tilt; },
   qw_sensor_state: function () { return QW.sensorState; },
-  qw_display_width: function () { return Math.round(screen.width * (window.devicePixelRatio || 1)); },
-  qw_display_height: function () { return Math.round(screen.height * (window.devicePixelRatio || 1)); },
+  qw_display_width: function () { return Math.round(screen.width * QW.pixelRatio()); },
+  qw_display_height: function () { return Math.round(screen.height * QW.pixelRatio()); },
   qw_online: function () { return navigator.onLine ? 1 : 0; },
   qw_device_name: function () {
     var ua = navigator.userAgent;
@@ -116,7 +116,7 @@ mergeInto(LibraryManager.library, {
     var g = c.getContext('2d');
     g.save();
     g.translate(x, y);
-    g.rotate(-angle * Math.PI / 180);
+    g.rotate(QW.turn(angle));
     g.drawImage(p.image, 0, 0, p.w, p.h);
     g.restore();
   },

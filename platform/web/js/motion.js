@@ -14,6 +14,9 @@ Object.assign(QW, {
     QW.watchSensor();
   },
 
+  // The tilt the scales read, in g, from -1 to 1.
+  setTilt: function (t) { QW.tilt = Math.max(-1, Math.min(1, t)); },
+
   // Tilt: the y axis of the device's acceleration, in g. iOS reports it the other way round.
   motion: function (e) {
     var a = e.accelerationIncludingGravity;
@@ -21,14 +24,14 @@ Object.assign(QW, {
     QW.sensorSeen = true;
     QW.sensorState = 0;
     var sign = QW.isIos() ? -1 : 1;
-    QW.tilt = Math.max(-1, Math.min(1, sign * a.y / QW.G));
+    QW.setTilt(sign * a.y / QW.G);
   },
 
   // Without a motion sensor the arrows tilt, as on the desktop: by 0.01, or 0.1 with Shift.
   keyTilt: function (up, shift) {
     if (QW.sensorSeen) return;
     var step = (shift ? 0.1 : 0.01) * (up ? 1 : -1);
-    QW.tilt = Math.max(-1, Math.min(1, Math.round((QW.tilt + step) * 100) / 100));
+    QW.setTilt(Math.round((QW.tilt + step) * 100) / 100);
   },
 
   // Whether the page knows the scale has no usable sensor: 0 a sensor reports (or it is not known
@@ -38,7 +41,7 @@ Object.assign(QW, {
   watchSensor: function () {
     if (typeof DeviceMotionEvent === 'undefined') { QW.sensorState = 1; return; }
     // Where the browser asks for permission first, no reading comes before it is granted.
-    if (typeof DeviceMotionEvent.requestPermission === 'function') return;
+    if (QW.motionNeedsPermission()) return;
     QW.waitForReading();
   },
   waitForReading: function () {
@@ -47,10 +50,14 @@ Object.assign(QW, {
     }, QW.SENSOR_WAIT_MS);
   },
 
+  // Whether motion events come only once the user has allowed them (iOS).
+  motionNeedsPermission: function () {
+    return typeof DeviceMotionEvent !== 'undefined' && typeof DeviceMotionEvent.requestPermission === 'function';
+  },
+
   // Asked in a user's gesture (a browser asks for the permission only then), until it is given.
   askMotion: function () {
-    if (QW.motionAsked || typeof DeviceMotionEvent === 'undefined' ||
-        typeof DeviceMotionEvent.requestPermission !== 'function') return;
+    if (QW.motionAsked || !QW.motionNeedsPermission()) return;
     QW.motionAsked = true;
     DeviceMotionEvent.requestPermission().then(function (state) {
       if (state === 'granted') {

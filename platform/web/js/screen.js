@@ -10,10 +10,12 @@ Object.assign(QW, {
   dpr: 0,
   box: { x: 0, y: 0, w: 0, h: 0, scale: 1 },  // the view's rectangle in screen pixels
 
+  pixelRatio: function () { return window.devicePixelRatio || 1; },
+
   // A new pixel ratio (a zoom, another screen) may come without a resize event.
   watchPixelRatio: function () {
     if (!window.matchMedia) return;
-    var q = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+    var q = window.matchMedia('(resolution: ' + QW.pixelRatio() + 'dppx)');
     var changed = function () {
       q.removeEventListener('change', changed);
       QW.resize();
@@ -41,7 +43,7 @@ Object.assign(QW, {
     return 0;
   },
   resize: function () {
-    var dpr = window.devicePixelRatio || 1;
+    var dpr = QW.pixelRatio();
     var w = Math.max(1, Math.round(window.innerWidth * dpr));
     var h = Math.max(1, Math.round(window.innerHeight * dpr));
     if (QW.width === w && QW.height === h && QW.dpr === dpr) return;

@@ -55,8 +55,7 @@ Object.assign(QW, {
     if (c) return c;
     if (tint) {
       var plain = QW.strip(s, pw, ph, null);
-      c = document.createElement('canvas');
-      c.width = plain.width; c.height = plain.height;
+      c = QW.canvasOf(plain.width, plain.height);
       var t = c.getContext('2d');
       t.drawImage(plain, 0, 0);
       t.globalCompositeOperation = 'multiply';
@@ -65,9 +64,7 @@ Object.assign(QW, {
       t.globalCompositeOperation = 'destination-in';
       t.drawImage(plain, 0, 0);
     } else {
-      c = document.createElement('canvas');
-      c.width = pw * s.frames;
-      c.height = ph;
+      c = QW.canvasOf(pw * s.frames, ph);
       var g = c.getContext('2d');
       // The art is stretched to the whole frames' width, so its words follow the frame's
       // width ratio (as the window places them): the height's ratio would push the words of

@@ -39,15 +39,12 @@ Object.assign(QW, {
     var serial = ++v.serial;
     v.title = '';
     if (v.titleAbort) v.titleAbort.abort();
-    var abort = v.titleAbort = new AbortController();
-    var timer = setTimeout(function () { abort.abort(); }, v.timeoutMs);
-    QW.readLimited(url, abort, v.maxBytes).then(function (body) {
-      clearTimeout(timer);
+    v.titleAbort = new AbortController();
+    QW.readLimited(url, v.titleAbort, v.maxBytes, v.timeoutMs).then(function (body) {
       if (serial !== v.serial || QW.webview !== v) return;
-      var text = new TextDecoder().decode(body);
-      var t = new DOMParser().parseFromString(text, 'text/html').querySelector('title');
+      var t = new DOMParser().parseFromString(QW.decoder.decode(body), 'text/html').querySelector('title');
       v.title = t ? t.textContent.trim() : '';
-    }).catch(function () { clearTimeout(timer); });
+    }).catch(function () {});
   },
 
   // Display pixels map onto the view's letterbox as the app assumes the view fills the display.
@@ -57,7 +54,7 @@ Object.assign(QW, {
     if (place) v.place = place;
     var p = v.place;
     if (!p || p.dw <= 0 || p.dh <= 0) return;
-    var dpr = window.devicePixelRatio || 1, box = QW.box;
+    var dpr = QW.pixelRatio(), box = QW.box;
     var s = v.frame.style;
     s.left = (box.x + p.x * box.w / p.dw) / dpr + 'px';
     s.top = (box.y + p.y * box.h / p.dh) / dpr + 'px';
