@@ -25,7 +25,7 @@ configure_file(${QUILLO_WEB_FONT_RANGE_JS}.in ${QUILLO_WEB_FONT_RANGE_JS} COPYON
 # object the others add to; a11y.js last. Every script in platform/web/js/ is one of them, but the
 # library of functions the C++ side calls.
 set(QUILLO_WEB_RUNTIME boot heap screen fonts sprites pictures frame draw letterbox input entry motion sound
-    clipboard http camera webview frame_loop a11y)
+    clipboard storage http camera webview frame_loop a11y)
 list(TRANSFORM QUILLO_WEB_RUNTIME PREPEND ${QUILLO_WEB_JS}/)
 list(TRANSFORM QUILLO_WEB_RUNTIME APPEND .js)
 file(GLOB web_js_files CONFIGURE_DEPENDS ${QUILLO_WEB_JS}/*.js)

@@ -6,7 +6,6 @@
 /* global Module, addRunDependency, removeRunDependency */
 
 var QW = {
-  STORE_PREFIX: 'quillo:',
   started: 0,
   noted: new Set(),
 

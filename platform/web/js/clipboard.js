@@ -1,5 +1,5 @@
-// What was last copied or pasted on the page: a browser reads the clipboard only asynchronously,
-// so the app's paste gets this (library_quillo.js).
+// The clipboard. A browser reads it only asynchronously, so the app gets what was last copied or
+// pasted on the page, or copied by the app, or read from the clipboard the time before.
 /* global QW */
 
 Object.assign(QW, {
@@ -14,5 +14,16 @@ Object.assign(QW, {
       var t = e.clipboardData && e.clipboardData.getData('text');
       if (t) QW.clipboardText = t;
     });
+  },
+
+  copyText: function (t) {
+    QW.clipboardText = t;
+    if (navigator.clipboard && navigator.clipboard.writeText) navigator.clipboard.writeText(t).catch(function () {});
+  },
+
+  pastedText: function () {
+    if (navigator.clipboard && navigator.clipboard.readText)
+      navigator.clipboard.readText().then(function (t) { QW.clipboardText = t; }, function () {});
+    return QW.clipboardText;
   }
 });
