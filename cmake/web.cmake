@@ -20,6 +20,24 @@ file(WRITE ${QUILLO_WEB_FONT_RANGE_JS}.in
      "// Made by the build from platform/web/fonts/latin.unicodes.\nvar QW_LATIN_RANGE = '${QUILLO_FONT_RANGE}';\n")
 configure_file(${QUILLO_WEB_FONT_RANGE_JS}.in ${QUILLO_WEB_FONT_RANGE_JS} COPYONLY)
 
+# The page's runtime, one concern a script, placed before the compiled app in this order, so the
+# page loads the app and its runtime as one script (quillo.js): boot.js first, as it makes the QW
+# object the others add to; a11y.js last. Every script in platform/web/js/ is one of them, but the
+# library of functions the C++ side calls.
+set(QUILLO_WEB_RUNTIME boot heap screen fonts sprites pictures frame draw letterbox input entry motion sound
+    clipboard storage http camera webview frame_loop a11y)
+list(TRANSFORM QUILLO_WEB_RUNTIME PREPEND ${QUILLO_WEB_JS}/)
+list(TRANSFORM QUILLO_WEB_RUNTIME APPEND .js)
+file(GLOB web_js_files CONFIGURE_DEPENDS ${QUILLO_WEB_JS}/*.js)
+list(REMOVE_ITEM web_js_files ${QUILLO_WEB_JS}/library_quillo.js ${QUILLO_WEB_RUNTIME})
+if(web_js_files)
+  message(FATAL_ERROR "Not in the page's runtime (QUILLO_WEB_RUNTIME in cmake/web.cmake): ${web_js_files}")
+endif()
+set(QUILLO_WEB_PRE_JS "SHELL:--pre-js ${QUILLO_WEB_FONT_RANGE_JS}")
+foreach(script ${QUILLO_WEB_RUNTIME})
+  list(APPEND QUILLO_WEB_PRE_JS "SHELL:--pre-js ${script}")
+endforeach()
+
 # The page's entry points are only called from JavaScript: they belong to the executable itself.
 add_executable(quillo-web ${CMAKE_SOURCE_DIR}/apps/quillo-web/main.cpp ${CMAKE_SOURCE_DIR}/platform/web/web_events.cpp)
 target_link_libraries(quillo-web PRIVATE quillo_web_platform quillo_assembly)
@@ -30,11 +48,8 @@ set(WEB_RELEASE_INPUTS ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/we
     ${QUILLO_WEB_DIR}/fonts/DejaVuSans.ttf ${QUILLO_WEB_DIR}/fonts/DejaVuSans-Bold.ttf
     ${QUILLO_WEB_DIR}/manifest.webmanifest ${QUILLO_WEB_DIR}/icon-192.png ${QUILLO_WEB_DIR}/icon-512.png)
 set_target_properties(quillo-web PROPERTIES OUTPUT_NAME quillo SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${QUILLO_WEB_DIR}
-                      LINK_DEPENDS "${QUILLO_WEB_FONT_RANGE_JS};${QUILLO_WEB_JS}/runtime.js;${QUILLO_WEB_JS}/a11y.js;${QUILLO_WEB_JS}/library_quillo.js;${WEB_RELEASE_INPUTS}")
-target_link_options(quillo-web PRIVATE
-  "SHELL:--pre-js ${QUILLO_WEB_FONT_RANGE_JS}"
-  "SHELL:--pre-js ${QUILLO_WEB_JS}/runtime.js"
-  "SHELL:--pre-js ${QUILLO_WEB_JS}/a11y.js"
+                      LINK_DEPENDS "${QUILLO_WEB_FONT_RANGE_JS};${QUILLO_WEB_RUNTIME};${QUILLO_WEB_JS}/library_quillo.js;${WEB_RELEASE_INPUTS}")
+target_link_options(quillo-web PRIVATE ${QUILLO_WEB_PRE_JS}
   "SHELL:--js-library ${QUILLO_WEB_JS}/library_quillo.js"
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
   "-sEXPORTED_FUNCTIONS=_main,_malloc,_free")

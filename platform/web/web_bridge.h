@@ -1,5 +1,5 @@
 // The page's side of the browser backend: functions written in JavaScript
-// (platform/web/js/library_quillo.js, over the runtime in js/runtime.js) that the C++ backend
+// (platform/web/js/library_quillo.js, over the runtime's scripts beside it) that the C++ backend
 // calls. Strings go in as pointer + byte length (UTF-8); strings that come back are malloc'd
 // and freed by the caller. Pictures and surfaces live in the page; their ids are never 0.
 #pragma once

@@ -1,4 +1,4 @@
-// The page's mirror of the screen's description (placed after runtime.js by --pre-js): one
+// The page's mirror of the screen's description (the last of the runtime's scripts): one
 // invisible element per node, laid over the canvas at the node's box, so a screen reader finds
 // every control by its role and name and the page's Tab order is the screen's reading order.
 // A focus on an element moves the app's focus ring there; an activation (a click, a screen

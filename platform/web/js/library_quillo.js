@@ -1,5 +1,5 @@
 // The functions the C++ backend calls (declared in platform/web/web_bridge.h), each a thin
-// wrapper over the page's runtime (js/runtime.js, the QW object).
+// wrapper over the page's runtime (the QW object the other scripts here make, boot.js first).
 /* global mergeInto, LibraryManager, QW, UTF8ToString, HEAP32, HEAPF64, _malloc */
 
 mergeInto(LibraryManager.library, {
@@ -42,8 +42,8 @@ mergeInto(LibraryManager.library, {
   qw_wall_ms: function () { return Date.now(); },
   qw_tilt_y: function () { return QW.tilt; },
   qw_sensor_state: function () { return QW.sensorState; },
-  qw_display_width: function () { return Math.round(screen.width * (window.devicePixelRatio || 1)); },
-  qw_display_height: function () { return Math.round(screen.height * (window.devicePixelRatio || 1)); },
+  qw_display_width: function () { return Math.round(screen.width * QW.pixelRatio()); },
+  qw_display_height: function () { return Math.round(screen.height * QW.pixelRatio()); },
   qw_online: function () { return navigator.onLine ? 1 : 0; },
   qw_device_name: function () {
     var ua = navigator.userAgent;
@@ -62,34 +62,14 @@ mergeInto(LibraryManager.library, {
   qw_note: function (text, len) { QW.note(QW.str(text, len)); },
 
   qw_file_read: function (path, len, found, size) {
-    var v = null;
-    try { v = localStorage.getItem(QW.STORE_PREFIX + QW.str(path, len)); } catch (e) { v = null; }
+    var v = QW.stored(QW.str(path, len));
     HEAP32[found >> 2] = v === null ? 0 : 1;
     HEAP32[size >> 2] = 0;
     return v === null ? 0 : QW.newString(v, size);
   },
-  qw_file_write: function (path, plen, data, len) {
-    try {
-      localStorage.setItem(QW.STORE_PREFIX + QW.str(path, plen), QW.str(data, len));
-      return 1;
-    } catch (e) {
-      return 0;  // storage full or refused: the caller keeps the old file
-    }
-  },
-  qw_file_exists: function (path, len) {
-    var p = QW.str(path, len);
-    if (QW.photos.has(p)) return 1;
-    try { return localStorage.getItem(QW.STORE_PREFIX + p) === null ? 0 : 1; } catch (e) { return 0; }
-  },
-  qw_file_delete: function (path, len) {
-    if (QW.photos.delete(QW.str(path, len))) return 1;
-    try {
-      var key = QW.STORE_PREFIX + QW.str(path, len);
-      if (localStorage.getItem(key) === null) return 0;
-      localStorage.removeItem(key);
-      return 1;
-    } catch (e) { return 0; }
-  },
+  qw_file_write: function (path, plen, data, len) { return QW.storeFile(QW.str(path, plen), QW.str(data, len)); },
+  qw_file_exists: function (path, len) { return QW.fileExists(QW.str(path, len)); },
+  qw_file_delete: function (path, len) { return QW.deleteFile(QW.str(path, len)); },
 
   qw_picture_load: function (path, len) { return QW.photoPicture(QW.str(path, len)); },
   qw_picture_size: function (id, w, h) {
@@ -116,7 +96,7 @@ mergeInto(LibraryManager.library, {
     var g = c.getContext('2d');
     g.save();
     g.translate(x, y);
-    g.rotate(-angle * Math.PI / 180);
+    g.rotate(QW.turn(angle));
     g.drawImage(p.image, 0, 0, p.w, p.h);
     g.restore();
   },
@@ -132,17 +112,8 @@ mergeInto(LibraryManager.library, {
   // Always a new tab: leaving the page would end the app. (With noopener the answer is always
   // null, so a blocked pop-up cannot be told apart.)
   qw_open_url: function (url, len, newWindow) { window.open(QW.str(url, len), '_blank', 'noopener'); },
-  qw_clipboard_set: function (text, len) {
-    var t = QW.str(text, len);
-    QW.clipboardText = t;
-    if (navigator.clipboard && navigator.clipboard.writeText) navigator.clipboard.writeText(t).catch(function () {});
-  },
-  // The clipboard is read asynchronously in a browser: this is what was copied or pasted last.
-  qw_clipboard_get: function () {
-    if (navigator.clipboard && navigator.clipboard.readText)
-      navigator.clipboard.readText().then(function (t) { QW.clipboardText = t; }, function () {});
-    return QW.newString(QW.clipboardText);
-  },
+  qw_clipboard_set: function (text, len) { QW.copyText(QW.str(text, len)); },
+  qw_clipboard_get: function () { return QW.newString(QW.pastedText()); },
   qw_text_input: function (on, numeric, text, len) { QW.setTextInput(on, numeric, QW.str(text, len)); },
   qw_entry_set: function (text, len) { QW.entry.value = QW.str(text, len); },
 

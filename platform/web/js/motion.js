@@ -1,0 +1,82 @@
+// The tilt the scales read: the phone's motion sensor (devicemotion), asked for permission where
+// the browser wants it (iOS), and the arrow keys where there is no sensor; and whether the page
+// knows there is no usable one, which the app then says once.
+/* global QW */
+
+Object.assign(QW, {
+  G: 9.80665,
+  tilt: 0,
+  sensorSeen: false,
+  motionAsked: false,
+
+  setUpMotion: function () {
+    window.addEventListener('devicemotion', QW.motion);
+    QW.watchSensor();
+  },
+
+  // The tilt the scales read, in g, from -1 to 1.
+  setTilt: function (t) { QW.tilt = Math.max(-1, Math.min(1, t)); },
+
+  // Tilt: the y axis of the device's acceleration, in g. iOS reports it the other way round.
+  motion: function (e) {
+    var a = e.accelerationIncludingGravity;
+    if (!a || a.y === null || a.y === undefined || !isFinite(a.y)) return;
+    QW.sensorSeen = true;
+    QW.sensorState = 0;
+    var sign = QW.isIos() ? -1 : 1;
+    QW.setTilt(sign * a.y / QW.G);
+  },
+
+  // Without a motion sensor the arrows tilt, as on the desktop: by 0.01, or 0.1 with Shift.
+  keyTilt: function (up, shift) {
+    if (QW.sensorSeen) return;
+    var step = (shift ? 0.1 : 0.01) * (up ? 1 : -1);
+    QW.setTilt(Math.round((QW.tilt + step) * 100) / 100);
+  },
+
+  // Whether the page knows the scale has no usable sensor: 0 a sensor reports (or it is not known
+  // yet), 1 none (no motion events in this browser, or none with a reading), 2 access refused.
+  sensorState: 0,
+  SENSOR_WAIT_MS: 1500,
+  watchSensor: function () {
+    if (typeof DeviceMotionEvent === 'undefined') { QW.sensorState = 1; return; }
+    // Where the browser asks for permission first, no reading comes before it is granted.
+    if (QW.motionNeedsPermission()) return;
+    QW.waitForReading();
+  },
+  waitForReading: function () {
+    setTimeout(function () {
+      if (!QW.sensorSeen && QW.sensorState === 0) QW.sensorState = 1;
+    }, QW.SENSOR_WAIT_MS);
+  },
+
+  // Whether motion events come only once the user has allowed them (iOS).
+  motionNeedsPermission: function () {
+    return typeof DeviceMotionEvent !== 'undefined' && typeof DeviceMotionEvent.requestPermission === 'function';
+  },
+
+  // Asked in a user's gesture (a browser asks for the permission only then), until it is given.
+  askMotion: function () {
+    if (QW.motionAsked || !QW.motionNeedsPermission()) return;
+    QW.motionAsked = true;
+    DeviceMotionEvent.requestPermission().then(function (state) {
+      if (state === 'granted') {
+        if (QW.sensorState === 2) QW.sensorState = 0;
+        QW.waitForReading();
+        return;
+      }
+      // Asked again on the next tap: a browser that allows it asks the user once more.
+      QW.sensorState = 2;
+      QW.motionAsked = false;
+    }, function () { QW.motionAsked = false; });
+  },
+
+  // Asked at every motion event: worked out once.
+  isIos: function () {
+    if (QW.ios === undefined) {
+      QW.ios = /iPhone|iPad|iPod/.test(navigator.userAgent) ||
+        (navigator.platform === 'MacIntel' && navigator.maxTouchPoints > 1);
+    }
+    return QW.ios;
+  }
+});

@@ -1,0 +1,33 @@
+// The app's files: the settings file and the others it writes, kept in the page's local
+// storage, one key a path ('quillo:/quillo/Profile.ini'), written at once; and the photos taken
+// this visit (camera.js), which are files too.
+/* global QW */
+
+Object.assign(QW, {
+  STORE_PREFIX: 'quillo:',
+
+  // A file's text; null when there is none, or the page may not read its storage.
+  stored: function (path) {
+    try { return localStorage.getItem(QW.STORE_PREFIX + path); } catch (e) { return null; }
+  },
+
+  storeFile: function (path, text) {
+    try {
+      localStorage.setItem(QW.STORE_PREFIX + path, text);
+      return 1;
+    } catch (e) {
+      return 0;  // storage full or refused: the caller keeps the old file
+    }
+  },
+
+  fileExists: function (path) { return QW.photos.has(path) || QW.stored(path) !== null ? 1 : 0; },
+
+  deleteFile: function (path) {
+    if (QW.photos.delete(path)) return 1;
+    if (QW.stored(path) === null) return 0;
+    try {
+      localStorage.removeItem(QW.STORE_PREFIX + path);
+      return 1;
+    } catch (e) { return 0; }
+  }
+});
