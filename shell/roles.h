@@ -61,8 +61,8 @@ public:
     virtual void show_calibrated(bool calibrated) = 0;
 };
 
-// A scale screen's controller whose tare is its own (the visual scale puts its marks back): the
-// tare button hands its touch to it.
+// A scale screen's controller, whose tare it is (the digital scale's readout starts a 3-second
+// tare, the visual scale puts its marks back): the tare button hands its touch to it.
 class ScreenTare {
 public:
     virtual ~ScreenTare() = default;

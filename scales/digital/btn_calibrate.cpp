@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "ads/ads.h"
+#include "scales/common/common.h"
 #include "scales/digital/btn_start.h"
-#include "scales/digital/button_label.h"
 #include "scales/digital/calibration_digital.h"
 #include "scales/digital/promotional_lines.h"
 #include "scales/digital/weighing.h"
@@ -108,7 +108,7 @@ void btn_calibrate::on_timer(int n) {
 
 void btn_calibrate::on_draw(platform::Canvas& canvas) {
     draw_self(canvas);
-    draw_button_label(canvas, *this, "CALIBRATE");
+    scales::draw_button_label(canvas, *this, "CALIBRATE");
 }
 
 void btn_calibrate::describe(engine::FieldSink& fields) const {

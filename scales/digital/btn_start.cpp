@@ -2,7 +2,7 @@
 
 #include "engine/semantics.h"
 
-#include "scales/digital/button_label.h"
+#include "scales/common/common.h"
 #include "shell/helpers.h"
 #include "shell/rooms.h"
 #include "shell/scale_kinds.h"
@@ -49,7 +49,7 @@ void btn_start::refuse() {
 
 void btn_start::on_draw(platform::Canvas& canvas) {
     draw_self(canvas);
-    draw_button_label(canvas, *this, "START");
+    scales::draw_button_label(canvas, *this, "START");
 }
 
 void btn_start::describe(engine::FieldSink& fields) const {

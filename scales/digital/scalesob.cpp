@@ -2,7 +2,7 @@
 
 #include "engine/semantics.h"
 
-#include "scales/digital/reading_format.h"
+#include "scales/common/common.h"
 #include "shell/display_units.h"
 #include "shell/fitted_text.h"
 #include "shell/helpers.h"
@@ -55,6 +55,13 @@ void scalesob::show(const Reading& r) {
     st_count = r.st_count;
 }
 
+void scalesob::tare() {
+    // No status check: a press during a tare starts the 3 seconds again.
+    st().status = shell::status::taring;
+    set_timer(kTareTimer, engine::seconds_to_frames(kTareSeconds));
+    st().stabilized = 0;
+}
+
 void scalesob::on_timer(int n) {
     if (n != kTareTimer) return;
     // Timers run before the step, so this frame's weighing already measures from the new zero.
@@ -85,7 +92,7 @@ void scalesob::draw_panel(platform::Canvas& canvas) const {
         canvas.text(kMiddle, 460, "Please Wait..", platform::centred_style(Font::small, silver));
         return;
     }
-    const std::string text = reading_format(s.weight, s.units, s.decimals);
+    const std::string text = scales::reading_format(s.weight, s.units, s.decimals);
     const shell::FittedText fitted =
         shell::fit_text(canvas, text, kPanelTextWidth, Font::readout, kLargeReadingMaxWidth, Font::readout_small);
     shell::draw_fitted(canvas, kMiddle, kReadingY + (fitted.smaller_type ? kSmallReadingDrop : 0), fitted,
@@ -109,7 +116,7 @@ void scalesob::draw_fullscreen_page(platform::Canvas& canvas) const {
     const bool taring = s.status == shell::status::taring;
     TextStyle big = turned;
     big.xscale = big.yscale = 2.5;
-    canvas.text(kPage + 200, y, taring ? "TARING !" : reading_format(s.weight, s.units, s.decimals), big);
+    canvas.text(kPage + 200, y, taring ? "TARING !" : scales::reading_format(s.weight, s.units, s.decimals), big);
     TextStyle unit = turned;
     unit.xscale = unit.yscale = 1.5;
     canvas.text(kPage + kMiddle, y, taring ? "Please Wait.." : std::string(shell::display_unit(s.units)), unit);
@@ -129,7 +136,7 @@ void scalesob::describe(engine::FieldSink& fields) const {
 
 void scalesob::describe_semantics(engine::SemanticList& out) const {
     const shell::AppState& s = app.state;
-    const std::string shown = s.status == shell::status::taring ? std::string("TARING") : spoken_reading(s.weight, s.units, s.decimals);
+    const std::string shown = s.status == shell::status::taring ? std::string("TARING") : scales::spoken_reading(s.weight, s.units, s.decimals);
     out.add(platform::Role::readout, "Weight", engine::Box{kPanelLeft, kPanelTop, kPanelRight, kPanelBottom}).value = shown;
     out.add(platform::Role::readout, "Weight", engine::Box{kPage, 0, 2 * kPage, engine().room_height()}).value = shown;
 }

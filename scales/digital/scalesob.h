@@ -1,16 +1,18 @@
 // The digital scale's readout on scalesroom: takes the zero reference when the screen opens,
-// weighs every frame from the tilt change, completes a tare when its timer 0 runs out, and
-// draws the readout panel and, on the full-screen page, the reading turned on its side.
+// weighs every frame from the tilt change, starts a 3-second tare at the tare button's touch and
+// completes it when its timer 0 runs out, and draws the readout panel and, on the full-screen
+// page, the reading turned on its side.
 #pragma once
 
 #include <string>
 
 #include "scales/digital/weighing.h"
 #include "shell/app.h"
+#include "shell/roles.h"
 
 namespace quillo::digital {
 
-class scalesob final : public shell::Obj {
+class scalesob final : public shell::Obj, public shell::ScreenTare {
 public:
     void describe_semantics(engine::SemanticList& out) const override;
     explicit scalesob(shell::App& app);
@@ -24,6 +26,8 @@ public:
     void on_draw(platform::Canvas& canvas) override;
     void on_app_end() override;
     void describe(engine::FieldSink& fields) const override;
+    // The tare button's touch: the readout takes the tilt it reads when the tare ends as the new zero.
+    void tare() override;
 
     double centre = 0;  // the tilt reading that counts as zero weight
     int st_count = 0;   // frames counted towards stabilisation since the last reset

@@ -3,8 +3,7 @@
 // start and calibrate buttons this subsystem places on room0's main page.
 #include "scales/digital/btn_calibrate.h"
 #include "scales/digital/btn_start.h"
-#include "scales/digital/btn_tare.h"
-#include "scales/digital/btn_units.h"
+#include "scales/common/common.h"
 #include "scales/digital/digital.h"
 #include "scales/digital/scalesob.h"
 #include "shell/back_button.h"
@@ -23,8 +22,8 @@ void build_scalesroom(shell::App& app) {
     engine::Engine& e = app.engine;
     e.create<scalesob>(0, 0, app);
     e.create<shell::title_banner>(320, kTitleY, app, "Digital Scales");
-    e.create<btn_tare>(180, kButtonRowY, app);
-    e.create<btn_units>(460, kButtonRowY, app);
+    e.create<scales::btn_tare>(180, kButtonRowY, app);
+    e.create<scales::btn_units>(460, kButtonRowY, app);
     // Back at the bottom right, as on the main screen's pages.
     e.create<shell::btn_fullscreen>(80, kBottomRowY, app);
     e.create<shell::back_button>(shell::pages::kScalePage + 560, kBottomRowY, app);

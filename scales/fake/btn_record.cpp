@@ -2,7 +2,7 @@
 
 #include "engine/semantics.h"
 
-#include "scales/digital/digital.h"
+#include "scales/common/common.h"
 #include "scales/fake/stored_values.h"
 #include "shell/helpers.h"
 #include "shell/profile.h"
@@ -37,7 +37,7 @@ void btn_record::on_press() {
 
 void btn_record::on_draw(platform::Canvas& canvas) {
     draw_self(canvas);
-    digital::draw_button_label(canvas, *this, "RECORD");
+    scales::draw_button_label(canvas, *this, "RECORD");
 }
 
 void btn_record::describe_semantics(engine::SemanticList& out) const {

@@ -2,7 +2,6 @@
 
 #include "engine/semantics.h"
 
-#include "scales/digital/digital.h"
 #include "scales/fake/fake_steps.h"
 #include "scales/fake/stored_values.h"
 #include "shell/helpers.h"

@@ -2,7 +2,7 @@
 
 #include "engine/semantics.h"
 
-#include "scales/digital/digital.h"
+#include "scales/common/common.h"
 #include "scales/fake/fake_steps.h"
 #include "scales/fake/fakescalesob.h"
 #include "widgets/widgets.h"
@@ -24,7 +24,7 @@ void btn_tare_fake::on_press() {
 
 void btn_tare_fake::on_draw(platform::Canvas& canvas) {
     draw_self(canvas);
-    digital::draw_button_label(canvas, *this, "TARE");
+    scales::draw_button_label(canvas, *this, "TARE");
 }
 
 void btn_tare_fake::describe_semantics(engine::SemanticList& out) const {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "scales/digital/digital.h"
+#include "scales/common/common.h"
 #include "scales/fake/fake_steps.h"
 #include "scales/fake/stored_values.h"
 #include "shell/display_units.h"
@@ -87,7 +87,7 @@ void fakescalesob::touch_prank() {
 
 void fakescalesob::touch_showcase() {
     const shell::AppState& s = app.state;
-    const std::string shown = digital::reading_format(s.weight, s.units, s.decimals);
+    const std::string shown = scales::reading_format(s.weight, s.units, s.decimals);
     engine().ask_number(*this, ask, "Enter weight to convert from (in " + s.units + ")", shown,
                         [this](const engine::DialogAnswer& answer) { take_entry(answer); });
 }
@@ -127,7 +127,7 @@ void fakescalesob::draw_reading(platform::Canvas& canvas) const {
         canvas.text(x, y + kUnitDy, "Please Wait", platform::centred_style(Font::small, silver));
         return;
     }
-    const std::string text = digital::reading_format(s.weight, s.units, s.decimals);
+    const std::string text = scales::reading_format(s.weight, s.units, s.decimals);
     const shell::FittedText fitted =
         shell::fit_text(canvas, text, kBoxTextWidth, Font::readout, kLargeReadingMaxWidth, Font::readout_small);
     shell::draw_fitted(canvas, x, y + kReadingDy + (fitted.smaller_type ? kSmallReadingDrop : 0), fitted,
@@ -154,7 +154,7 @@ void fakescalesob::describe_semantics(engine::SemanticList& out) const {
     const shell::AppState& s = app.state;
     const engine::Box box{x - 200, y + kReadingDy - 60, x + 200, y + kUnitDy + 30};
     out.add(platform::Role::readout, "Weight", box).value =
-        s.status == shell::status::taring ? std::string("TARING") : digital::spoken_reading(s.weight, s.units, s.decimals);
+        s.status == shell::status::taring ? std::string("TARING") : scales::spoken_reading(s.weight, s.units, s.decimals);
     out.add(platform::Role::button, "Scale", bbox());
 }
 

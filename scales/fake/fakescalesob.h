@@ -1,7 +1,7 @@
 // The fake scale's readout on fakeroom. As a prank scale it shows the target the tare button's
 // corner picked, climbing to it in quarters when touched and falling back when touched again;
 // as a showcase scale it asks for any weight to show. Either way it draws the scale, the dark
-// box and the reading in the digital scale's format.
+// box and the reading in the format every scale shows.
 #pragma once
 
 #include "platform/platform.h"

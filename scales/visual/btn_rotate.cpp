@@ -2,7 +2,6 @@
 
 #include "engine/semantics.h"
 
-#include "scales/digital/digital.h"
 #include "scales/visual/visual_back.h"
 #include "scales/visual/visualob.h"
 #include "shell/helpers.h"

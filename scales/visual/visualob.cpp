@@ -3,7 +3,7 @@
 #include "engine/semantics.h"
 
 #include "ads/ads.h"
-#include "scales/digital/digital.h"
+#include "scales/common/common.h"
 #include "scales/visual/calibration_visual.h"
 #include "scales/visual/photo_capture.h"
 #include "scales/visual/visual_back.h"
@@ -235,7 +235,7 @@ visualob::PanelLines visualob::panel_lines() const {
             break;
         case shell::status::visual_result:
             // Read every frame, so a change of unit shows at once.
-            if (has_reading) lines.first = digital::reading_format(s.weight, s.units, s.decimals);
+            if (has_reading) lines.first = scales::reading_format(s.weight, s.units, s.decimals);
             lines.second = std::string(shell::display_unit(s.units));
             break;
         default: break;

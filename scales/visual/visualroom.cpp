@@ -1,7 +1,7 @@
 // The visual scale screen: the photo holder behind everything, the controller (the Start/OK
 // button, the marks and the status panel), the three mark buttons, rotate, tare, units, the
 // line-up help picture and the back button.
-#include "scales/digital/digital.h"
+#include "scales/common/common.h"
 #include "scales/fake/fake.h"
 #include "scales/visual/btn_rotate.h"
 #include "scales/visual/btn_vis_mark.h"
@@ -18,7 +18,7 @@ constexpr double kBottomRowY = 1070;
 // Under Rotate and above the top mark's opening line (H / 2 - 100, its picture 12 px either side):
 // 60 px high at the small size, it covers none of the marks where they start.
 constexpr double kRecordY = 422;
-constexpr double kSmallButton = 0.6;  // the digital scale's tare and units buttons, made to fit
+constexpr double kSmallButton = 0.6;  // the scales' tare and units buttons, made to fit
 }  // namespace
 
 void build_visualroom(shell::App& app) {
@@ -29,8 +29,8 @@ void build_visualroom(shell::App& app) {
     e.create<btn_vis_mark>(110, kMarkRowY, app, Mark::bottom);
     e.create<btn_vis_mark>(320, kMarkRowY, app, Mark::line);
     e.create<btn_vis_mark>(530, kMarkRowY, app, Mark::top);
-    for (engine::Instance* b : {static_cast<engine::Instance*>(&e.create<digital::btn_tare>(80, kBottomRowY, app)),
-                                static_cast<engine::Instance*>(&e.create<digital::btn_units>(230, kBottomRowY, app))})
+    for (engine::Instance* b : {static_cast<engine::Instance*>(&e.create<scales::btn_tare>(80, kBottomRowY, app)),
+                                static_cast<engine::Instance*>(&e.create<scales::btn_units>(230, kBottomRowY, app))})
         b->xscale = b->yscale = kSmallButton;
     e.create<shell::back_button>(560, kBottomRowY, app);
     fake::create_btn_record(app, 560, kRecordY, kSmallButton, true);

@@ -8,12 +8,14 @@
 
 #include "apps/quillo-sim/json_fields.h"
 #include "digital_screen.h"
-#include "scales/digital/btn_tare.h"
-#include "scales/digital/btn_units.h"
+#include "scales/common/common.h"
 #include "support/visual_calibrate_mark.h"
 
 namespace quillo::digital {
 namespace {
+
+using scales::btn_tare;
+using scales::btn_units;
 
 class ScalesRoom : public testing::DigitalScreen {
 protected:

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "scales/digital/reading_format.h"
+#include "scales/common/reading_format.h"
 
 namespace quillo::digital {
 namespace {
@@ -134,7 +134,7 @@ TEST(CalibrationFactor, TheSameTiltThenReadsTheCalibrationWeight) {
     const double factor = calibration_factor(6000, change(0.37, 0.25));
     const double mg = candidate_weight(change(0.37, 0.25), factor);
     EXPECT_EQ(mg, 6000);
-    EXPECT_EQ(reading_format(mg, "Grams", "2"), "6.00");
+    EXPECT_EQ(scales::reading_format(mg, "Grams", "2"), "6.00");
 }
 
 }  // namespace

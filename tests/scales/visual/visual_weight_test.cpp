@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "scales/digital/reading_format.h"
+#include "scales/common/reading_format.h"
 
 namespace quillo::visual {
 namespace {
@@ -72,9 +72,9 @@ TEST(VisualWeightReading, SixThousandMilligramsShowAsSixGrams) {
     shell::AppState s;
     s.calibrated_visual = 600;
     ASSERT_TRUE(visual_get_weight(s, with_line2(kMid + 10)));
-    EXPECT_EQ(digital::reading_format(s.weight, "Grams", "2"), "6.00");
+    EXPECT_EQ(scales::reading_format(s.weight, "Grams", "2"), "6.00");
     ASSERT_TRUE(visual_get_weight(s, with_line2(kMid - 10)));
-    EXPECT_EQ(digital::reading_format(s.weight, "Grams", "2"), "-6.00");
+    EXPECT_EQ(scales::reading_format(s.weight, "Grams", "2"), "-6.00");
 }
 
 }  // namespace

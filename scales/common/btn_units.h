@@ -4,7 +4,7 @@
 
 #include "shell/app.h"
 
-namespace quillo::digital {
+namespace quillo::scales {
 
 class btn_units final : public shell::Obj {
 public:
@@ -16,4 +16,4 @@ public:
     void on_draw(platform::Canvas& canvas) override;
 };
 
-}  // namespace quillo::digital
+}  // namespace quillo::scales

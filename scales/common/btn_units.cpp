@@ -1,13 +1,13 @@
-#include "scales/digital/btn_units.h"
+#include "scales/common/btn_units.h"
 
 #include "engine/semantics.h"
 
-#include "scales/digital/button_label.h"
+#include "scales/common/button_label.h"
 #include "shell/display_units.h"
 #include "shell/helpers.h"
 #include "shell/roles.h"
 
-namespace quillo::digital {
+namespace quillo::scales {
 
 btn_units::btn_units(shell::App& a) : Obj(a, "btn_units") { set_sprite("spr_btn_units"); }
 
@@ -31,4 +31,4 @@ void btn_units::describe_semantics(engine::SemanticList& out) const {
     out.add(platform::Role::button, "Units", bbox()).value = st().units;
 }
 
-}  // namespace quillo::digital
+}  // namespace quillo::scales

@@ -1,6 +1,6 @@
-#include "scales/digital/button_label.h"
+#include "scales/common/button_label.h"
 
-namespace quillo::digital {
+namespace quillo::scales {
 
 void draw_button_label(platform::Canvas& canvas, const engine::Instance& button, std::string_view label) {
     platform::TextStyle style;
@@ -14,4 +14,4 @@ void draw_button_label(platform::Canvas& canvas, const engine::Instance& button,
     canvas.text(button.x, button.y, label, style);
 }
 
-}  // namespace quillo::digital
+}  // namespace quillo::scales

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace quillo::digital {
+namespace quillo::scales {
 
 // The weight (mg) in the display unit, fixed-point with `decimals` digits after the point (no
 // point for 0), no leading blanks: 6000 mg in "Grams" with "2" is "6.00". An odd units or
@@ -15,4 +15,4 @@ std::string reading_format(double weight_mg, std::string_view units, std::string
 // The reading as it is read out: the number with its unit's name after it ("6.00 Grams").
 std::string spoken_reading(double weight_mg, std::string_view units, std::string_view decimals);
 
-}  // namespace quillo::digital
+}  // namespace quillo::scales

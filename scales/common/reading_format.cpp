@@ -1,4 +1,4 @@
-#include "scales/digital/reading_format.h"
+#include "scales/common/reading_format.h"
 
 #include <cmath>
 #include <cstdio>
@@ -6,7 +6,7 @@
 #include "shell/display_units.h"
 #include "shell/setting_numbers.h"
 
-namespace quillo::digital {
+namespace quillo::scales {
 
 std::string reading_format(double weight_mg, std::string_view units, std::string_view decimals) {
     double value = shell::mg_to_unit(weight_mg, units);
@@ -24,4 +24,4 @@ std::string spoken_reading(double weight_mg, std::string_view units, std::string
     return reading_format(weight_mg, units, decimals) + " " + std::string(shell::display_unit(units));
 }
 
-}  // namespace quillo::digital
+}  // namespace quillo::scales

@@ -1,4 +1,4 @@
-#include "scales/digital/reading_format.h"
+#include "scales/common/reading_format.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace quillo::digital {
+namespace quillo::scales {
 namespace {
 
 struct FormatCase {
@@ -59,4 +59,4 @@ TEST(ReadingFormat, OddSettingsStillGiveAPlainNumber) {
 }
 
 }  // namespace
-}  // namespace quillo::digital
+}  // namespace quillo::scales
