@@ -14,7 +14,7 @@ public:
     // The display's size in pixels, and where the app's drawing area starts below the system's bar.
     virtual int display_width() const = 0;
     virtual int display_height() const = 0;
-    virtual int drawing_area_top() const = 0;
+    virtual int drawing_area_top() const { return 0; }
     virtual const TextMetrics& text_metrics() const = 0;
     // A new description of the screen; called only when it differs from the one before.
     virtual void show_semantics(const Semantics&) {}

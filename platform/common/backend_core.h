@@ -38,7 +38,8 @@ public:
     // An answer the backend has at once, handed over with the next take_answers().
     void queue_answer(Handle id, AnswerBody body) { answers_.push_back(Answer{id, std::move(body)}); }
 
-    // --- Device: the stand-in release and API level on Android, nothing on the other systems
+    // --- Device: no tablet; the stand-in release and API level on Android, nothing on the other systems
+    bool is_tablet() const override { return false; }
     std::string android_release() const override;
     std::string android_version() const override;
 

@@ -30,16 +30,15 @@ public:
     // `data_dir`: the app's storage area (settings, language files, photos).
     explicit NullPlatform(Os os = Os::android, std::string data_dir = ".");
 
-    // --- Device: what the system says about itself (BackendCore gives the stand-in Android release)
+    // --- Device: what the system says about itself (BackendCore says no tablet, and gives the
+    // stand-in Android release)
     Os os() const override { return os_; }
     std::string device_name() const override { return "Null device"; }
-    bool is_tablet() const override { return false; }
 
-    // --- Screen: the display's size in pixels, where the app's drawing area starts below the
-    // system's bar, and text measured as the display's fonts draw it.
+    // --- Screen: the display's size in pixels and text measured as the display's fonts draw it
+    // (the drawing area starts at the display's top unless a system bar is over it).
     int display_width() const override;
     int display_height() const override;
-    int drawing_area_top() const override { return 0; }
     const TextMetrics& text_metrics() const override { return metrics_; }
 
 private:

@@ -71,12 +71,10 @@ public:
     // --- Device
     platform::Os os() const override { return setup_.os; }
     std::string device_name() const override;
-    bool is_tablet() const override { return false; }
 
     // --- Screen
     int display_width() const override;
     int display_height() const override;
-    int drawing_area_top() const override { return 0; }
     const platform::TextMetrics& text_metrics() const override { return metrics_; }
     void fonts_loaded() { metrics_.forget(); }
     void show_semantics(const platform::Semantics& semantics) override;
