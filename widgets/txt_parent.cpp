@@ -32,7 +32,7 @@ void txt_parent::take_answer(const engine::DialogAnswer& result) {
     switch (verdict.kind) {
         case Verdict::Kind::store: store(verdict.text); break;
         case Verdict::Kind::keep: break;
-        case Verdict::Kind::refuse: platform().show_message(verdict.text); break;
+        case Verdict::Kind::refuse: engine().show_message(*this, refusal_, verdict.text); break;
     }
 }
 

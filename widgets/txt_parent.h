@@ -72,6 +72,7 @@ private:
     void take_answer(const engine::DialogAnswer& answer);
 
     std::string& value_;
+    engine::Request refusal_;  // the message that refused an answer
 };
 
 }  // namespace quillo::widgets
