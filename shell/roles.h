@@ -47,6 +47,19 @@ const PickList* reporting_list(const App& app);
 // the settings (a page left in that wait would store the value from before the choice).
 void report_waiting_lists(App& app);
 
+// A page of room0 with something to do as the view leaves it: a settings page stores its
+// fields. Whatever takes the view off a page first tells it, through leave_page().
+class LeavablePage {
+public:
+    virtual ~LeavablePage() = default;
+    virtual bool stands_at(double view_x) const = 0;
+    // The view is about to leave the page.
+    virtual void leaving() = 0;
+};
+
+// Tells the page the view stands on, if it has something to do then, that the view leaves it.
+void leave_page(App& app);
+
 // The button that runs the digital calibration on the main page: when its running phase began.
 class CalibrationClock {
 public:

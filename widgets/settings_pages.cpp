@@ -78,7 +78,7 @@ void create_page(shell::App& app, shell::ScaleKind::PageKeys page, std::string_v
         }
         placed.push_back({field.widget, px + kFieldDx, y});
     }
-    app.engine.create<bck_settings>(px + kPanelDx, kPanelY, app, std::string(type), px, std::move(captions));
+    app.engine.create<bck_settings>(px + kPanelDx, kPanelY, app, std::string(type), px, page, std::move(captions));
     int stored = 0;
     for (const Placed& p : placed)
         create_field(app, p.widget, p.x, p.y, p.widget == shell::FieldWidget::stored_value_field ? ++stored : 0);
