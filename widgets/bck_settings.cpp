@@ -2,7 +2,6 @@
 
 #include "shell/profile.h"
 #include "shell/settings_model.h"
-#include "widgets/showcase_mode.h"
 
 namespace quillo::widgets {
 
@@ -16,7 +15,7 @@ bck_settings::bck_settings(shell::App& app, std::string type, double page_x, she
 }
 
 std::string bck_settings::title() const {
-    const std::string shown = type == "Fake" && showcase_mode(app) ? "Showcase" : type;
+    const std::string shown = type == "Fake" && app.showcase_fake() ? "Showcase" : type;
     return shown + " Scales Settings";
 }
 

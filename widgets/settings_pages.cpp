@@ -15,7 +15,6 @@
 #include "widgets/chk_randomfake.h"
 #include "widgets/chk_stabilise.h"
 #include "widgets/display_units_field.h"
-#include "widgets/showcase_mode.h"
 #include "widgets/txt_calweight.h"
 #include "widgets/txt_decimals.h"
 #include "widgets/txt_fake.h"
@@ -71,7 +70,7 @@ void create_page(shell::App& app, shell::ScaleKind::PageKeys page, std::string_v
         if (!field.caption.empty()) {
             last_caption += kRowPitch;
             y = last_caption + kCaptionToField;
-            const bool showcase = !field.showcase_caption.empty() && showcase_mode(app);
+            const bool showcase = !field.showcase_caption.empty() && app.showcase_fake();
             captions.push_back({last_caption, std::string(showcase ? field.showcase_caption : field.caption)});
         } else {
             y += kStoredPitch;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "widgets/showcase_mode.h"
 
 namespace quillo::widgets {
 namespace {
@@ -35,11 +34,11 @@ txt_fake::txt_fake(shell::App& app, int n)
 }
 
 std::string txt_fake::prompt() const {
-    return showcase_mode(app) ? kShowcasePrompts[n_ - 1] : kFakePrompts[n_ - 1];
+    return app.showcase_fake() ? kShowcasePrompts[n_ - 1] : kFakePrompts[n_ - 1];
 }
 
 txt_parent::Label txt_fake::label() const {
-    return showcase_mode(app) ? Label{kShowcaseLabels[n_ - 1], 13} : Label{kFakeLabels[n_ - 1], 20};
+    return app.showcase_fake() ? Label{kShowcaseLabels[n_ - 1], 13} : Label{kFakeLabels[n_ - 1], 20};
 }
 
 }  // namespace quillo::widgets
