@@ -19,15 +19,15 @@ protected:
     MainController(App& app, std::string_view name) : Obj(app, name) {}
 };
 
-// Which setting a pick-list's rows choose, when the main screen's controller stores the row
-// it reports.
-enum class ListSetting { other, units, sensitivity };
+struct SettingRow;
 
 // An open pick-list (the widgets' list). It holds the keys while it exists.
 class PickList {
 public:
     virtual ~PickList() = default;
-    virtual ListSetting setting() const { return ListSetting::other; }
+    // The setting whose choices the rows are, which the main screen's controller stores the
+    // reported row's text in (shell/settings_model.h); nullptr for a list of other things.
+    virtual const SettingRow* setting() const { return nullptr; }
     // Closes the list without a choice (a row already chosen is still reported).
     virtual void close_list() = 0;
     // Whether this list is handing its row to the selection handler right now: the handler asks

@@ -39,4 +39,14 @@ Verdict check_stored_value(std::string_view answer) {
     return Verdict::store(std::string(answer));
 }
 
+Verdict check_answer(shell::AnswerRule rule, std::string_view answer) {
+    switch (rule) {
+        case shell::AnswerRule::calweight: return check_calweight(answer);
+        case shell::AnswerRule::decimals: return check_decimals(answer);
+        case shell::AnswerRule::stored_value: return check_stored_value(answer);
+        case shell::AnswerRule::as_typed: break;
+    }
+    return Verdict::store(std::string(answer));
+}
+
 }  // namespace quillo::widgets
