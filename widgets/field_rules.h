@@ -30,7 +30,8 @@ bool has_digits(std::string_view text);
 
 // Calibration weight: empty means the stock 6000 mg, a single blank is a slip of the thumb.
 Verdict check_calweight(std::string_view answer);
-// Decimal places: a whole count, at most 3; empty is allowed (the placeholder shows again).
+// Decimal places: a whole count, at most shell::kMostDecimals; empty is allowed (the placeholder
+// shows again).
 Verdict check_decimals(std::string_view answer);
 // A stored reading of the fake scale: a number; empty means 0.
 Verdict check_stored_value(std::string_view answer);
