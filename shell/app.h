@@ -36,6 +36,10 @@ struct App {
     const SystemVariant& variant() const { return system_variant(platform.device().os()); }
     // Whether the ads screen may use its web view: the system has one and the device allows it.
     bool webview_ads_allowed() const { return variant().webview_ads && state.allowwebview != 0; }
+    // Whether the fake scale presents itself as a showcase of stored weights rather than as a
+    // prank scale: on a system that does so, while faking is not allowed. Its page title,
+    // prompts and labels follow this.
+    bool showcase_fake() const { return variant().showcase_fake && state.allowfake == 0; }
 };
 
 class Obj : public engine::Instance {

@@ -7,8 +7,6 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "shell/settings.h"
 
 namespace quillo::shell {
@@ -68,8 +66,5 @@ struct AppState {
     std::string converted_value;  // the converter's last result; empty while there is none
     std::optional<std::map<std::string, std::string>> natlangmap;
 };
-
-// Every field by its name, for the scenario runner's snapshot.
-void to_json(nlohmann::json& out, const AppState& state);
 
 }  // namespace quillo::shell

@@ -3,11 +3,9 @@
 #include "engine/semantics.h"
 
 #include "shell/helpers.h"
-#include "shell/profile.h"
 #include "shell/roles.h"
 #include "shell/rooms.h"
 #include "shell/scale_kinds.h"
-#include "shell/settings_model.h"
 
 namespace quillo::shell {
 namespace {
@@ -17,7 +15,11 @@ using namespace pages;
 constexpr double kHeadingY = 40;   // the converter page's heading, top edge
 constexpr double kHeadingGap = 2;  // below a banner that has come back
 
-void leave_to_main_page(back_button& button, double step) { button.slide.start(button, step, 0); }
+// The page the view leaves does what it does then (a settings page stores itself).
+void leave_to_main_page(App& app, back_button& button, double step) {
+    leave_page(app);
+    button.slide.start(button, step, 0);
+}
 
 // The leave-app flow: taking the banner down while leaving opens the rate dialog.
 void start_leaving(App& app) {
@@ -49,7 +51,7 @@ void back_button::press_on_helproom() {
     if (engine().view.x == kConverterPage) {
         if (app.webview_ads_allowed()) app.house_ads->reset_webview_add(app, 2);
         ads_show(app);
-        leave_to_main_page(*this, 100);
+        leave_to_main_page(app, *this, 100);
         return;
     }
     // prevroom is unset only if help was opened without the help button or the first-run hand-over.
@@ -57,31 +59,21 @@ void back_button::press_on_helproom() {
 }
 
 namespace {
-// The kind whose settings page is at x, or nullptr.
-const ScaleKind* kind_of_settings_page(double x) {
+bool is_settings_page(double x) {
     for (const ScaleKind& kind : scale_kinds())
-        if (kind.settings_page == x) return &kind;
-    return nullptr;
-}
-
-// Leaving a settings page stores the fields of the page that the page stores.
-void store_page_settings(App& app, const ScaleKind& kind) {
-    Profile ini = app.settings.open();
-    store_page_fields(ini, app.state, kind.page_keys);
+        if (kind.settings_page == x) return true;
+    return false;
 }
 }  // namespace
 
 void back_button::press_on_room0() {
     const double x = engine().view.x;
-    if (const ScaleKind* kind = kind_of_settings_page(x)) {
-        // A choice still waiting in a hidden list lands before the page is stored.
-        report_waiting_lists(app);
-        store_page_settings(app, *kind);
-        ads_show(app);
+    if (is_settings_page(x)) {
         // A further page slides back in larger steps.
-        leave_to_main_page(*this, 50 + 50 * x / kPage);
+        leave_to_main_page(app, *this, 50 + 50 * x / kPage);
+        ads_show(app);
     } else if (x == kRatePage) {
-        leave_to_main_page(*this, 200);
+        leave_to_main_page(app, *this, 200);
     } else {
         // The main page, or the view between two pages: the slide under way (if any) carries on
         // to its own stop and this button starts none, so nothing pulls the view the other way.

@@ -1,5 +1,6 @@
 // `btn_exit`, the back button: stands on every page of room0, the help screen and the scale screens, and
-// takes the user one step back from wherever the view is (saving the settings page it leaves).
+// takes the user one step back from wherever the view is (telling the page it leaves, so that a
+// settings page stores itself).
 // On room0 and the scale screens the device back key runs it too, as if touched (the button on
 // the page in view, once per key), so the screens' own objects must not forward the key.
 #pragma once

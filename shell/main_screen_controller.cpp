@@ -16,7 +16,6 @@
 #include "shell/rooms.h"
 #include "shell/scale_kinds.h"
 #include "shell/selector_knob.h"
-#include "shell/setting_choices.h"
 #include "shell/status.h"
 
 namespace quillo::shell {
@@ -94,12 +93,9 @@ void main_screen_controller::on_user(int n) {
     // The list that reports, not merely one that is open: a list that waits to report may
     // report while another list is open.
     const PickList* list = reporting_list(app);
-    const ListSetting setting = list ? list->setting() : ListSetting::other;
-    if (setting == ListSetting::units) {
-        if (auto units = units_for_item(s.selected_item)) s.units = *units;
-    } else if (setting == ListSetting::sensitivity) {
-        if (auto sensitivity = sensitivity_for_item(s.selected_item)) s.sensitivity = *sensitivity;
-    }
+    const SettingRow* setting = list ? list->setting() : nullptr;
+    if (!setting) return;
+    if (auto choice = setting->field.choice(s.selected_item)) s.*setting->text = std::string(*choice);
 }
 
 void main_screen_controller::on_escape_key() {

@@ -19,15 +19,15 @@ protected:
     MainController(App& app, std::string_view name) : Obj(app, name) {}
 };
 
-// Which setting a pick-list's rows choose, when the main screen's controller stores the row
-// it reports.
-enum class ListSetting { other, units, sensitivity };
+struct SettingRow;
 
 // An open pick-list (the widgets' list). It holds the keys while it exists.
 class PickList {
 public:
     virtual ~PickList() = default;
-    virtual ListSetting setting() const { return ListSetting::other; }
+    // The setting whose choices the rows are, which the main screen's controller stores the
+    // reported row's text in (shell/settings_model.h); nullptr for a list of other things.
+    virtual const SettingRow* setting() const { return nullptr; }
     // Closes the list without a choice (a row already chosen is still reported).
     virtual void close_list() = 0;
     // Whether this list is handing its row to the selection handler right now: the handler asks
@@ -46,6 +46,19 @@ const PickList* reporting_list(const App& app);
 // Lets every list that waits to report a chosen row report it now, before the screen acts on
 // the settings (a page left in that wait would store the value from before the choice).
 void report_waiting_lists(App& app);
+
+// A page of room0 with something to do as the view leaves it: a settings page stores its
+// fields. Whatever takes the view off a page first tells it, through leave_page().
+class LeavablePage {
+public:
+    virtual ~LeavablePage() = default;
+    virtual bool stands_at(double view_x) const = 0;
+    // The view is about to leave the page.
+    virtual void leaving() = 0;
+};
+
+// Tells the page the view stands on, if it has something to do then, that the view leaves it.
+void leave_page(App& app);
 
 // The button that runs the digital calibration on the main page: when its running phase began.
 class CalibrationClock {

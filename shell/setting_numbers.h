@@ -12,8 +12,11 @@ namespace quillo::shell {
 // 0 when there is none, or when it is negative or not finite.
 double setting_amount(std::string_view text);
 
+// The most digits after the point a readout shows; the decimal-places field stores no more.
+inline constexpr int kMostDecimals = 3;
+
 // The digits after the point in readouts: the whole part of the text's leading number, kept
-// within 0..3; 0 when there is none (an empty decimals setting shows whole numbers).
+// within 0..kMostDecimals; 0 when there is none (an empty decimals setting shows whole numbers).
 int setting_decimals(std::string_view text);
 
 // The visual photo's display angle: the nearest quarter turn to the degrees, modulo 360, so

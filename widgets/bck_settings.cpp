@@ -1,18 +1,21 @@
 #include "widgets/bck_settings.h"
 
-#include "widgets/showcase_mode.h"
+#include "shell/profile.h"
+#include "shell/settings_model.h"
 
 namespace quillo::widgets {
 
-bck_settings::bck_settings(shell::App& app, std::string type, double page_x, std::vector<Caption> captions)
-    : Obj(app, "bck_settings"), type(std::move(type)), page_x(page_x), captions_(std::move(captions)) {
+bck_settings::bck_settings(shell::App& app, std::string type, double page_x, shell::ScaleKind::PageKeys page_keys,
+                           std::vector<Caption> captions)
+    : Obj(app, "bck_settings"), type(std::move(type)), page_x(page_x), page_keys(page_keys),
+      captions_(std::move(captions)) {
     set_sprite("spr_settings_panel");
     depth = 100;  // behind the page's fields and boxes
     title_ = title();
 }
 
 std::string bck_settings::title() const {
-    const std::string shown = type == "Fake" && showcase_mode(app) ? "Showcase" : type;
+    const std::string shown = type == "Fake" && app.showcase_fake() ? "Showcase" : type;
     return shown + " Scales Settings";
 }
 
@@ -25,6 +28,13 @@ void bck_settings::on_draw(platform::Canvas& canvas) {
                 TextStyle{Font::large, HAlign::center, VAlign::top, platform::colors::black, kOpacity});
     const TextStyle caption_style{Font::normal, HAlign::left, VAlign::top, platform::Color{40, 52, 66}, kOpacity};
     for (const Caption& c : captions_) canvas.text(x + 50, c.y, c.text, caption_style);
+}
+
+void bck_settings::leaving() {
+    // A choice still waiting in a hidden list lands before the page is stored.
+    shell::report_waiting_lists(app);
+    shell::Profile ini = app.settings.open();
+    shell::store_page_fields(ini, st(), page_keys);
 }
 
 void bck_settings::describe(engine::FieldSink& f) const {

@@ -3,15 +3,29 @@
 #include "engine/semantics.h"
 
 #include "shell/helpers.h"
+#include "shell/profile.h"
 
 namespace quillo::widgets {
+namespace {
 
-chk_parent::chk_parent(shell::App& app, std::string_view name, std::string label, int align, Setting setting)
-    : Obj(app, name), mytext(std::move(label)), align(align), setting_(setting) {
+// Both ways, strip included: the theme changes in front of the user.
+void show_theme(shell::App& app, bool fresh) {
+    app.engine.backdrop = fresh ? "bg_newtheme" : "bg_classic";
+    app.house_ads->style_picture_strip(app, fresh);
+}
+
+}  // namespace
+
+chk_parent::chk_parent(shell::App& app, const shell::SettingRow& setting)
+    : Obj(app, setting.field.name), mytext(setting.field.label.in(app.showcase_fake())),
+      align(setting.field.label_left ? kLabelLeft : kLabelRight), setting_(setting) {
     set_sprite("spr_checkbox");
 }
 
-void chk_parent::on_create() { take_setting(); }
+void chk_parent::on_create() {
+    take_setting();
+    if (setting_.field.hidden_on && app.variant().*setting_.field.hidden_on) visible = false;
+}
 
 // room0's controller loads the settings after the pages are built.
 void chk_parent::on_room_start() { take_setting(); }
@@ -20,14 +34,28 @@ void chk_parent::on_room_start() { take_setting(); }
 // view shows what the other page's box made of them.
 void chk_parent::on_step() { take_setting(); }
 
-void chk_parent::take_setting() { checked = st().*setting_ != 0 ? 1 : 0; }
+void chk_parent::take_setting() { checked = st().*setting_.real != 0 ? 1 : 0; }
 
 void chk_parent::on_press() {
     if (!visible) return;
     shell::button_feedback(app);
     checked = 1 - checked;
-    st().*setting_ = checked;
+    st().*setting_.real = checked;
     toggled();
+}
+
+void chk_parent::toggled() {
+    // Every box of the setting shows the change at once.
+    const int state = checked;
+    const shell::SettingRow* setting = &setting_;
+    engine().for_each<chk_parent>([state, setting](chk_parent& box) {
+        if (&box.setting_ == setting) box.checked = state;
+    });
+    if (setting_.field.stored_at_once) {
+        shell::Profile ini = app.settings.open();
+        shell::store_setting(ini, st(), setting_);
+    }
+    if (setting_.field.effect == shell::BoxEffect::theme) show_theme(app, state == 1);
 }
 
 void chk_parent::on_draw(platform::Canvas& canvas) {

@@ -1,6 +1,7 @@
 #include "widgets/field_rules.h"
 
 #include "shell/helpers.h"
+#include "shell/setting_numbers.h"
 #include "shell/settings.h"
 
 namespace quillo::widgets {
@@ -28,7 +29,7 @@ Verdict check_decimals(std::string_view answer) {
     if (answer == " ") return Verdict::keep();
     if (answer.find_first_of(" .") != std::string_view::npos || shell::has_symbols(answer) || has_letters(answer))
         return Verdict::refuse("Error: Integer only!");
-    if (shell::text_number(answer) > 3) return Verdict::store("3");
+    if (shell::text_number(answer) > shell::kMostDecimals) return Verdict::store(std::to_string(shell::kMostDecimals));
     return Verdict::store(std::string(answer));
 }
 
@@ -36,6 +37,16 @@ Verdict check_stored_value(std::string_view answer) {
     if (answer.empty()) return Verdict::store("0");
     if (!has_digits(answer) || shell::has_symbols(answer) || has_letters(answer))
         return Verdict::refuse("Error: Numbers only!");
+    return Verdict::store(std::string(answer));
+}
+
+Verdict check_answer(shell::AnswerRule rule, std::string_view answer) {
+    switch (rule) {
+        case shell::AnswerRule::calweight: return check_calweight(answer);
+        case shell::AnswerRule::decimals: return check_decimals(answer);
+        case shell::AnswerRule::stored_value: return check_stored_value(answer);
+        case shell::AnswerRule::as_typed: break;
+    }
     return Verdict::store(std::string(answer));
 }
 

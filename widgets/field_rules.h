@@ -1,9 +1,12 @@
 // The validation rules of the text fields: what a typed answer does to a field's value. Each
-// rule is a pure function of the answer, so a field kind is one function and a table of cases.
+// rule is a pure function of the answer, so a field kind is one function and a table of cases;
+// a setting's row names its rule (shell::AnswerRule).
 #pragma once
 
 #include <string>
 #include <string_view>
+
+#include "shell/settings_model.h"
 
 namespace quillo::widgets {
 
@@ -27,9 +30,13 @@ bool has_digits(std::string_view text);
 
 // Calibration weight: empty means the stock 6000 mg, a single blank is a slip of the thumb.
 Verdict check_calweight(std::string_view answer);
-// Decimal places: a whole count, at most 3; empty is allowed (the placeholder shows again).
+// Decimal places: a whole count, at most shell::kMostDecimals; empty is allowed (the placeholder
+// shows again).
 Verdict check_decimals(std::string_view answer);
 // A stored reading of the fake scale: a number; empty means 0.
 Verdict check_stored_value(std::string_view answer);
+
+// The answer through the rule a setting's row names; as_typed stores it as it is.
+Verdict check_answer(shell::AnswerRule rule, std::string_view answer);
 
 }  // namespace quillo::widgets

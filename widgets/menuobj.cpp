@@ -10,7 +10,21 @@
 
 namespace quillo::widgets {
 
+namespace {
+ListSetup choices_of(const shell::SettingRow& setting) {
+    ListSetup setup;
+    // The texts the selection handler stores for each row, so the two cannot disagree.
+    for (int i = 0; auto text = setting.field.choice(i); ++i) setup.items.emplace_back(*text);
+    setup.report = setting.field.reports_late ? Report::dispatch_late : Report::dispatch_now;
+    setup.setting = &setting;
+    return setup;
+}
+}  // namespace
+
 menuobj::menuobj(shell::App& app, std::string_view name, ListSetup setup) : Obj(app, name), setup_(std::move(setup)) {}
+
+menuobj::menuobj(shell::App& app, const shell::SettingRow& setting)
+    : menuobj(app, setting.field.list, choices_of(setting)) {}
 
 void menuobj::on_create() {
     dontdraw = 0;

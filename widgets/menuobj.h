@@ -1,7 +1,8 @@
 // The full-screen pick-list every fixed choice of the app goes through: a title band, rows of
 // items that scroll with the finger and glide on after it lifts, and a tap on a row as the
-// choice. A concrete list derives from menuobj and only gives its ListSetup (and, for the
-// lists that report a text, take_text / accepts):
+// choice. The list of a setting's choices is made from the setting's row
+// (shell/settings_model.h). Any other list derives from menuobj and only gives its ListSetup
+// (and, for the lists that report a text, take_text / accepts):
 //
 //   | Variation        | Where           | Choices                                              |
 //   |------------------|-----------------|------------------------------------------------------|
@@ -24,6 +25,7 @@
 
 #include "shell/app.h"
 #include "shell/roles.h"
+#include "shell/settings_model.h"
 
 namespace quillo::widgets {
 
@@ -41,11 +43,15 @@ struct ListSetup {
     bool modal = true;
     double text_x = 96;
     const char* title = "Please choose..";
-    shell::ListSetting setting = shell::ListSetting::other;  // what the reported row chooses
+    const shell::SettingRow* setting = nullptr;  // the setting whose choices the rows are
 };
 
 class menuobj : public shell::Obj, public shell::PickList {
 public:
+    // The list of a pick-list setting's choices, named as its row names it; the main screen's
+    // selection handler stores the chosen row's text in the setting.
+    menuobj(shell::App& app, const shell::SettingRow& setting);
+
     void describe_semantics(engine::SemanticList& out) const override;
     static constexpr double kRowHeight = 96;
     static constexpr int kBannerHeight = 72;
@@ -88,7 +94,7 @@ public:
     ScrollBar scroll_bar() const;
 
     // --- the pick-list role the main screen sees (shell/roles.h)
-    shell::ListSetting setting() const override { return setup_.setting; }
+    const shell::SettingRow* setting() const override { return setup_.setting; }
     void close_list() override { on_user(kCloseEvent); }
     bool reporting() const override { return reporting_; }
     void report_waiting() override;

@@ -10,16 +10,8 @@
 #include "shell/scale_kinds.h"
 #include "shell/settings_model.h"
 #include "widgets/bck_settings.h"
-#include "widgets/chk_disableads.h"
-#include "widgets/chk_newtheme.h"
-#include "widgets/chk_randomfake.h"
-#include "widgets/chk_stabilise.h"
-#include "widgets/display_units_field.h"
-#include "widgets/showcase_mode.h"
-#include "widgets/txt_calweight.h"
-#include "widgets/txt_decimals.h"
-#include "widgets/txt_fake.h"
-#include "widgets/txt_sensitivity.h"
+#include "widgets/chk_parent.h"
+#include "widgets/txt_parent.h"
 #include "widgets/widgets.h"
 
 namespace quillo::widgets {
@@ -33,21 +25,12 @@ constexpr double kStoredPitch = 71;   // the four stored values stand as one blo
 constexpr double kBoxRowPitch = 72;
 constexpr double kFieldHeight = 56, kGapToBoxes = 36;
 
-// Makes the widget of one field; n counts the page's stored values from 1.
-void create_field(shell::App& app, shell::FieldWidget widget, double x, double y, int n) {
-    engine::Engine& e = app.engine;
-    using W = shell::FieldWidget;
-    switch (widget) {
-        case W::calweight_field: e.create<txt_calweight>(x, y, app); break;
-        case W::units_field: e.create<display_units_field>(x, y, app); break;
-        case W::sensitivity_field: e.create<txt_sensitivity>(x, y, app); break;
-        case W::decimals_field: e.create<txt_decimals>(x, y, app); break;
-        case W::stored_value_field: e.create<txt_fake>(x, y, app, n); break;
-        case W::disableads_box: e.create<chk_disableads>(x, y, app); break;
-        case W::stabilise_box: e.create<chk_stabilise>(x, y, app); break;
-        case W::newtheme_box: e.create<chk_newtheme>(x, y, app); break;
-        case W::randomfake_box: e.create<chk_randomfake>(x, y, app); break;
-    }
+bool is_box(const shell::SettingRow& setting) { return setting.field.kind == shell::FieldKind::check_box; }
+
+// Makes the widget of one setting.
+void create_field(shell::App& app, const shell::SettingRow& setting, double x, double y) {
+    if (is_box(setting)) app.engine.create<chk_parent>(x, y, app, setting);
+    else app.engine.create<txt_parent>(x, y, app, setting);
 }
 
 // One page: the captioned fields in a column (a field without a caption continues the block
@@ -55,36 +38,40 @@ void create_field(shell::App& app, shell::FieldWidget widget, double x, double y
 void create_page(shell::App& app, shell::ScaleKind::PageKeys page, std::string_view type, double px) {
     std::vector<bck_settings::Caption> captions;
     struct Placed {
-        shell::FieldWidget widget;
-        double x, y;
+        const shell::SettingRow* setting;
+        double y;
     };
-    std::vector<Placed> placed;
-    std::vector<const shell::PageField*> boxes;
+    struct Box {
+        const shell::SettingRow* setting;
+        int row;
+    };
+    std::vector<Placed> fields;
+    std::vector<Box> boxes;
     double y = kFirstRow - kRowPitch + kCaptionToField - kStoredPitch;  // the field before the first
     double last_caption = kFirstRow - kRowPitch;
     for (const shell::PageField& field : shell::page_fields()) {
         if (field.page != page) continue;
-        if (shell::is_box(field.widget)) {
-            boxes.push_back(&field);
+        const shell::SettingRow& setting = *shell::find_setting_row(field.key);
+        if (is_box(setting)) {
+            boxes.push_back({&setting, field.box_row});
             continue;
         }
-        if (!field.caption.empty()) {
+        if (const std::string_view caption = setting.field.label.in(app.showcase_fake()); !caption.empty()) {
             last_caption += kRowPitch;
             y = last_caption + kCaptionToField;
-            const bool showcase = !field.showcase_caption.empty() && showcase_mode(app);
-            captions.push_back({last_caption, std::string(showcase ? field.showcase_caption : field.caption)});
+            captions.push_back({last_caption, std::string(caption)});
         } else {
             y += kStoredPitch;
         }
-        placed.push_back({field.widget, px + kFieldDx, y});
+        fields.push_back({&setting, y});
     }
-    app.engine.create<bck_settings>(px + kPanelDx, kPanelY, app, std::string(type), px, std::move(captions));
-    int stored = 0;
-    for (const Placed& p : placed)
-        create_field(app, p.widget, p.x, p.y, p.widget == shell::FieldWidget::stored_value_field ? ++stored : 0);
+    app.engine.create<bck_settings>(px + kPanelDx, kPanelY, app, std::string(type), px, page, std::move(captions));
+    for (const Placed& p : fields) create_field(app, *p.setting, px + kFieldDx, p.y);
     const double box_top = y + kFieldHeight + kGapToBoxes;
-    for (const shell::PageField* box : boxes)
-        create_field(app, box->widget, px + (box->box_right ? kRightBoxDx : kFieldDx), box_top + box->box_row * kBoxRowPitch, 0);
+    for (const Box& b : boxes) {
+        const double bx = px + (b.setting->field.label_left ? kRightBoxDx : kFieldDx);
+        create_field(app, *b.setting, bx, box_top + b.row * kBoxRowPitch);
+    }
 }
 
 }  // namespace

@@ -3,11 +3,41 @@
 #include "engine/semantics.h"
 #include "shell/fitted_text.h"
 #include "shell/helpers.h"
+#include "widgets/menuobj.h"
 
 namespace quillo::widgets {
 
 txt_parent::txt_parent(shell::App& app, std::string_view name, std::string& value) : Obj(app, name), value_(value) {
     set_sprite("spr_txtfield");
+}
+
+txt_parent::txt_parent(shell::App& app, const shell::SettingRow& setting)
+    : txt_parent(app, setting.field.name, app.state.*setting.text) {
+    setting_ = &setting;
+    if (setting.field.kind == shell::FieldKind::pick_list) image_index = 1;
+    else if (!setting.field.tag.prank.text.empty()) image_index = 2;
+}
+
+void txt_parent::open() {
+    if (setting_ && setting_->field.kind == shell::FieldKind::pick_list) engine().create<menuobj>(0, 0, app, *setting_);
+    else ask();
+}
+
+std::string txt_parent::prompt() const {
+    return setting_ ? std::string(setting_->field.prompt.in(app.showcase_fake())) : std::string();
+}
+
+Verdict txt_parent::check(std::string_view answer) const {
+    return check_answer(setting_ ? setting_->field.answer : shell::AnswerRule::as_typed, answer);
+}
+
+// The table's texts are literals, so a placeholder's text ends where a C string does.
+const char* txt_parent::placeholder() const {
+    return setting_ && !setting_->field.placeholder.empty() ? setting_->field.placeholder.data() : nullptr;
+}
+
+shell::FieldTag txt_parent::label() const {
+    return setting_ ? setting_->field.tag.in(app.showcase_fake()) : shell::FieldTag{};
 }
 
 void txt_parent::on_press() {
@@ -32,15 +62,15 @@ void txt_parent::take_answer(const engine::DialogAnswer& result) {
     switch (verdict.kind) {
         case Verdict::Kind::store: store(verdict.text); break;
         case Verdict::Kind::keep: break;
-        case Verdict::Kind::refuse: platform().dialogs().show_message(verdict.text); break;
+        case Verdict::Kind::refuse: engine().show_message(*this, refusal_, verdict.text); break;
     }
 }
 
 void txt_parent::on_draw(platform::Canvas& canvas) {
     using platform::TextStyle, platform::Font, platform::HAlign, platform::VAlign;
     draw_self(canvas);
-    const Label l = label();
-    if (l.text)
+    const shell::FieldTag l = label();
+    if (!l.text.empty())
         canvas.text(x + l.dx, y + kLabelDy, l.text, TextStyle{Font::small, HAlign::left, VAlign::top, platform::colors::black});
     if (value_.empty() && !placeholder()) return;
     const TextStyle style{value_font(), HAlign::left, VAlign::top,
@@ -58,9 +88,9 @@ void txt_parent::describe(engine::FieldSink& f) const {
 }
 
 std::string_view txt_parent::spoken_name() const {
-    if (const char* l = label().text) {
-        std::string_view text = l;
-        if (!text.empty() && text.back() == ':') text.remove_suffix(1);
+    if (setting_ && !setting_->field.spoken.empty()) return setting_->field.spoken;
+    if (std::string_view text = label().text; !text.empty()) {
+        if (text.back() == ':') text.remove_suffix(1);
         return text;
     }
     if (const char* p = placeholder()) return p;

@@ -1,9 +1,13 @@
 // The text field every typed or picked value is shown in: the field picture with the value
 // written on it, or a grey placeholder while it is empty. A touch asks the platform's text
 // dialog (or opens a pick-list); the answer goes through the field's own rule, which stores
-// it or shows an error and leaves the value alone. A concrete field gives only what varies:
+// it or shows an error and leaves the value alone.
 //
-//   | Variation       | Where           | Default                                         |
+// A field of a settings page is made from its setting's row (shell/settings_model.h), which
+// gives all that varies. A field of another page derives from txt_parent and gives only what
+// varies:
+//
+//   | Variation       | Where           | Default (a setting's field: from its row)       |
 //   |-----------------|-----------------|-------------------------------------------------|
 //   | where the value | constructor     | a text of the application state, or the field's |
 //   |   lives         |                 | own value                                       |
@@ -22,6 +26,7 @@
 #include <string>
 
 #include "shell/app.h"
+#include "shell/settings_model.h"
 #include "widgets/field_rules.h"
 
 namespace quillo::widgets {
@@ -34,6 +39,9 @@ public:
     static constexpr double kLabelDy = 15;
     static constexpr platform::Handle kNone = -1;  // `txt` as shown while no dialog is open
 
+    // The field of a text or pick-list setting, named as its row names it.
+    txt_parent(shell::App& app, const shell::SettingRow& setting);
+
     engine::Request txt;  // the dialog this field waits for
 
     void on_press() override;
@@ -43,26 +51,23 @@ public:
     const std::string& value() const { return value_; }
 
 protected:
-    struct Label {
-        const char* text = nullptr;
-        double dx = 0;
-    };
-
     txt_parent(shell::App& app, std::string_view name, std::string& value);
 
-    virtual void open() { ask(); }
-    virtual std::string prompt() const { return {}; }
-    virtual Verdict check(std::string_view answer) const { return Verdict::store(std::string(answer)); }
+    virtual void open();
+    virtual std::string prompt() const;
+    virtual Verdict check(std::string_view answer) const;
     virtual void store(const std::string& text) { value_ = text; }
     virtual bool hides_banner() const { return true; }
-    virtual bool clicks() const { return true; }
-    virtual const char* placeholder() const { return nullptr; }
-    virtual Label label() const { return {}; }
+    virtual bool clicks() const { return !setting_ || setting_->field.clicks; }
+    virtual const char* placeholder() const;
+    // A label inside the field, before the value; none while its text is empty.
+    virtual shell::FieldTag label() const;
     // The dialog's answer came, before the rule looks at it.
     virtual void answered() {}
     // The type of the value (and placeholder): the text-field type unless a field says otherwise.
     virtual platform::Font value_font() const { return platform::Font::large; }
-    // What a screen reader calls the field: its label (without the colon), else its placeholder.
+    // What a screen reader calls the field: its row's spoken name, else its label (without the
+    // colon), else its placeholder.
     virtual std::string_view spoken_name() const;
 
     // Asks the text dialog; only the newest dialog's answer counts.
@@ -72,6 +77,8 @@ private:
     void take_answer(const engine::DialogAnswer& answer);
 
     std::string& value_;
+    const shell::SettingRow* setting_ = nullptr;  // the setting's row, for a settings field
+    engine::Request refusal_;  // the message that refused an answer
 };
 
 }  // namespace quillo::widgets

@@ -1,9 +1,6 @@
 // What the widgets show the rest of the app beyond their object kinds: the three settings pages
-// they place on room0, each at its scale kind's page, and whether the fake scale's page and
-// screen present it as a showcase scale.
+// they place on room0, each at its scale kind's page.
 #pragma once
-
-#include "widgets/showcase_mode.h"
 
 namespace quillo::shell { struct App; }
 

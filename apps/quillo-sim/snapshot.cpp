@@ -2,6 +2,7 @@
 #include "apps/quillo-sim/simulation.h"
 
 #include "apps/quillo-sim/json_fields.h"
+#include "apps/quillo-sim/state_json.h"
 
 #include "shell/ini_file.h"
 #include "shell/profile.h"
@@ -89,7 +90,7 @@ json Simulation::snapshot() const {
     snap["view"] = engine_ ? json{{"x", engine_->view.x}, {"y", engine_->view.y}, {"w", engine_->view.w}, {"h", engine_->view.h}}
                            : json{{"x", 0}, {"y", 0}, {"w", engine::kRoomWidth}, {"h", engine::kViewHeight}};
     snap["ended"] = engine_ ? engine_->ended() : false;
-    snap["state"] = host_ ? json(host_->state()) : json();
+    snap["state"] = host_ ? state_json(host_->state()) : json();
 
     json instances = json::array();
     json texts = json::array();

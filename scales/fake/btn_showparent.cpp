@@ -5,7 +5,6 @@
 #include "scales/fake/fake_steps.h"
 #include "scales/fake/stored_values.h"
 #include "shell/helpers.h"
-#include "widgets/widgets.h"
 
 namespace quillo::fake {
 namespace {
@@ -22,7 +21,7 @@ int btn_showparent::slot() const {
 }
 
 void btn_showparent::on_create() {
-    if (!widgets::showcase_mode(app)) engine().destroy(*this);
+    if (!app.showcase_fake()) engine().destroy(*this);
 }
 
 void btn_showparent::on_press() {

@@ -5,14 +5,13 @@
 #include "scales/common/common.h"
 #include "scales/fake/fake_steps.h"
 #include "scales/fake/fakescalesob.h"
-#include "widgets/widgets.h"
 
 namespace quillo::fake {
 
 btn_tare_fake::btn_tare_fake(shell::App& a) : Obj(a, "btn_tare_fake") { set_sprite("spr_btn_tare_fake"); }
 
 void btn_tare_fake::on_create() {
-    if (widgets::showcase_mode(app)) engine().destroy(*this);
+    if (app.showcase_fake()) engine().destroy(*this);
 }
 
 void btn_tare_fake::on_press() {

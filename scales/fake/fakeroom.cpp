@@ -10,7 +10,6 @@
 #include "shell/back_button.h"
 #include "shell/rooms.h"
 #include "shell/title_showcase.h"
-#include "widgets/widgets.h"
 
 namespace quillo::fake {
 namespace {
@@ -26,7 +25,7 @@ constexpr double kBottomRowY = 1070;
 void build_fakeroom(shell::App& app) {
     engine::Engine& e = app.engine;
     const double page = shell::pages::kScalePage;
-    const bool showcase = widgets::showcase_mode(app);
+    const bool showcase = app.showcase_fake();
     e.create<fakescalesob>(page + 320, showcase ? kShowcaseScaleY : kScaleY, app);
     e.create<btn_tare_fake>(page + 320, kTareY, app);
     for (int n = 1; n <= kSlotCount; ++n) {

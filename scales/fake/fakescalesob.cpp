@@ -11,7 +11,6 @@
 #include "shell/fitted_text.h"
 #include "shell/helpers.h"
 #include "shell/languages.h"
-#include "widgets/widgets.h"
 #include "shell/status.h"
 
 namespace quillo::fake {
@@ -36,7 +35,7 @@ fakescalesob::fakescalesob(shell::App& a) : Obj(a, "fakescalesob") {
     depth = 10;
 }
 
-bool fakescalesob::showcase() const { return widgets::showcase_mode(app); }
+bool fakescalesob::showcase() const { return app.showcase_fake(); }
 
 double fakescalesob::target() const { return stored_amount(app.state.weight_fake); }
 

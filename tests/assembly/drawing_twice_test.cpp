@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "apps/quillo-sim/state_json.h"
 #include "scales/visual/visualob.h"
 #include "shell/profile.h"
 #include "shell/rooms.h"
@@ -63,14 +64,14 @@ TEST_P(DrawingTwice, DrawsTheSameAndChangesNothing) {
     state.status = screen.status;
     frames(2);
     ASSERT_EQ(engine.room(), screen.room);
-    const nlohmann::json before = state;
+    const nlohmann::json before = sim::state_json(state);
     const platform::Random chance_before = random;
     const std::string first = draw_once();
     if (screen.status != 0 && screen.os == platform::Os::android) {
         EXPECT_GT(lines, 0) << "the photo mode's marks are drawn";
     }
     EXPECT_EQ(draw_once(), first) << "the second drawing of " << screen.room << " differs";
-    EXPECT_EQ(nlohmann::json(state), before) << "drawing " << screen.room << " changed the state";
+    EXPECT_EQ(sim::state_json(state), before) << "drawing " << screen.room << " changed the state";
     platform::Random untouched = chance_before, now = random;
     EXPECT_EQ(now.irandom(1'000'000'000), untouched.irandom(1'000'000'000))
         << "drawing " << screen.room << " drew on the random generator";

@@ -6,27 +6,34 @@
 
 #include "platform/random.h"
 #include "shell/main_screen_controller.h"
-#include "shell/setting_choices.h"
+#include "shell/settings_model.h"
 #include "shell/calibrated.h"
 #include "shell/loadob.h"
 
 namespace quillo::shell {
 namespace {
 
+// The rows of a pick-list setting: the texts the list shows and the handler stores.
+std::string choice(std::string_view key, int row) {
+    const SettingRow* setting = find_setting_row(key);
+    if (!setting || !setting->field.choice) return "no list";
+    return std::string(setting->field.choice(row).value_or("none"));
+}
+
 TEST(SelectionRows, UnitsByRow) {
-    EXPECT_EQ(units_for_item(0).value_or("none"), "Grams");
-    EXPECT_EQ(units_for_item(1).value_or("none"), "Milligrams");
-    EXPECT_EQ(units_for_item(2).value_or("none"), "Ounce");
-    EXPECT_EQ(units_for_item(3).value_or("none"), "Pounds");
-    EXPECT_FALSE(units_for_item(4).has_value()) << "expected no unit past the last row";
-    EXPECT_FALSE(units_for_item(-1).has_value()) << "expected no unit for the unset row";
+    EXPECT_EQ(choice("units", 0), "Grams");
+    EXPECT_EQ(choice("units", 1), "Milligrams");
+    EXPECT_EQ(choice("units", 2), "Ounce");
+    EXPECT_EQ(choice("units", 3), "Pounds");
+    EXPECT_EQ(choice("units", 4), "none") << "expected no unit past the last row";
+    EXPECT_EQ(choice("units", -1), "none") << "expected no unit for the unset row";
 }
 
 TEST(SelectionRows, SensitivityByRow) {
     const char* want[] = {"1", "2", "5", "8", "10", "20", "30", "40", "50", "60", "70", "80", "90"};
-    for (int row = 0; row < 13; ++row) EXPECT_EQ(sensitivity_for_item(row).value_or("none"), want[row]) << "row " << row;
-    EXPECT_FALSE(sensitivity_for_item(13).has_value());
-    EXPECT_FALSE(sensitivity_for_item(-1).has_value());
+    for (int row = 0; row < 13; ++row) EXPECT_EQ(choice("sensitivity", row), want[row]) << "row " << row;
+    EXPECT_EQ(choice("sensitivity", 13), "none");
+    EXPECT_EQ(choice("sensitivity", -1), "none");
 }
 
 TEST(Calibrated, ByScaleType) {

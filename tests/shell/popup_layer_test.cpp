@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/quillo-sim/state_json.h"
 #include "shell/popup_parent.h"
 #include "shell/profile.h"
 #include "shell/rooms.h"
@@ -29,7 +30,7 @@ protected:
     nlohmann::json trace() {
         const auto& p = store.platform;
         nlohmann::json out;
-        out["state"] = state;
+        out["state"] = sim::state_json(state);
         out["ini"] = store.platform.storage().read_file("Profile.ini").value_or("");
         out["room"] = engine.room();
         out["view"] = engine.view.x;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "shell/settings_store.h"
@@ -10,17 +11,48 @@
 namespace quillo::shell {
 namespace {
 
-TEST(SettingsModel, EveryPageFieldIsASettingAndEveryPageStartsWithACaption) {
+TEST(SettingsModel, EveryPageFieldIsAShownSettingAndEveryPageStartsWithACaption) {
     for (const ScaleKind& kind : scale_kinds()) {
         bool first_field = true;
         for (const PageField& field : page_fields()) {
             if (field.page != kind.page_keys) continue;
-            EXPECT_NE(find_setting_row(field.key), nullptr) << "page field " << field.key;
-            if (is_box(field.widget)) continue;
+            const SettingRow* setting = find_setting_row(field.key);
+            ASSERT_NE(setting, nullptr) << "page field " << field.key;
+            EXPECT_NE(setting->field.kind, FieldKind::none) << "page field " << field.key << " has no widget";
+            if (setting->field.kind == FieldKind::check_box) continue;
             if (first_field) {
-                EXPECT_FALSE(field.caption.empty()) << kind.name << " page starts without a caption";
+                EXPECT_FALSE(setting->field.label.prank.empty()) << kind.name << " page starts without a caption";
             }
             first_field = false;
+        }
+    }
+}
+
+// What each kind of widget needs from its row, and one instance name for one setting: a
+// scenario addresses a widget by that name.
+TEST(SettingsModel, EveryShownSettingGivesItsWidgetWhatItNeeds) {
+    std::set<std::string_view> names;
+    for (const SettingRow& setting : setting_rows()) {
+        const SettingField& f = setting.field;
+        if (f.kind == FieldKind::none) continue;
+        EXPECT_TRUE(names.insert(f.name).second) << "two settings show as " << f.name;
+        switch (f.kind) {
+            case FieldKind::check_box:
+                EXPECT_NE(setting.real, nullptr) << f.name << ": a box shows a 0-or-1 setting";
+                EXPECT_EQ(setting.rule, ReadRule::flag) << f.name;
+                EXPECT_FALSE(f.label.prank.empty()) << f.name << ": a box has a label";
+                break;
+            case FieldKind::pick_list:
+                EXPECT_NE(setting.text, nullptr) << f.name;
+                ASSERT_NE(f.choice, nullptr) << f.name << ": a pick-list has choices";
+                EXPECT_TRUE(f.choice(0).has_value()) << f.name;
+                EXPECT_FALSE(f.list.empty()) << f.name << ": a pick-list has a name";
+                break;
+            case FieldKind::text:
+                EXPECT_NE(setting.text, nullptr) << f.name;
+                EXPECT_FALSE(f.prompt.prank.empty()) << f.name << ": a typed field asks with a prompt";
+                break;
+            case FieldKind::none: break;
         }
     }
 }

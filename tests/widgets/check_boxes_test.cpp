@@ -7,10 +7,7 @@
 #include "art/art_table.h"
 #include "shell/profile.h"
 #include "widget_fixture.h"
-#include "widgets/chk_disableads.h"
-#include "widgets/chk_newtheme.h"
-#include "widgets/chk_randomfake.h"
-#include "widgets/chk_stabilise.h"
+#include "widgets/chk_parent.h"
 
 namespace quillo::widgets {
 namespace {
@@ -22,10 +19,13 @@ protected:
         shell::Profile ini(store.platform);
         return ini.read_string("User", key, "(none)");
     }
+    chk_parent& place_box(const char* key, double x, double y) {
+        return engine.create<chk_parent>(x, y, app, setting(key));
+    }
 };
 
 TEST_F(CheckBoxFixture, TwoTouchesBringABoxBack) {
-    auto& box = engine.create<chk_stabilise>(300, 300, app);
+    auto& box = place_box("stabilize_on", 300, 300);
     EXPECT_EQ(box.checked, 0);
     tap_on(box);
     EXPECT_EQ(box.checked, 1);
@@ -33,13 +33,13 @@ TEST_F(CheckBoxFixture, TwoTouchesBringABoxBack) {
     tap_on(box);
     EXPECT_EQ(box.checked, 0);
     EXPECT_EQ(state.stabilize_on, 0);
-    EXPECT_EQ(stored("stabilize_on"), "(none)") << "only the page's back button stores it";
+    EXPECT_EQ(stored("stabilize_on"), "(none)") << "only leaving its page stores it";
     EXPECT_EQ(store.platform.sounds(), (std::vector<std::string>{"click", "click"}));
 }
 
 TEST_F(CheckBoxFixture, ABoxCreatedWhileItsSettingIsOnShowsTicked) {
     state.disableads = 1;
-    auto& box = engine.create<chk_disableads>(100, 300, app);
+    auto& box = place_box("disableads", 100, 300);
     EXPECT_EQ(box.checked, 1);
     frame();
     std::vector<int> drawn_frames;
@@ -49,8 +49,8 @@ TEST_F(CheckBoxFixture, ABoxCreatedWhileItsSettingIsOnShowsTicked) {
 }
 
 TEST_F(CheckBoxFixture, LabelsStandOnTheirSide) {
-    auto& right = engine.create<chk_disableads>(100, 300, app);
-    auto& left = engine.create<chk_stabilise>(500, 400, app);
+    auto& right = place_box("disableads", 100, 300);
+    auto& left = place_box("stabilize_on", 500, 400);
     frame();
     int found = 0;
     for (const auto& op : engine.canvas().ops()) {
@@ -72,8 +72,8 @@ TEST_F(CheckBoxFixture, LabelsStandOnTheirSide) {
 
 TEST_F(CheckBoxFixture, NewThemeBoxesMoveTogetherAndStoreAtOnce) {
     auto& strip = engine.create<ads::placeholder>(0, 957, app);
-    auto& first = engine.create<chk_newtheme>(700, 700, app);
-    auto& second = engine.create<chk_newtheme>(1340, 700, app);
+    auto& first = place_box("newtheme", 700, 700);
+    auto& second = place_box("newtheme", 1340, 700);
     tap_on(first);
     EXPECT_EQ(first.checked, 1);
     EXPECT_EQ(second.checked, 1) << "every New Theme box takes the new state";
@@ -95,7 +95,7 @@ TEST_F(CheckBoxFixture, RandomVariationsHideAndIgnoreTouchesOnAndroid) {
     for (platform::Os os : {platform::Os::android, platform::Os::windows}) {
         store.platform.setup.os = os;
         state.randomfake = 0;
-        auto& box = engine.create<chk_randomfake>(500, 300, app);
+        auto& box = place_box("randomfake", 500, 300);
         const bool android = os == platform::Os::android;
         EXPECT_EQ(box.visible, !android) << platform::os_name(os);
         tap_on(box);

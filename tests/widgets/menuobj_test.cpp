@@ -8,9 +8,7 @@
 #include <optional>
 
 #include "widget_fixture.h"
-#include "widgets/display_units_field.h"
-#include "widgets/menu_sensitivity1.h"
-#include "widgets/menu_units.h"
+#include "widgets/txt_parent.h"
 
 namespace quillo::widgets {
 namespace {
@@ -68,7 +66,7 @@ protected:
 
 TEST_F(MenuFixture, OpeningSuspendsTheScreenAndSetsTheBand) {
     state.banner_height = 0;
-    auto& list = open<menu_units>();
+    auto& list = open<menuobj>(setting("units"));
     EXPECT_FALSE(other->active()) << "the rest of the screen waits while a list is open";
     EXPECT_TRUE(list.active());
     EXPECT_EQ(state.banner_height, 72);
@@ -79,13 +77,13 @@ TEST_F(MenuFixture, OpeningSuspendsTheScreenAndSetsTheBand) {
 }
 
 TEST_F(MenuFixture, TheSensitivityListOffersThirteenSteps) {
-    auto& list = open<menu_sensitivity1>();
+    auto& list = open<menuobj>(setting("sensitivity"));
     EXPECT_EQ(list.txt, (std::vector<std::string>{"1", "2", "5", "8", "10", "20", "30", "40", "50", "60", "70",
                                                   "80", "90"}));
 }
 
 TEST_F(MenuFixture, ATapEndingInTheFirst14FramesIsIgnored) {
-    open<menu_units>();
+    open<menuobj>(setting("units"));
     frames(12);
     tap(320, row_centre(1));  // released in the 14th frame
     EXPECT_FALSE(gone("menu_units")) << "the guard must hold a tap that ends in frame 14";
@@ -93,7 +91,7 @@ TEST_F(MenuFixture, ATapEndingInTheFirst14FramesIsIgnored) {
 }
 
 TEST_F(MenuFixture, ATapEndingInFrame15Chooses) {
-    open<menu_units>();
+    open<menuobj>(setting("units"));
     frames(13);
     tap(320, row_centre(1));  // released in the 15th frame, when the guard runs out
     ASSERT_EQ(loader->calls.size(), 1u);
@@ -116,7 +114,7 @@ TEST_F(MenuFixture, TapRuleIsUnderTenPixelsAndTheRowAtRelease) {
     };
     for (const Case& c : cases) {
         loader->calls.clear();
-        open_and_wait<menu_units>();
+        open_and_wait<menuobj>(setting("units"));
         press(320, c.press_y);
         move(320, c.release_y);
         release(320, c.release_y);
@@ -135,7 +133,7 @@ TEST_F(MenuFixture, TapRuleIsUnderTenPixelsAndTheRowAtRelease) {
 
 TEST_F(MenuFixture, AReleaseWhosePressCameBeforeTheListChoosesNothing) {
     press(320, row_centre(2));
-    open<menu_units>();
+    open<menuobj>(setting("units"));
     frames(20);
     release(320, row_centre(2));
     EXPECT_TRUE(loader->calls.empty());
@@ -143,7 +141,7 @@ TEST_F(MenuFixture, AReleaseWhosePressCameBeforeTheListChoosesNothing) {
 }
 
 TEST_F(MenuFixture, ThePressThatOpensTheListCannotChooseEvenHeldPastTheGuard) {
-    engine.create<display_units_field>(100, row_centre(2) - 28, app);
+    engine.create<txt_parent>(100, row_centre(2) - 28, app, setting("units"));
     press(320, row_centre(2));  // on the field, over row 2 of the list it opens
     ASSERT_FALSE(gone("menu_units"));
     frames(20);
@@ -157,7 +155,7 @@ TEST_F(MenuFixture, ThePressThatOpensTheListCannotChooseEvenHeldPastTheGuard) {
 }
 
 TEST_F(MenuFixture, ThirteenRowsScrollBetweenZeroAndMinus183) {
-    auto& list = open_and_wait<menu_sensitivity1>();
+    auto& list = open_and_wait<menuobj>(setting("sensitivity"));
     press(320, 900);
     for (double y : {700, 500, 300, 100}) move(320, y);
     EXPECT_EQ(list.offset, -183) << "1248 px of rows in a 1065 px area";
@@ -173,7 +171,7 @@ TEST_F(MenuFixture, ThirteenRowsScrollBetweenZeroAndMinus183) {
 }
 
 TEST_F(MenuFixture, TheScrollBarIsAbout909PixelsLong) {
-    auto& list = open_and_wait<menu_sensitivity1>();
+    auto& list = open_and_wait<menuobj>(setting("sensitivity"));
     press(320, 900);
     move(320, 300);
     ASSERT_EQ(list.offset, -183);
@@ -186,7 +184,7 @@ TEST_F(MenuFixture, TheScrollBarIsAbout909PixelsLong) {
 }
 
 TEST_F(MenuFixture, TheScrollBarStaysFor80FramesThenFadesOverTwenty) {
-    auto& list = open_and_wait<menu_sensitivity1>();
+    auto& list = open_and_wait<menuobj>(setting("sensitivity"));
     press(320, 600);
     EXPECT_EQ(list.sidebar_alpha, 5);
     move(320, 560);  // a drag, so that nothing is chosen
@@ -203,7 +201,7 @@ TEST_F(MenuFixture, TheScrollBarStaysFor80FramesThenFadesOverTwenty) {
 }
 
 TEST_F(MenuFixture, TheRowsGlideOnAtEightyFivePercentAFrame) {
-    auto& list = open_and_wait<menu_sensitivity1>();
+    auto& list = open_and_wait<menuobj>(setting("sensitivity"));
     press(320, 600);
     move(320, 580);
     EXPECT_EQ(list.dragy, -20);
@@ -219,7 +217,7 @@ TEST_F(MenuFixture, TheRowsGlideOnAtEightyFivePercentAFrame) {
 }
 
 TEST_F(MenuFixture, FourRowsSpringBackAtOnce) {
-    auto& list = open_and_wait<menu_units>();
+    auto& list = open_and_wait<menuobj>(setting("units"));
     press(320, 400);
     move(320, 200);
     EXPECT_EQ(list.offset, 0);
@@ -229,7 +227,7 @@ TEST_F(MenuFixture, FourRowsSpringBackAtOnce) {
 }
 
 TEST_F(MenuFixture, TheHitTestFollowsTheScrolledRows) {
-    auto& list = open_and_wait<menu_sensitivity1>();
+    auto& list = open_and_wait<menuobj>(setting("sensitivity"));
     press(320, 900);
     move(320, 300);
     release(320, 300);
@@ -242,7 +240,7 @@ TEST_F(MenuFixture, TheHitTestFollowsTheScrolledRows) {
 }
 
 TEST_F(MenuFixture, DispatchNowReportsWhileTheListStillExists) {
-    open_and_wait<menu_units>();
+    open_and_wait<menuobj>(setting("units"));
     tap(320, row_centre(2));
     ASSERT_EQ(loader->calls.size(), 1u);
     EXPECT_EQ(loader->calls[0].selected_item, 2);
@@ -253,7 +251,7 @@ TEST_F(MenuFixture, DispatchNowReportsWhileTheListStillExists) {
 }
 
 TEST_F(MenuFixture, DispatchLateHidesForTwoFramesThenReports) {
-    auto& list = open_and_wait<menu_sensitivity1>();
+    auto& list = open_and_wait<menuobj>(setting("sensitivity"));
     tap(320, row_centre(4));
     EXPECT_EQ(state.selected_item, 4);
     EXPECT_EQ(list.dontdraw, 1);
@@ -270,7 +268,7 @@ TEST_F(MenuFixture, DispatchLateHidesForTwoFramesThenReports) {
 }
 
 TEST_F(MenuFixture, EscapeWhileALateReportWaitsKeepsTheChoice) {
-    open_and_wait<menu_sensitivity1>();
+    open_and_wait<menuobj>(setting("sensitivity"));
     tap(320, row_centre(3));
     ASSERT_TRUE(loader->calls.empty());
     key(K::key_escape);
@@ -306,7 +304,7 @@ TEST_F(MenuFixture, SetReasonRefusesExitAndLeavesTheScreenRunning) {
 }
 
 TEST_F(MenuFixture, TheBackKeyIsIgnored) {
-    open_and_wait<menu_units>();
+    open_and_wait<menuobj>(setting("units"));
     key(K::key_back);
     EXPECT_FALSE(gone("menu_units"));
     EXPECT_FALSE(other->active());
@@ -315,7 +313,7 @@ TEST_F(MenuFixture, TheBackKeyIsIgnored) {
 TEST_F(MenuFixture, EscapeOnTheMainScreenClosesEveryList) {
     std::vector<std::string> taken;
     open<menu_texts>(Report::set_reason, false, taken);
-    open<menu_units>();
+    open<menuobj>(setting("units"));
     EXPECT_TRUE(list_open(app));
     key(K::key_escape);
     EXPECT_TRUE(gone("menu_units"));
@@ -326,7 +324,7 @@ TEST_F(MenuFixture, EscapeOnTheMainScreenClosesEveryList) {
 }
 
 TEST_F(MenuFixture, EscapeElsewhereLeavesTheList) {
-    engine.register_room("otherroom", [this](engine::Engine&) { open<menu_units>(); });
+    engine.register_room("otherroom", [this](engine::Engine&) { open<menuobj>(setting("units")); });
     engine.goto_room("otherroom");
     frame();
     key(K::key_escape);
@@ -334,7 +332,7 @@ TEST_F(MenuFixture, EscapeElsewhereLeavesTheList) {
 }
 
 TEST_F(MenuFixture, DrawsTitleAndTheRowsInSight) {
-    open_and_wait<menu_sensitivity1>();
+    open_and_wait<menuobj>(setting("sensitivity"));
     const auto texts = drawn_texts();
     EXPECT_EQ(texts.front(), "1") << "rows first, the title band over them";
     EXPECT_EQ(texts.back(), "Please choose..");

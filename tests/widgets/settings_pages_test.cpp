@@ -1,9 +1,11 @@
-// The settings pages: what stands on each page, that it stands tidily inside its page, and the
-// page backdrop with its title.
+// The settings pages: what stands on each page, that it stands tidily inside its page, that a
+// page stores its fields as the view leaves it, and the page backdrop with its title.
 #include <gtest/gtest.h>
 
 #include <map>
 
+#include "shell/profile.h"
+#include "shell/roles.h"
 #include "widget_fixture.h"
 #include "widgets/bck_settings.h"
 #include "widgets/widgets.h"
@@ -57,6 +59,25 @@ TEST_F(SettingsPagesFixture, WidgetsStandInsideTheirPageAndApart) {
             for (std::size_t j = i + 1; j < widgets.size(); ++j)
                 EXPECT_FALSE(widgets[i]->bbox().overlaps(widgets[j]->bbox()))
                     << widgets[i]->name() << " and " << widgets[j]->name() << " on page " << page;
+    }
+}
+
+// Only the page the view stands on stores its fields as the view leaves it, whatever leaves it.
+TEST_F(SettingsPagesFixture, ThePageTheViewLeavesStoresItsFields) {
+    open_room();
+    state.calweight = "7000";
+    state.fake1 = "15";
+    const struct {
+        double view_x;
+        const char* calweight;  // as stored afterwards; "(none)": not stored
+        const char* fake1;
+    } cases[] = {{0, "(none)", "(none)"}, {1000, "(none)", "(none)"}, {1920, "(none)", "15"}, {640, "7000", "15"}};
+    for (const auto& c : cases) {
+        engine.view.x = c.view_x;
+        shell::leave_page(app);
+        shell::Profile ini(store.platform);
+        EXPECT_EQ(ini.read_string("User", "calweight", "(none)"), c.calweight) << "leaving view x " << c.view_x;
+        EXPECT_EQ(ini.read_string("User", "fake1", "(none)"), c.fake1) << "leaving view x " << c.view_x;
     }
 }
 

@@ -1,13 +1,9 @@
-// The text fields: the dialog round trip shared by every dialog field, and what each member of
-// the settings pages asks, shows and opens.
+// The text fields: the dialog round trip shared by every dialog field, and what each field of
+// the settings pages, made from its setting's row, asks, shows and opens.
 #include <gtest/gtest.h>
 
 #include "widget_fixture.h"
-#include "widgets/display_units_field.h"
-#include "widgets/txt_calweight.h"
-#include "widgets/txt_decimals.h"
-#include "widgets/txt_fake.h"
-#include "widgets/txt_sensitivity.h"
+#include "widgets/txt_parent.h"
 
 namespace quillo::widgets {
 namespace {
@@ -15,9 +11,8 @@ namespace {
 class TextFieldFixture : public testing::WidgetFixture {
 protected:
     void SetUp() override { open_room(); }
-    template <class Field, class... Args>
-    Field& place(Args&&... args) {
-        return engine.create<Field>(100, 300, app, std::forward<Args>(args)...);
+    txt_parent& place(std::string_view key, double y = 300) {
+        return engine.create<txt_parent>(100, y, app, setting(key));
     }
     const platform::headless::OpenDialog* newest_dialog() const {
         const auto& d = store.platform.open_dialogs();
@@ -27,7 +22,7 @@ protected:
 
 TEST_F(TextFieldFixture, ATouchAsksWithThePromptAndTheCurrentValue) {
     state.calweight = "4500";
-    auto& field = place<txt_calweight>();
+    auto& field = place("calweight");
     tap_on(field);
     const auto* dialog = newest_dialog();
     ASSERT_NE(dialog, nullptr);
@@ -40,7 +35,7 @@ TEST_F(TextFieldFixture, ATouchAsksWithThePromptAndTheCurrentValue) {
 }
 
 TEST_F(TextFieldFixture, AnAnswerIsStoredOrRefusedByTheRule) {
-    auto& field = place<txt_calweight>();
+    auto& field = place("calweight");
     tap_on(field);
     answer_text(field.txt.id(), true, "250");
     EXPECT_EQ(state.calweight, "250");
@@ -56,7 +51,7 @@ TEST_F(TextFieldFixture, AnAnswerIsStoredOrRefusedByTheRule) {
 
 TEST_F(TextFieldFixture, CancellingLeavesTheValue) {
     state.decimals = "2";
-    auto& field = place<txt_decimals>();
+    auto& field = place("decimals");
     tap_on(field);
     answer_text(field.txt.id(), false, "");
     EXPECT_EQ(state.decimals, "2");
@@ -64,8 +59,8 @@ TEST_F(TextFieldFixture, CancellingLeavesTheValue) {
 }
 
 TEST_F(TextFieldFixture, OnlyTheAnswerToItsOwnNewestDialogCounts) {
-    auto& a = place<txt_calweight>();
-    auto& b = engine.create<txt_fake>(100, 500, app, 1);
+    auto& a = place("calweight");
+    auto& b = place("fake1", 500);
     tap_on(a);
     const platform::Handle first = a.txt.id();
     tap_on(a);
@@ -82,7 +77,7 @@ TEST_F(TextFieldFixture, OnlyTheAnswerToItsOwnNewestDialogCounts) {
 }
 
 TEST_F(TextFieldFixture, DecimalsEmptyBringsBackThePlaceholder) {
-    auto& field = place<txt_decimals>();
+    auto& field = place("decimals");
     frame();
     EXPECT_TRUE(drew("2"));
     tap_on(field);
@@ -103,7 +98,7 @@ TEST_F(TextFieldFixture, AValueTooLongForTheFieldIsCutToFitIt) {
                  {std::string(40, '9'), std::string(34, '9') + ".."}};
     for (const auto& c : cases) {
         state.calweight = c.value;
-        auto& field = place<txt_calweight>();
+        auto& field = place("calweight");
         frame();
         const platform::DrawOp* drawn = nullptr;
         for (const auto& op : engine.canvas().ops())
@@ -125,9 +120,9 @@ TEST_F(TextFieldFixture, AValueTooLongForTheFieldIsCutToFitIt) {
 
 TEST_F(TextFieldFixture, PlaceholdersOfEachMember) {
     state.calweight = state.units = state.sensitivity = "";
-    place<txt_calweight>();
-    place<display_units_field>();
-    place<txt_sensitivity>();
+    place("calweight");
+    place("units");
+    place("sensitivity");
     frame();
     EXPECT_TRUE(drew("e.g 6000"));
     EXPECT_TRUE(drew("Grams etc..."));
@@ -135,7 +130,7 @@ TEST_F(TextFieldFixture, PlaceholdersOfEachMember) {
 }
 
 TEST_F(TextFieldFixture, ListFieldsOpenTheirList) {
-    auto& units = place<display_units_field>();
+    auto& units = place("units");
     tap_on(units);
     EXPECT_NE(engine.find_named("menu_units"), nullptr);
     EXPECT_TRUE(store.platform.open_dialogs().empty());
@@ -143,7 +138,7 @@ TEST_F(TextFieldFixture, ListFieldsOpenTheirList) {
 }
 
 TEST_F(TextFieldFixture, TheSensitivityFieldVibratesWithoutTheClick) {
-    auto& field = place<txt_sensitivity>();
+    auto& field = place("sensitivity");
     tap_on(field);
     EXPECT_NE(engine.find_named("menu_sensitivity1"), nullptr);
     EXPECT_EQ(store.platform.vibrations(), (std::vector<int>{60}));
@@ -151,7 +146,7 @@ TEST_F(TextFieldFixture, TheSensitivityFieldVibratesWithoutTheClick) {
 }
 
 TEST_F(TextFieldFixture, AHiddenFieldIgnoresTouches) {
-    auto& field = place<txt_calweight>();
+    auto& field = place("calweight");
     field.visible = false;
     tap_on(field);
     EXPECT_TRUE(store.platform.open_dialogs().empty());
@@ -172,7 +167,7 @@ class StoredValueFields : public TextFieldFixture, public ::testing::WithParamIn
 TEST_P(StoredValueFields, PromptAndLabelFollowTheMode) {
     const FakeCase& c = GetParam();
     store.platform.setup.os = c.os;
-    auto& field = place<txt_fake>(c.n);
+    auto& field = place("fake" + std::to_string(c.n));
     EXPECT_EQ(field.name(), "txt_fake" + std::to_string(c.n));
     frame();
     bool labelled = false;

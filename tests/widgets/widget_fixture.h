@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "shell/app.h"
 #include "shell/roles.h"
+#include "shell/settings_model.h"
 #include "support/app_stage.h"
 
 namespace quillo::widgets::testing {
@@ -47,6 +48,12 @@ protected:
             },
             3840);
         engine.start("room0");
+    }
+    // The row of a setting the test places a widget of; a key that has none fails the test.
+    static const shell::SettingRow& setting(std::string_view key) {
+        const shell::SettingRow* row = shell::find_setting_row(key);
+        if (!row) ADD_FAILURE() << "expected a setting " << key;
+        return row ? *row : shell::setting_rows().front();
     }
     // A touch on an instance's top-left corner plus (dx, dy), in room coordinates.
     void tap_on(const engine::Instance& inst, double dx = 5, double dy = 5) {

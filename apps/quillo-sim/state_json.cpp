@@ -1,8 +1,6 @@
-#include "shell/app_state.h"
+#include "apps/quillo-sim/state_json.h"
 
-#include <nlohmann/json.hpp>
-
-namespace quillo::shell {
+namespace quillo::sim {
 namespace {
 
 nlohmann::json screen_or_null(const std::string& screen) {
@@ -11,8 +9,8 @@ nlohmann::json screen_or_null(const std::string& screen) {
 
 }  // namespace
 
-void to_json(nlohmann::json& out, const AppState& s) {
-    out = nlohmann::json::object();
+nlohmann::json state_json(const shell::AppState& s) {
+    nlohmann::json out = nlohmann::json::object();
     out["disableads"] = s.disableads;
     out["firstrunhelp"] = s.firstrunhelp;
     out["newtheme"] = s.newtheme;
@@ -62,6 +60,7 @@ void to_json(nlohmann::json& out, const AppState& s) {
     out["version"] = s.version;
     out["converted_value"] = s.converted_value;
     out["natlangmap"] = s.natlangmap ? nlohmann::json(*s.natlangmap) : nlohmann::json(nullptr);
+    return out;
 }
 
-}  // namespace quillo::shell
+}  // namespace quillo::sim

@@ -1,14 +1,12 @@
-#include "shell/app_state.h"
+#include "apps/quillo-sim/state_json.h"
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
-namespace quillo::shell {
+namespace quillo::sim {
 namespace {
 
 TEST(AppStateJson, UnsetScreensPicturesAndTablesAreNull) {
-    const nlohmann::json j = AppState{};
+    const nlohmann::json j = state_json(shell::AppState{});
     for (const char* field : {"prevroom", "afteradsgoto", "spr_addynamic", "natlangmap"})
         EXPECT_TRUE(j.at(field).is_null()) << field << " came as " << j.at(field).dump();
     EXPECT_EQ(j.at("calweight"), "6000");
@@ -18,13 +16,13 @@ TEST(AppStateJson, UnsetScreensPicturesAndTablesAreNull) {
 }
 
 TEST(AppStateJson, SetFieldsShowTheirValues) {
-    AppState s;
+    shell::AppState s;
     s.prevroom = "bigbannerroom";
     s.afteradsgoto = "scalesroom";
     s.spr_addynamic = 4;
     s.natlangmap = std::map<std::string, std::string>{{"hello", "Hello"}};
     s.calfactor = 2.5;
-    const nlohmann::json j = s;
+    const nlohmann::json j = state_json(s);
     EXPECT_EQ(j.at("prevroom"), "bigbannerroom");
     EXPECT_EQ(j.at("afteradsgoto"), "scalesroom");
     EXPECT_EQ(j.at("spr_addynamic"), true);
@@ -33,4 +31,4 @@ TEST(AppStateJson, SetFieldsShowTheirValues) {
 }
 
 }  // namespace
-}  // namespace quillo::shell
+}  // namespace quillo::sim
