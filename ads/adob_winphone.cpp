@@ -14,9 +14,7 @@ constexpr int kDelay = 3;  // frames
 void adob_winphone::on_create() {
     press_x = press_y = 0;
     link.clear();
-    // On the way out, and before a scale screen in web-ad mode, the old page is shown instead.
-    const bool to_scale = st().usevideoads == 0 && !st().afteradsgoto.empty();
-    if (st().exitfromadscreen == 1 || to_scale) return;
+    if (!stands_in_) return;
     set_timer(kShowPicture, kDelay);
 }
 

@@ -1,5 +1,6 @@
 // The interstitial's placeholder ad: the maker's-apps picture that stands where the web-view ad
 // will appear, until the interstitial has confirmed the ad page; then it gives way to the web view.
+// Where the interstitial shows the last visit's page again, no picture stands in for it.
 #pragma once
 
 #include <string>
@@ -13,7 +14,7 @@ public:
     void describe_semantics(engine::SemanticList& out) const override;
     static constexpr double kTapSlack = 50;  // px between press and release
 
-    explicit adob_winphone(shell::App& app) : Obj(app, "adob_winphone") {}
+    adob_winphone(shell::App& app, bool stands_in) : Obj(app, "adob_winphone"), stands_in_(stands_in) {}
 
     bool pressed = false;
     double press_x = 0, press_y = 0;
@@ -30,6 +31,9 @@ public:
     void on_release() override;
     void on_global_release() override { pressed = false; }
     void describe(engine::FieldSink& fields) const override;
+
+private:
+    const bool stands_in_;  // shows the picture
 };
 
 }  // namespace quillo::ads

@@ -22,7 +22,15 @@ constexpr int kStartDelay = 2, kFirstPoll = 5, kLeaveDelay = 5;  // frames
 constexpr double kPollPeriod = 0.5;                             // seconds
 constexpr double kZoomPercent = 200;
 constexpr double kCountdownDy = 15, kCountdownGap = 8;  // px below the control, above the banner
+
+bool before_scale_with_web_ads(const shell::App& app, const shell::AfterInterstitial& after) {
+    return app.state.usevideoads == 0 && !after.screen.empty();
+}
 }  // namespace
+
+bool shows_last_page(const shell::App& app, const shell::AfterInterstitial& after) {
+    return after.exit_app || before_scale_with_web_ads(app, after);
+}
 
 bool WebViewAds::webview_used() const {
     return app.webview_ads_allowed() && st().usevideoads == 0;
@@ -77,16 +85,15 @@ void WebViewAds::start_banner() {
 void WebViewAds::start_webview() {
     if (st().newtheme == 1) shell::set_background(app);
     hide_webview_on_leave = false;
-    if (st().exitfromadscreen == 1) image_index = 1;
+    if (after.exit_app) image_index = 1;
     if (!app.webview_ads_allowed() || !platform().network().network_up()) return;
     frame = set_webview(app);
-    const bool to_scale = st().usevideoads == 0 && !st().afteradsgoto.empty();
-    if (st().exitfromadscreen == 1 || to_scale) {
+    if (shows_last_page(app, after)) {
         // The page loaded when the last visit was left waits, hidden, for its marker. Its size
         // is not known here, so actual stays 0 x 0 and the confirmed page is always fitted.
         wait_time = kShortWait;
         platform().web_view().show(false);
-        if (to_scale) hide_webview_on_leave = true;
+        if (before_scale_with_web_ads(app, after)) hide_webview_on_leave = true;
     } else {
         platform().web_view().create(first_ad_page(app, ad_index), frame.left, frame.top, frame.width, frame.height);
         platform().web_view().set_transparent(true);
@@ -160,7 +167,7 @@ void WebViewAds::on_back_key() {
 // Continues once: later presses while the screen is being left change nothing.
 void WebViewAds::continue_on() {
     if (leaving) return;
-    if (st().exitfromadscreen == 1) {
+    if (after.exit_app) {
         // The page kept between visits goes with the app, whichever visit made it.
         if (platform().web_view().state().exists && webview_used())
             platform().web_view().destroy();
@@ -180,7 +187,7 @@ void WebViewAds::continue_on() {
 void WebViewAds::leave() {
     st().prevroom = shell::rooms::bigbannerroom;
     // A scale screen this build does not have leads to the main screen, never to a stall.
-    const std::string& next = st().afteradsgoto;
+    const std::string& next = after.screen;
     engine().goto_room(!next.empty() && engine().has_room(next) ? next : std::string(shell::rooms::room0));
 }
 

@@ -1,6 +1,7 @@
 #include "engage/btn_policy_accept.h"
 
 #include "shell/helpers.h"
+#include "shell/interstitial.h"
 #include "shell/profile.h"
 #include "shell/rooms.h"
 
@@ -18,7 +19,7 @@ void btn_policy_accept::on_press() {
         ini.write(shell::settings::firstrunhelp, "shown");
     }
     if (st().prevroom == shell::rooms::bigbannerroom) {
-        engine().goto_room(shell::rooms::bigbannerroom);
+        shell::open_interstitial(app, shell::AfterInterstitial::main_screen());
         return;
     }
     shell::ads_show(app);

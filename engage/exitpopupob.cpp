@@ -1,7 +1,7 @@
 #include "engage/exitpopupob.h"
 
 #include "shell/helpers.h"
-#include "shell/rooms.h"
+#include "shell/interstitial.h"
 
 namespace quillo::engage {
 
@@ -44,7 +44,7 @@ void exitpopupob::close() {
     if (destroyed()) return;
     engine().destroy(*this);  // gives `status` back
     if (st().exitfromadscreen != 0)
-        engine().goto_room(shell::rooms::bigbannerroom);
+        shell::open_interstitial(app, shell::AfterInterstitial::end_of_app());
     else
         shell::end_application(app);
 }

@@ -45,7 +45,7 @@ void to_json(nlohmann::json& out, const AppState& s) {
     out["selected_item"] = s.selected_item;
     out["banner_height"] = s.banner_height;
     out["prevroom"] = screen_or_null(s.prevroom);
-    out["afteradsgoto"] = screen_or_null(s.afteradsgoto);
+    out["afteradsgoto"] = screen_or_null(s.afteradsgoto.screen);
     out["exitfromadscreen"] = s.exitfromadscreen;
     out["allowwebview"] = s.allowwebview;
     out["allowfake"] = s.allowfake;

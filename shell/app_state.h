@@ -9,6 +9,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "shell/interstitial.h"
 #include "shell/settings.h"
 
 namespace quillo::shell {
@@ -50,7 +51,7 @@ struct AppState {
     int selected_item = 0;
     int banner_height = 72;
     std::string prevroom;      // a screen name; empty when unset
-    std::string afteradsgoto;  // a screen name; empty is none (the main screen)
+    AfterInterstitial afteradsgoto;  // what the interstitial opened last leads to (shell/interstitial.h)
     int exitfromadscreen = 0;
     int allowwebview = 1;
     int allowfake = 0;

@@ -4,6 +4,7 @@
 
 #include "shell/boot_reply.h"
 #include "shell/helpers.h"
+#include "shell/interstitial.h"
 #include "shell/languages.h"
 #include "shell/profile.h"
 #include "shell/settings_model.h"
@@ -43,7 +44,7 @@ void loadob::set_start_values() {
     s.spr_addynamic = 0;
     s.natlangmap.reset();
     s.exitfromadscreen = 0;
-    s.afteradsgoto.clear();
+    s.afteradsgoto = {};
     s.allowwebview = 1;
     s.camera_filename = "quillophoto.jpg";
     s.camera_filepath = "/CameraQL";
@@ -126,7 +127,8 @@ void loadob::on_global_press() {
 void loadob::on_timer(int n) {
     if (n != 0) return;
     st().program_language = "EN";
-    engine().goto_room(st().firstrunhelp != "show" ? rooms::bigbannerroom : rooms::room0);
+    if (st().firstrunhelp != "show") open_interstitial(app, AfterInterstitial::main_screen());
+    else engine().goto_room(rooms::room0);
 }
 
 void loadob::on_draw(platform::Canvas& canvas) {

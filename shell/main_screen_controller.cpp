@@ -48,7 +48,7 @@ void main_screen_controller::on_create() {
     s.status = status::idle;
     load_settings();
     set_background(app);
-    s.afteradsgoto.clear();
+    s.afteradsgoto = {};  // the last interstitial's way on is spent
     if (selector_knob* knob = engine().find<selector_knob>()) {
         knob->place_for(s.scaletype);
         knob->snap();

@@ -4,7 +4,7 @@
 
 #include "scales/common/common.h"
 #include "shell/helpers.h"
-#include "shell/rooms.h"
+#include "shell/interstitial.h"
 #include "shell/scale_kinds.h"
 #include "shell/status.h"
 
@@ -37,8 +37,7 @@ void btn_start::on_press() {
         refuse();
         return;
     }
-    st().afteradsgoto = kind->screen;
-    engine().goto_room(shell::rooms::bigbannerroom);
+    shell::open_interstitial(app, shell::AfterInterstitial::go_to(kind->screen));
 }
 
 void btn_start::refuse() {

@@ -129,7 +129,7 @@ TEST_F(TopBanner, FollowsThePage) {
 
 TEST_F(TopBanner, HideRemovesItTwoFramesLaterWithThePlaceholderAds) {
     ads_show(app);
-    engine.create<adob_winphone>(320, 280, app);
+    engine.create<adob_winphone>(320, 280, app, true);
     ads_hide(app);
     frame();
     EXPECT_EQ(count<adob>(), 1) << "one frame after ads_hide";

@@ -20,7 +20,7 @@ TEST(AppStateJson, UnsetScreensPicturesAndTablesAreNull) {
 TEST(AppStateJson, SetFieldsShowTheirValues) {
     AppState s;
     s.prevroom = "bigbannerroom";
-    s.afteradsgoto = "scalesroom";
+    s.afteradsgoto = AfterInterstitial::go_to("scalesroom");
     s.spr_addynamic = 4;
     s.natlangmap = std::map<std::string, std::string>{{"hello", "Hello"}};
     s.calfactor = 2.5;

@@ -142,13 +142,13 @@ TEST_F(Calibration, StartOpensTheReadyScaleThroughTheInterstitial) {
     for (const auto& c : cases) {
         state.scaletype = c.scaletype;
         state.calibrated = c.calibrated;
-        state.afteradsgoto.clear();
+        state.afteradsgoto = {};
         engine.start("buttons");
         start = engine.find<btn_start>();
         press(*start);
         frames(1);
         const std::string expected_room = c.afteradsgoto.empty() ? "buttons" : "bigbannerroom";
-        EXPECT_EQ(state.afteradsgoto, c.afteradsgoto) << c.scaletype << " calibrated " << c.calibrated;
+        EXPECT_EQ(state.afteradsgoto.screen, c.afteradsgoto) << c.scaletype << " calibrated " << c.calibrated;
         EXPECT_EQ(engine.room(), expected_room) << c.scaletype << " calibrated " << c.calibrated;
         if (c.afteradsgoto.empty()) {
             ASSERT_EQ(platform.open_dialogs().size(), 1u);
