@@ -72,7 +72,6 @@ public:
     virtual void on_escape_key() {}
     virtual void on_step() {}
     virtual void on_draw(platform::Canvas& canvas) { draw_self(canvas); }
-    virtual void on_user(int) {}          // raised by other objects
     virtual void on_destroy() {}
     virtual void on_app_end() {}
 

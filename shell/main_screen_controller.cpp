@@ -88,17 +88,12 @@ void main_screen_controller::on_press() {
     platform().system().open_url(app.config.link(app.config.app_page), true);
 }
 
-void main_screen_controller::on_user(int n) {
-    if (n != kSelectionEvent) return;
+void main_screen_controller::take_list_choice(ListSetting setting, int row) {
     AppState& s = st();
-    // The list that reports, not merely one that is open: a list that waits to report may
-    // report while another list is open.
-    const PickList* list = reporting_list(app);
-    const ListSetting setting = list ? list->setting() : ListSetting::other;
     if (setting == ListSetting::units) {
-        if (auto units = units_for_item(s.selected_item)) s.units = *units;
+        if (auto units = units_for_item(row)) s.units = *units;
     } else if (setting == ListSetting::sensitivity) {
-        if (auto sensitivity = sensitivity_for_item(s.selected_item)) s.sensitivity = *sensitivity;
+        if (auto sensitivity = sensitivity_for_item(row)) s.sensitivity = *sensitivity;
     }
 }
 

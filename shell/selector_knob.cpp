@@ -53,10 +53,6 @@ void selector_knob::on_global_release() {
     snap();
 }
 
-void selector_knob::on_user(int n) {
-    if (n == kSnapEvent) snap();
-}
-
 void selector_knob::describe(engine::FieldSink& fields) const {
     fields.set("selected", selected);
     fields.set("start_x", start_x);

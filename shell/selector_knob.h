@@ -21,8 +21,6 @@ public:
     void on_press() override;
     void on_step() override;
     void on_global_release() override;
-    static constexpr int kSnapEvent = 0;  // the track moved the knob: snap it
-    void on_user(int n) override;
     void describe(engine::FieldSink& fields) const override;
 
     int selected = 0;

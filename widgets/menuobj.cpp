@@ -163,18 +163,15 @@ void menuobj::restore_banner() {
 // reported into it while this one waited.
 void menuobj::dispatch(int row) {
     st().selected_item = row;
-    reporting_ = true;
     if (shell::MainController* controller = engine().find<shell::MainController>())
-        controller->on_user(shell::MainController::kSelectionEvent);
-    reporting_ = false;
+        controller->take_list_choice(setup_.setting, row);
 }
 
 void menuobj::report_waiting() {
     if (chosen_ >= 0) finish_late_report();
 }
 
-void menuobj::on_user(int n) {
-    if (n != kCloseEvent) return;
+void menuobj::close_list() {
     // Hidden while it waits to report, the list has been chosen from already: report now.
     if (chosen_ >= 0) {
         finish_late_report();

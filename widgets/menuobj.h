@@ -74,8 +74,6 @@ public:
     void on_global_release() override { came_up_ = true; }
     void on_step() override;
     void on_draw(platform::Canvas& canvas) override;
-    static constexpr int kCloseEvent = 0;  // a row already chosen is still reported
-    void on_user(int n) override;
     void on_back_key() override {}
     void on_escape_key() override;
     void describe(engine::FieldSink& fields) const override;
@@ -88,9 +86,7 @@ public:
     ScrollBar scroll_bar() const;
 
     // --- the pick-list role the main screen sees (shell/roles.h)
-    shell::ListSetting setting() const override { return setup_.setting; }
-    void close_list() override { on_user(kCloseEvent); }
-    bool reporting() const override { return reporting_; }
+    void close_list() override;
     void report_waiting() override;
 
 protected:
@@ -118,7 +114,6 @@ private:
     bool holds_screen_ = false;   // the rest of the screen is suspended by this list
     bool banner_hidden_ = false;  // the banner was taken down by this list
     int chosen_ = -1;             // the row waiting in a late report
-    bool reporting_ = false;
 };
 
 }  // namespace quillo::widgets

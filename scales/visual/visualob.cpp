@@ -86,10 +86,10 @@ void visualob::on_create() {
     if (st().calibrated_visual == 0)
         engine().ask_question(*this, demo_question, kDemoQuestion, [this](const engine::DialogAnswer& a) {
             if (a.ok) platform().system().open_url(ads::demo_video_page(app.config, kVisualScaleVideo), true);
-            on_user(kPermissionCheckEvent);
+            permission_check(app);
         });
     else
-        on_user(kPermissionCheckEvent);
+        permission_check(app);
 }
 
 void visualob::on_press() {
@@ -137,7 +137,7 @@ void visualob::ask_second_view() {
 void visualob::start_first_view() {
     st().status = shell::status::visual_first_view;
     set_look(Look::ok);
-    on_user(kPhotoLoadEvent);
+    load_photo();
 }
 
 void visualob::start_second_view() {
@@ -146,7 +146,7 @@ void visualob::start_second_view() {
     marks.base2 = marks.base;
     st().status = shell::status::visual_second_view;
     set_look(Look::ok);
-    on_user(kPhotoLoadEvent);
+    load_photo();
     calsuccess = 1;
 }
 
@@ -156,12 +156,8 @@ void visualob::ask_yes(engine::Request& slot, const char* question, void (visual
     });
 }
 
-void visualob::on_user(int n) {
-    if (n == kPermissionCheckEvent) {
-        permission_check(app);
-    } else if (n == kPhotoLoadEvent) {
-        if (visual_back* holder = engine().find<visual_back>()) photo_load(app, *holder);
-    }
+void visualob::load_photo() {
+    if (visual_back* holder = engine().find<visual_back>()) photo_load(app, *holder);
 }
 
 bool visualob::over_control(double x, double y) const {

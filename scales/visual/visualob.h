@@ -19,7 +19,6 @@ public:
     void describe_semantics(engine::SemanticList& out) const override;
     explicit visualob(shell::App& app);
 
-    enum UserEvent { kPhotoLoadEvent = 0, kPermissionCheckEvent = 1 };
     enum Timer { kDragPoll = 0 };
     enum class Look { start, ok };
 
@@ -32,7 +31,6 @@ public:
     void on_global_press() override;
     void on_global_release() override;
     void on_timer(int n) override;
-    void on_user(int n) override;
     void on_step() override;
     void on_draw(platform::Canvas& canvas) override;
     void on_destroy() override;
@@ -45,6 +43,8 @@ public:
     void select(Mark m) { selected = static_cast<int>(m); }
     // Photo mode on Android phones; line-up mode everywhere else.
     bool photo_mode() const;
+    // The photo-load step (photo_capture.h) into the screen's photo holder.
+    void load_photo();
 
     VisualMarks marks;
     int selected = 0;        // a Mark

@@ -23,12 +23,13 @@ public:
     struct Call {
         int selected_item;
         bool units_open, sensitivity_open;
+        shell::ListSetting setting;
     };
     std::vector<Call> calls;
-    void on_user(int n) override {
-        if (n == kSelectionEvent)
-            calls.push_back({st().selected_item, engine().find_named("menu_units") != nullptr,
-                             engine().find_named("menu_sensitivity1") != nullptr});
+    void take_list_choice(shell::ListSetting setting, int row) override {
+        EXPECT_EQ(st().selected_item, row) << "the state's field should hold the row handed over";
+        calls.push_back({row, engine().find_named("menu_units") != nullptr,
+                         engine().find_named("menu_sensitivity1") != nullptr, setting});
     }
 };
 
