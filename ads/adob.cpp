@@ -41,12 +41,12 @@ void adob::system_banner(bool on) {
 }
 
 void adob::remove_later() {
-    set_timer(0, 2);
+    removal_timer.set(2);
     system_banner(false);
 }
 
 void adob::keep() {
-    set_timer(0, 0);
+    removal_timer.stop();
     system_banner(true);
 }
 
@@ -98,10 +98,6 @@ void adob::on_release() {
     pressed = false;
     shell::button_feedback(app);
     platform().system().open_url(app.config.link(app.config.top_banner.at(current).address), true);
-}
-
-void adob::on_timer(int n) {
-    if (n == 0) remove();
 }
 
 void adob::remove() {

@@ -19,20 +19,23 @@ public:
     bool pressed = false;
     double press_x = 0, press_y = 0;
     std::string link;  // empty: none
+    engine::Timer picture_timer{*this, 0, [this] { show_picture(); }};
+    engine::Timer web_view_timer{*this, 1, [this] { show_web_view(); }};
 
     // The ad page is confirmed: hide now, show the web view 3 frames later and go.
     void give_way();
     // The screen is being left: the web view is not to be shown any more.
-    void cancel_give_way() { set_timer(1, 0); }
+    void cancel_give_way() { web_view_timer.stop(); }
 
     void on_create() override;
-    void on_timer(int n) override;
     void on_press() override;
     void on_release() override;
     void on_global_release() override { pressed = false; }
     void describe(engine::FieldSink& fields) const override;
 
 private:
+    void show_picture();
+    void show_web_view();
     const bool stands_in_;  // shows the picture
 };
 

@@ -17,7 +17,6 @@
 namespace quillo::ads {
 
 namespace {
-enum Timer { kWebView = 0, kPoll = 3, kBanner = 4, kReload = 10, kLeave = 11 };
 constexpr int kStartDelay = 2, kFirstPoll = 5, kLeaveDelay = 5;  // frames
 constexpr double kPollPeriod = 0.5;                             // seconds
 constexpr double kZoomPercent = 200;
@@ -62,19 +61,8 @@ void WebViewAds::on_room_start() {
     ad_index = 1;
     reload_count = 0;
     st().bigblogad = 0;
-    set_timer(kBanner, kStartDelay);
-    set_timer(kWebView, kStartDelay);
-}
-
-void WebViewAds::on_timer(int n) {
-    switch (n) {
-        case kWebView: start_webview(); break;
-        case kPoll: poll_title(); break;
-        case kBanner: start_banner(); break;
-        case kReload: reload(); break;
-        case kLeave: leave(); break;
-        default: break;
-    }
+    banner_timer.set(kStartDelay);
+    webview_timer.set(kStartDelay);
 }
 
 void WebViewAds::start_banner() {
@@ -105,7 +93,7 @@ void WebViewAds::start_webview() {
         actual_width = frame.width;
         actual_height = frame.height;
     }
-    set_timer(kPoll, kFirstPoll);
+    poll_timer.set(kFirstPoll);
 }
 
 void WebViewAds::place_controls(bool tall) {
@@ -119,7 +107,7 @@ void WebViewAds::poll_title() {
     const AdTitle title = read_ad_title(whole);
     page_title = platform::utf8_prefix(whole, platform::kMaxPageTitleBytes);
     if (!title.confirmed || !platform().network().network_up()) {
-        set_timer(kPoll, engine::seconds_to_frames(kPollPeriod));
+        poll_timer.set(engine::seconds_to_frames(kPollPeriod));
         return;
     }
     const bool tall = title.tall;
@@ -134,7 +122,7 @@ void WebViewAds::poll_title() {
         actual_height = frame.height;
     }
     engine().for_each<adob_winphone>([](adob_winphone& p) { p.give_way(); });
-    if (app.random.irandom(3) == 1) set_timer(kReload, engine::seconds_to_frames(3 + app.random.random(6)));
+    if (app.random.irandom(3) == 1) reload_timer.set(engine::seconds_to_frames(3 + app.random.random(6)));
 }
 
 void WebViewAds::reload() {
@@ -142,7 +130,7 @@ void WebViewAds::reload() {
     platform().web_view().reload();
     ++reload_count;
     if (reload_count > 1) return;
-    if (app.random.irandom(1) == 1) set_timer(kReload, engine::seconds_to_frames(3 + app.random.random(7)));
+    if (app.random.irandom(1) == 1) reload_timer.set(engine::seconds_to_frames(3 + app.random.random(7)));
 }
 
 void WebViewAds::on_step() {
@@ -176,12 +164,12 @@ void WebViewAds::continue_on() {
     }
     leaving = true;
     // Nothing may bring the web view back up once it is hidden for the next screen.
-    set_timer(kPoll, 0);
-    set_timer(kReload, 0);
+    poll_timer.stop();
+    reload_timer.stop();
     engine().for_each<adob_winphone>([](adob_winphone& p) { p.cancel_give_way(); });
     if (webview_used() && st().disableads == 0) platform().web_view().navigate(next_ad_page(app, ad_index + 1));
     if (hide_webview_on_leave && webview_used()) platform().web_view().show(false);
-    set_timer(kLeave, kLeaveDelay);
+    leave_timer.set(kLeaveDelay);
 }
 
 void WebViewAds::leave() {

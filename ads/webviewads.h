@@ -37,8 +37,13 @@ public:
     engine::Request video_ads;  // listens for the video ad's end while the screen is up
     bool leaving = false;
 
+    engine::Timer webview_timer{*this, 0, [this] { start_webview(); }};
+    engine::Timer poll_timer{*this, 3, [this] { poll_title(); }};
+    engine::Timer banner_timer{*this, 4, [this] { start_banner(); }};
+    engine::Timer reload_timer{*this, 10, [this] { reload(); }};
+    engine::Timer leave_timer{*this, 11, [this] { leave(); }};
+
     void on_room_start() override;
-    void on_timer(int n) override;
     void on_step() override;
     void on_draw(platform::Canvas& canvas) override;
     void on_press() override;

@@ -23,11 +23,7 @@ void btn_policy_accept::on_press() {
         return;
     }
     shell::ads_show(app);
-    slide.start(*this, 128, shell::pages::kHelpPage);
-}
-
-void btn_policy_accept::on_timer(int n) {
-    if (n == slide.timer) slide.advance(*this, engine().view);
+    slide.start(128, shell::pages::kHelpPage);
 }
 
 void btn_policy_accept::describe(engine::FieldSink& fields) const { slide.describe(fields); }

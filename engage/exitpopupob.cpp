@@ -15,11 +15,10 @@ exitpopupob::exitpopupob(shell::App& a, std::string r)
 void exitpopupob::on_create() {
     popup_parent::on_create();
     visible = false;
-    set_timer(kShowTimer, kShowFrames);
+    show_timer.set(kShowFrames);
 }
 
-void exitpopupob::on_timer(int n) {
-    if (n != kShowTimer) return;
+void exitpopupob::show_offer() {
     if (!offers_help(reason)) {
         close();
         return;

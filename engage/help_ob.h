@@ -20,14 +20,13 @@ class help_ob final : public shell::Obj {
 public:
     explicit help_ob(shell::App& app);
     void on_room_start() override;
-    void on_timer(int n) override;
     void on_back_key() override;
     void on_escape_key() override;
     void on_draw(platform::Canvas& canvas) override;
     void on_app_end() override;
     void describe(engine::FieldSink& fields) const override;
 
-    shell::PageSlide slide;
+    shell::PageSlide slide{*this, 0, app.engine.view};
     engine::Request note;  // the video note's message box, while open
 };
 

@@ -17,7 +17,7 @@ using namespace pages;
 constexpr double kHeadingY = 40;   // the converter page's heading, top edge
 constexpr double kHeadingGap = 2;  // below a banner that has come back
 
-void leave_to_main_page(back_button& button, double step) { button.slide.start(button, step, 0); }
+void leave_to_main_page(back_button& button, double step) { button.slide.start(step, 0); }
 
 // The leave-app flow: taking the banner down while leaving opens the rate dialog.
 void start_leaving(App& app) {
@@ -87,10 +87,6 @@ void back_button::press_on_room0() {
         // to its own stop and this button starts none, so nothing pulls the view the other way.
         start_leaving(app);
     }
-}
-
-void back_button::on_timer(int n) {
-    if (n == slide.timer) slide.advance(*this, engine().view);
 }
 
 void back_button::on_back_key() {

@@ -89,7 +89,7 @@ void loadob::ask_server() {
         engine().http_get(*this, usevids, ads_config_url(app.config, phpfile, app.random),
                           [this](const engine::HttpReply& reply) { handle_reply(reply); });
     else
-        set_timer(0, engine::seconds_to_frames(2));
+        move_on_timer.set(engine::seconds_to_frames(2));
 }
 
 void loadob::handle_reply(const engine::HttpReply& reply) {
@@ -104,7 +104,7 @@ void loadob::handle_reply(const engine::HttpReply& reply) {
     s.usevideoads = rules.usevideoads;
     s.usecookies = rules.usecookies;
     if (rules.error) engine().show_notice(reply.text);
-    set_timer(0, kAfterReplyFrames);
+    move_on_timer.set(kAfterReplyFrames);
 }
 
 void loadob::on_step() {
@@ -117,15 +117,14 @@ void loadob::go_on_without_server() {
     step_ = BootStep::went_on;
     st().usecookies = 0;
     st().usevideoads = 0;
-    set_timer(0, kAfterTapFrames);
+    move_on_timer.set(kAfterTapFrames);
 }
 
 void loadob::on_global_press() {
     if (contains(text, "Click Above To Start")) go_on_without_server();
 }
 
-void loadob::on_timer(int n) {
-    if (n != 0) return;
+void loadob::move_on() {
     st().program_language = "EN";
     if (st().firstrunhelp != "show") open_interstitial(app, AfterInterstitial::main_screen());
     else engine().goto_room(rooms::room0);

@@ -38,16 +38,16 @@ void selector_knob::snap() {
 void selector_knob::on_press() {
     if (st().status != status::idle) return;
     selected = 1;
-    set_timer(0, kHoldFrames);
+    hold_timer.set(kHoldFrames);
 }
 
 void selector_knob::on_step() {
-    if (selected != 1 || holding()) return;
+    if (selected != 1 || hold_timer.running()) return;
     x = std::clamp(engine().touch_x(), start_x - kRest, start_x + kRest);
 }
 
 void selector_knob::on_global_release() {
-    if (selected != 1 || holding()) return;
+    if (selected != 1 || hold_timer.running()) return;
     platform().feedback().play_sound("click");
     selected = 0;
     snap();

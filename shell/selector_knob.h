@@ -25,12 +25,11 @@ public:
 
     int selected = 0;
     double start_x;
+    // After a press the knob stays put for a few frames before it follows the finger.
+    engine::Timer hold_timer{*this, 0, {}};
 
     static constexpr double kRest = 200;
     static constexpr int kHoldFrames = 4;
-
-private:
-    bool holding() const { return timers[0] != engine::kTimerOff; }
 };
 
 }  // namespace quillo::shell

@@ -33,7 +33,7 @@ void menuobj::on_create() {
     txt = setup_.items;
     menusize = static_cast<int>(txt.size());
     // The touch that opened the list must not pick a row.
-    set_timer(0, kGuardFrames);
+    guard_timer_.set(kGuardFrames);
     opened_in_frame_ = engine().frame_count();
 }
 
@@ -41,11 +41,6 @@ void menuobj::on_create() {
 // pick the row under the finger.
 void menuobj::on_global_press() {
     if (engine().frame_count() != opened_in_frame_) went_down_ = true;
-}
-
-void menuobj::on_timer(int n) {
-    if (n == 0) guard_over_ = true;
-    if (n == 1) finish_late_report();
 }
 
 void menuobj::on_step() {
@@ -127,7 +122,7 @@ void menuobj::report(int row) {
             chosen_ = row;
             resume_screen();
             dontdraw = 1;
-            set_timer(1, kReportDelay);
+            report_timer_.set(kReportDelay);
             return;
         case Report::set_reason:
             take_text(txt[static_cast<std::size_t>(row)]);

@@ -69,7 +69,6 @@ public:
     int dontdraw = 0;
 
     void on_create() override;
-    void on_timer(int n) override;
     void on_global_press() override;
     void on_global_release() override { came_up_ = true; }
     void on_step() override;
@@ -114,6 +113,8 @@ private:
     bool holds_screen_ = false;   // the rest of the screen is suspended by this list
     bool banner_hidden_ = false;  // the banner was taken down by this list
     int chosen_ = -1;             // the row waiting in a late report
+    engine::Timer guard_timer_{*this, 0, [this] { guard_over_ = true; }};
+    engine::Timer report_timer_{*this, 1, [this] { finish_late_report(); }};
 };
 
 }  // namespace quillo::widgets

@@ -58,12 +58,11 @@ void scalesob::show(const Reading& r) {
 void scalesob::tare() {
     // No status check: a press during a tare starts the 3 seconds again.
     st().status = shell::status::taring;
-    set_timer(kTareTimer, engine::seconds_to_frames(kTareSeconds));
+    tare_timer.set(engine::seconds_to_frames(kTareSeconds));
     st().stabilized = 0;
 }
 
-void scalesob::on_timer(int n) {
-    if (n != kTareTimer) return;
+void scalesob::end_tare() {
     // Timers run before the step, so this frame's weighing already measures from the new zero.
     centre = platform().tilt().tilt_y();
     st().status = shell::status::idle;

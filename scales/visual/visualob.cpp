@@ -170,12 +170,11 @@ void visualob::on_global_press() {
     pressed_empty = !over_control(engine().touch_x(), engine().touch_y());
     if (!pressed_empty) return;
     starttime = platform().clock().now_ms();
-    set_timer(kDragPoll, engine::kFrameRate / 2);
+    drag_timer.set(engine::kFrameRate / 2);
 }
 
-void visualob::on_timer(int n) {
-    if (n != kDragPoll) return;
-    set_timer(kDragPoll, kPollFrames);
+void visualob::follow_finger() {
+    drag_timer.set(kPollFrames);
     const int status = st().status;
     if (status != shell::status::visual_first_view && status != shell::status::visual_second_view) return;
     const double x = engine().touch_x(), y = engine().touch_y();
@@ -186,7 +185,7 @@ void visualob::on_timer(int n) {
 }
 
 void visualob::on_global_release() {
-    set_timer(kDragPoll, 0);
+    drag_timer.stop();
     // Only a touch that began on empty space is a tap: a quick press on a button right after
     // one must not move a mark as well.
     if (!pressed_empty || platform().clock().now_ms() - starttime > kTapMs) return;

@@ -68,7 +68,7 @@ TEST_F(Calibration, TwoTimedPhasesGiveTheFactorAndStoreIt) {
     EXPECT_EQ(button->starttime, platform.clock().now_ms());
     EXPECT_TRUE(placeholder->visible);
     EXPECT_EQ(state.calibration_message, promotional_line(expected_lines));
-    EXPECT_EQ(button->timers[btn_calibrate::kMessageTimer], 360);
+    EXPECT_EQ(button->message_timer.frames_left(), 360);
 
     platform.set_tilt(0.42);  // the weight goes on: 12 steps
     seconds(6);

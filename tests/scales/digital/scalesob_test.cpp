@@ -64,7 +64,7 @@ TEST_F(ScalesRoom, TheTareCompletesBeforeThatFramesStep) {
     press_tare();
     frames(1);
     EXPECT_EQ(state.status, 1);
-    EXPECT_EQ(readout->timers[scalesob::kTareTimer], 180);
+    EXPECT_EQ(readout->tare_timer.frames_left(), 180);
     platform.set_tilt(0.60);  // the phone is moved while the tare runs
     frames(179);
     EXPECT_EQ(state.status, 1) << "the tare lasts 3 seconds";
