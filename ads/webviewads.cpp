@@ -23,7 +23,7 @@ constexpr double kZoomPercent = 200;
 constexpr double kCountdownDy = 15, kCountdownGap = 8;  // px below the control, above the banner
 
 bool before_scale_with_web_ads(const shell::App& app, const shell::AfterInterstitial& after) {
-    return app.state.usevideoads == 0 && !after.screen.empty();
+    return !app.state.usevideoads && !after.screen.empty();
 }
 }  // namespace
 
@@ -32,7 +32,7 @@ bool shows_last_page(const shell::App& app, const shell::AfterInterstitial& afte
 }
 
 bool WebViewAds::webview_used() const {
-    return app.webview_ads_allowed() && st().usevideoads == 0;
+    return app.webview_ads_allowed() && !st().usevideoads;
 }
 
 void WebViewAds::on_room_start() {
@@ -54,13 +54,13 @@ void WebViewAds::on_room_start() {
         continue_on();
         return;
     }
-    if (st().usevideoads != 0 && app.variant().webview_ads) {
+    if (st().usevideoads && app.variant().webview_ads) {
         hide_webview_on_leave = false;
         return;
     }
     ad_index = 1;
     reload_count = 0;
-    st().bigblogad = 0;
+    st().bigblogad = false;
     banner_timer.set(kStartDelay);
     webview_timer.set(kStartDelay);
 }
@@ -86,7 +86,7 @@ void WebViewAds::start_webview() {
         platform().web_view().create(first_ad_page(app, ad_index), frame.left, frame.top, frame.width, frame.height);
         platform().web_view().set_transparent(true);
         platform().web_view().set_zoom(frame.factor * kZoomPercent);
-        platform().web_view().set_cookies(st().usecookies != 0);
+        platform().web_view().set_cookies(st().usecookies);
         platform().web_view().set_scrolling(false);
         platform().web_view().show(false);
         hide_webview_on_leave = true;
@@ -112,7 +112,7 @@ void WebViewAds::poll_title() {
     }
     const bool tall = title.tall;
     place_controls(tall);
-    st().bigblogad = tall ? 1 : 0;
+    st().bigblogad = tall;
     frame = webview_frame(display_of(app), tall, frame.factor);
     if (frame.width != actual_width || frame.height != actual_height) {
         platform().web_view().set_zoom(frame.factor * kZoomPercent);

@@ -16,7 +16,7 @@ void btn_uninstall_no::on_press() {
     platform().feedback().play_sound("click");
     mark_survey_answered(app);
     if (uninstallob* survey = engine().find<uninstallob>()) survey->done = true;
-    if (st().disableads == 0 && st().exitfromadscreen != 0)
+    if (st().disableads == 0 && st().exitfromadscreen)
         shell::open_interstitial(app, shell::AfterInterstitial::end_of_app());
     else
         shell::end_application(app);

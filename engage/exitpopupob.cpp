@@ -42,7 +42,7 @@ void exitpopupob::on_global_press() {
 void exitpopupob::close() {
     if (destroyed()) return;
     engine().destroy(*this);  // gives `status` back
-    if (st().exitfromadscreen != 0)
+    if (st().exitfromadscreen)
         shell::open_interstitial(app, shell::AfterInterstitial::end_of_app());
     else
         shell::end_application(app);

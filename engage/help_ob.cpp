@@ -13,11 +13,11 @@ constexpr double kPanelTop = 300, kPanelBottom = 490;
 constexpr double kTitleTop = 312, kListTop = 360;
 }  // namespace
 
-std::string help_scales_list(platform::Os os, int allowfake) {
+std::string help_scales_list(platform::Os os, bool allowfake) {
     const bool android = os == platform::Os::android;
     std::string list = android ? "[Android Direct Version]" : "";
     list += "#1 - Digital Scales#2 - Visual Digital Scales#3 - ";
-    const bool showcase = shell::system_variant(os).showcase_fake && allowfake == 0;
+    const bool showcase = shell::system_variant(os).showcase_fake && !allowfake;
     list += showcase ? "Showcase Scales" : "Fake Digital Scales";
     return list;
 }

@@ -14,7 +14,7 @@ inline constexpr const char* kVideoNote =
     "There are 3 different app demonstration videos.  Check out the correct one for your seelcted scales.";
 
 // The help panel's list of scales, which names the third scale by system and fake setting.
-std::string help_scales_list(platform::Os os, int allowfake);
+std::string help_scales_list(platform::Os os, bool allowfake);
 
 class help_ob final : public shell::Obj {
 public:

@@ -35,7 +35,7 @@ struct App {
     // What the system this runs on does differently.
     const SystemVariant& variant() const { return system_variant(platform.device().os()); }
     // Whether the ads screen may use its web view: the system has one and the device allows it.
-    bool webview_ads_allowed() const { return variant().webview_ads && state.allowwebview != 0; }
+    bool webview_ads_allowed() const { return variant().webview_ads && state.allowwebview; }
 };
 
 class Obj : public engine::Instance {

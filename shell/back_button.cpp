@@ -21,7 +21,7 @@ void leave_to_main_page(back_button& button, double step) { button.slide.start(s
 
 // The leave-app flow: taking the banner down while leaving opens the rate dialog.
 void start_leaving(App& app) {
-    app.state.exitfromadscreen = 1;
+    app.state.exitfromadscreen = true;
     ads_hide(app);
 }
 

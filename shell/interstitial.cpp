@@ -6,7 +6,7 @@
 namespace quillo::shell {
 
 void open_interstitial(App& app, AfterInterstitial after) {
-    if (app.state.exitfromadscreen != 0) after.exit_app = true;
+    if (app.state.exitfromadscreen) after.exit_app = true;
     app.state.afteradsgoto = std::move(after);
     app.engine.goto_room(rooms::bigbannerroom);
 }

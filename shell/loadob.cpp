@@ -33,7 +33,7 @@ void loadob::on_room_start() {
     read_settings();
     if (!st().program_language.empty()) nat_set(app, st().program_language);
     if (app.variant().webview_ads) {
-        st().usevideoads = 0;
+        st().usevideoads = false;
         if (app.webview_ads_allowed()) platform().web_view().init();
     }
     ask_server();
@@ -43,15 +43,15 @@ void loadob::set_start_values() {
     AppState& s = st();
     s.spr_addynamic = 0;
     s.natlangmap.reset();
-    s.exitfromadscreen = 0;
+    s.exitfromadscreen = false;
     s.afteradsgoto = {};
-    s.allowwebview = 1;
+    s.allowwebview = true;
     s.camera_filename = "quillophoto.jpg";
     s.camera_filepath = "/CameraQL";
-    s.bigblogad = 0;
-    s.allowfake = 0;
-    s.usevideoads = 0;
-    s.usecookies = 0;
+    s.bigblogad = false;
+    s.allowfake = false;
+    s.usevideoads = false;
+    s.usecookies = false;
     s.fcm_id.clear();
     s.adprog = "apsa_ql";
     s.version = version_shown();
@@ -59,7 +59,7 @@ void loadob::set_start_values() {
 
 void loadob::read_device() {
     AppState& s = st();
-    s.istablet = platform().device().is_tablet() && !contains(platform().device().device_name(), "Note") ? 1 : 0;
+    s.istablet = platform().device().is_tablet() && !contains(platform().device().device_name(), "Note");
     if (app.android()) {
         s.andrelease = real2(platform().device().android_release());
         s.andversion = real2(platform().device().android_version());
@@ -67,17 +67,17 @@ void loadob::read_device() {
     } else {
         s.andrelease = 3;
     }
-    if (s.andrelease <= 4.3 || s.istablet == 1) s.allowwebview = 0;
+    if (s.andrelease <= 4.3 || s.istablet) s.allowwebview = false;
 }
 
 void loadob::read_settings() {
     AppState& s = st();
     Profile ini = app.settings.open();
     if (ini.section_exists("User")) {
-        iniexists = 1;
+        iniexists = true;
         text = "Almost done..";
     } else {
-        iniexists = 0;
+        iniexists = false;
     }
     load_settings(ini, s, loading_screen);
 }
@@ -97,7 +97,7 @@ void loadob::handle_reply(const engine::HttpReply& reply) {
     if (!reply.ok) {
         // On a fresh install the wait limit offers the tap; with settings present nothing
         // would, so go on as the tap does.
-        if (iniexists == 1) go_on_without_server();
+        if (iniexists) go_on_without_server();
         return;
     }
     const BootReply rules = read_boot_reply(reply.text);
@@ -110,13 +110,13 @@ void loadob::handle_reply(const engine::HttpReply& reply) {
 void loadob::on_step() {
     if (step_ == BootStep::starting || platform().clock().now_ms() - phptimestart <= phptimeout) return;
     if (contains(text, "Please Wait")) text = kIssueText;
-    else if (iniexists == 1 && usevids.pending() && step_ != BootStep::went_on) go_on_without_server();
+    else if (iniexists && usevids.pending() && step_ != BootStep::went_on) go_on_without_server();
 }
 
 void loadob::go_on_without_server() {
     step_ = BootStep::went_on;
-    st().usecookies = 0;
-    st().usevideoads = 0;
+    st().usecookies = false;
+    st().usevideoads = false;
     move_on_timer.set(kAfterTapFrames);
 }
 
@@ -149,7 +149,7 @@ void loadob::describe(engine::FieldSink& fields) const {
     fields.set("phptimestart", phptimestart);
     fields.request("usevids", usevids);
     fields.set("phpfile", phpfile);
-    fields.set("iniexists", iniexists);
+    fields.set("iniexists", engine::zero_one(iniexists));
 }
 
 void loadob::describe_semantics(engine::SemanticList& out) const {

@@ -29,7 +29,7 @@ public:
     double phptimestart = 0;
     engine::Request usevids;
     std::string phpfile = "quillo.php";
-    int iniexists = 0;
+    bool iniexists = false;  // the settings file had its User section
     engine::Timer move_on_timer{*this, 0, [this] { move_on(); }};
 
 private:

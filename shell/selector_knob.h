@@ -23,7 +23,7 @@ public:
     void on_global_release() override;
     void describe(engine::FieldSink& fields) const override;
 
-    int selected = 0;
+    bool selected = false;  // the finger that pressed it is still down
     double start_x;
     // After a press the knob stays put for a few frames before it follows the finger.
     engine::Timer hold_timer{*this, 0, {}};

@@ -13,7 +13,7 @@ namespace quillo::widgets {
 menuobj::menuobj(shell::App& app, std::string_view name, ListSetup setup) : Obj(app, name), setup_(std::move(setup)) {}
 
 void menuobj::on_create() {
-    dontdraw = 0;
+    dontdraw = false;
     depth = -1000000;  // in front of everything
     if (setup_.modal) {
         engine().suspend_others(this);
@@ -44,7 +44,7 @@ void menuobj::on_global_press() {
 }
 
 void menuobj::on_step() {
-    if (dontdraw == 0) {
+    if (!dontdraw) {
         scroll();
         choose();
     }
@@ -121,7 +121,7 @@ void menuobj::report(int row) {
         case Report::assign_late:
             chosen_ = row;
             resume_screen();
-            dontdraw = 1;
+            dontdraw = true;
             report_timer_.set(kReportDelay);
             return;
         case Report::set_reason:
@@ -182,7 +182,7 @@ void menuobj::on_escape_key() {
 }
 
 void menuobj::on_draw(platform::Canvas& canvas) {
-    if (dontdraw == 1) return;
+    if (dontdraw) return;
     using platform::TextStyle, platform::Font, platform::HAlign, platform::VAlign;
     const engine::View& v = engine().view;
     const double band = st().banner_height;
@@ -225,14 +225,14 @@ void menuobj::describe(engine::FieldSink& f) const {
     f.set("pressed", pressed);
     f.set("released", released);
     f.set("selected_item", selected_item);
-    f.set("dontdraw", dontdraw);
+    f.set("dontdraw", engine::zero_one(dontdraw));
     const ScrollBar bar = scroll_bar();
     f.set("sidebar_position", bar.position);
     f.set("sidebar_length", bar.length);
 }
 
 void menuobj::describe_semantics(engine::SemanticList& out) const {
-    if (dontdraw == 1) return;
+    if (dontdraw) return;
     const engine::View& v = engine().view;
     const double band_bottom = v.y + st().banner_height;
     out.add(platform::Role::list, setup_.title, engine::Box{v.x, band_bottom, v.x + v.w, v.y + v.h});

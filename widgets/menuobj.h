@@ -66,7 +66,7 @@ public:
     double pressed = -1;
     double released = 1000000;
     int selected_item = -1;
-    int dontdraw = 0;
+    bool dontdraw = false;  // hidden while a late report waits
 
     void on_create() override;
     void on_global_press() override;

@@ -6,6 +6,6 @@
 
 namespace quillo::widgets {
 
-inline bool showcase_mode(const shell::App& app) { return app.variant().showcase_fake && app.state.allowfake == 0; }
+inline bool showcase_mode(const shell::App& app) { return app.variant().showcase_fake && !app.state.allowfake; }
 
 }  // namespace quillo::widgets

@@ -49,7 +49,7 @@ visualob::visualob(shell::App& a) : Obj(a, "visualob") {
 }
 
 bool visualob::photo_mode() const {
-    return app.variant().photo == shell::SystemVariant::Photo::camera && st().istablet == 0;
+    return app.variant().photo == shell::SystemVariant::Photo::camera && !st().istablet;
 }
 
 bool visualob::calibrating() const { return engine().exists<shell::VisualCalibrationMark>(); }
@@ -81,7 +81,7 @@ void visualob::on_create() {
     reset_view(2);
     selected = 0;
     starttime = 0;
-    calsuccess = 0;
+    calsuccess = false;
     set_look(Look::start);
     if (st().calibrated_visual == 0)
         engine().ask_question(*this, demo_question, kDemoQuestion, [this](const engine::DialogAnswer& a) {
@@ -116,7 +116,7 @@ void visualob::press_ok() {
                               });
     } else if (st().status == shell::status::visual_second_view) {
         if (calibrating()) {
-            finish_visual_calibration(app, marks, calsuccess == 1);
+            finish_visual_calibration(app, marks, calsuccess);
             return;
         }
         has_reading = visual_get_weight(st(), marks);
@@ -147,7 +147,7 @@ void visualob::start_second_view() {
     st().status = shell::status::visual_second_view;
     set_look(Look::ok);
     load_photo();
-    calsuccess = 1;
+    calsuccess = true;
 }
 
 void visualob::ask_yes(engine::Request& slot, const char* question, void (visualob::*on_yes)()) {
@@ -312,7 +312,7 @@ void visualob::describe(engine::FieldSink& f) const {
     f.set("top2", marks.top2), f.set("line2", marks.line2), f.set("base2", marks.base2);
     f.set("selected", selected);
     f.set("starttime", starttime);
-    f.set("calsuccess", calsuccess);
+    f.set("calsuccess", engine::zero_one(calsuccess));
     f.set("look", look == Look::ok ? "ok" : "start");
     f.request("start_question", start_question);
     f.request("weight_message", weight_message);

@@ -47,7 +47,7 @@ public:
     VisualMarks marks;
     int selected = 0;        // a Mark
     double starttime = 0;    // run-clock ms of the last press on empty space
-    int calsuccess = 0;      // the second view was confirmed
+    bool calsuccess = false; // the second view was confirmed
     bool has_reading = true; // the last weighing had a value (a first span of 0 has none)
     bool pressed_empty = false;  // the touch that is down began on empty space
     Look look = Look::start;

@@ -150,7 +150,7 @@ TEST_F(TopBanner, ShowAfterHideKeepsTheBanner) {
 // On the way out the take-down goes on whatever is asked meanwhile: the rate dialog must follow.
 TEST_F(TopBanner, ShowWhileLeavingDoesNotStopTheTakeDown) {
     ads_show(app);
-    state.exitfromadscreen = 1;
+    state.exitfromadscreen = true;
     ads_hide(app);
     ads_show(app);
     frames(2);

@@ -65,7 +65,7 @@ TEST_F(Interstitial, AdsDisabledOnTheWayOutEndsTheAppAtOnce) {
 // A scale's start pressed after the back button, before the banner is down: the way out wins.
 TEST_F(Interstitial, OnceTheWayOutHasBegunEveryInterstitialEndsTheApp) {
     state.disableads = 1;
-    state.exitfromadscreen = 1;
+    state.exitfromadscreen = true;
     open_for(shell::AfterInterstitial::go_to("scalesroom"));
     EXPECT_TRUE(engine.ended()) << "the interstitial went on to " << engine.room();
     EXPECT_EQ(state.afteradsgoto.screen, "scalesroom") << "the screen asked for is still shown";

@@ -32,5 +32,18 @@ TEST(AppStateJson, SetFieldsShowTheirValues) {
     EXPECT_EQ(j.at("calfactor"), 2.5);
 }
 
+// The yes/no fields keep the data model's numbers 1 and 0 that scenarios compare, not true/false.
+TEST(AppStateJson, YesNoFieldsShowAsOneOrZero) {
+    AppState s;
+    s.exitfromadscreen = true;
+    const nlohmann::json j = s;
+    for (const char* field : {"calibrated", "stabilized", "exitfromadscreen", "allowwebview", "allowfake", "istablet",
+                              "usevideoads", "usecookies", "bigblogad"})
+        EXPECT_TRUE(j.at(field).is_number_integer()) << field << " came as " << j.at(field).dump();
+    EXPECT_EQ(j.at("exitfromadscreen"), 1);
+    EXPECT_EQ(j.at("allowwebview"), 1);
+    EXPECT_EQ(j.at("calibrated"), 0);
+}
+
 }  // namespace
 }  // namespace quillo::shell
