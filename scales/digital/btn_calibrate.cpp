@@ -77,8 +77,8 @@ void btn_calibrate::end_neutral_phase() {
     st().caltimeleft = kWeightSeconds;
     platform().feedback().play_sound("beep");
     show_placeholder(app, true);
-    st().calibration_message = std::string(promotional_line(app.random));
-    set_timer(kMessageTimer, engine::seconds_to_frames(kMessageRenewSeconds));
+    renew_message();
+    message_timer.set(engine::seconds_to_frames(kMessageRenewSeconds));
 }
 
 void btn_calibrate::end_weight_phase() {
@@ -102,9 +102,7 @@ void btn_calibrate::end_weight_phase() {
     if (!usable) engine().show_notice("Calibration Unsuccessful");
 }
 
-void btn_calibrate::on_timer(int n) {
-    if (n == kMessageTimer) st().calibration_message = std::string(promotional_line(app.random));
-}
+void btn_calibrate::renew_message() { st().calibration_message = std::string(promotional_line(app.random)); }
 
 void btn_calibrate::on_draw(platform::Canvas& canvas) {
     draw_self(canvas);

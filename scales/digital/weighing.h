@@ -28,7 +28,7 @@ struct WeighRules {
 // The reading on show and the stabilisation count behind it.
 struct Reading {
     double weight = 0;  // mg
-    int stabilized = 0;
+    bool stabilized = false;  // held: the reading stays until the tilt leaves the band
     int st_count = 0;   // qualifying frames since the last reset; a frame outside does not clear it
 };
 

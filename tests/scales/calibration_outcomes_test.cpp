@@ -105,7 +105,7 @@ TEST_P(CalibrationOutcome, KeepsTheOldFactorUnlessTheNewOneIsUsable) {
     }
     EXPECT_DOUBLE_EQ(factor, c.expected_factor) << c.what;
     EXPECT_DOUBLE_EQ(shell::Profile(platform).read(key), c.expected_factor) << c.what;
-    EXPECT_EQ(stage.state.calibrated, 1) << c.what << ": the scale stays usable";
+    EXPECT_TRUE(stage.state.calibrated) << c.what << ": the scale stays usable";
     std::vector<std::string> messages;
     for (const auto& d : platform.open_dialogs()) messages.push_back(d.text);
     const bool said_unsuccessful =
