@@ -23,8 +23,9 @@
 namespace quillo::shell {
 
 inline constexpr const char* kProfileFile = "Profile.ini";
-// A settings file larger than this is refused like an unreadable one: no settings file of this
-// app comes near it, and each reading of the file holds it whole.
+// A settings file larger than this (or a stored text, in the browser) is refused like an
+// unreadable one: no settings file of this app comes near it, and each reading of the file holds
+// it whole.
 inline constexpr std::size_t kMaxProfileBytes = std::size_t{4} << 20;
 
 class Profile {
