@@ -22,8 +22,9 @@ struct App {
     AppState& state;
     const Config& config;
     platform::Random& random;
-    // Profile.ini, for every reader and writer of a setting.
-    SettingsStore settings{platform};
+    // Profile.ini, for every reader and writer of a setting; it tells the user through the
+    // runtime when settings cannot be saved.
+    SettingsStore settings{platform, &engine};
     // Set by the assembly, which knows the subsystem that implements it.
     const HouseAds* house_ads = nullptr;
     // Starts a calibration that runs on its scale's own screen (ScaleKind::Calibration::

@@ -39,6 +39,9 @@ private:
     void end_neutral_phase();
     void end_weight_phase();
     void renew_message();
+    // What every end of the weight phase does once the factor is settled: the banner, the start
+    // button's look, the beep and the picture strip.
+    void end_calibration();
 };
 
 }  // namespace quillo::digital

@@ -51,11 +51,10 @@ Reading weigh_step(Reading now, double tilt_change, const WeighRules& rules) {
 
 Reading tared_reading(bool stabilize_on) { return Reading{0, stabilize_on, 0}; }
 
-double calibration_factor(double calweight_mg, double tilt_change) {
+std::optional<double> calibration_factor(double calweight_mg, double tilt_change) {
     const double steps = tilt_steps(tilt_change);
-    if (steps <= 0) return 1;
-    const double factor = calweight_mg / steps;
-    return std::isfinite(factor) ? factor : 1;
+    if (steps <= 0) return std::nullopt;
+    return calweight_mg / steps;
 }
 
 }  // namespace quillo::digital

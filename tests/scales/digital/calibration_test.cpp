@@ -87,14 +87,21 @@ TEST_F(Calibration, TwoTimedPhasesGiveTheFactorAndStoreIt) {
     EXPECT_EQ(ini.read_real("User", "calfactor", 0), 500);
 }
 
-TEST_F(Calibration, ALaterOneStartsAtOnceAndNoTiltChangeGivesFactorOne) {
+TEST_F(Calibration, ALaterOneStartsAtOnceAndNoTiltChangeKeepsTheFactorAndStoresNothing) {
     state.calfactor = 250;
+    state.calibrated = 1;
     press_calibrate();
     EXPECT_TRUE(platform.open_dialogs().empty());
     EXPECT_EQ(state.status, 1);
     seconds(9.5 + 14.5);
     EXPECT_EQ(state.status, 0);
-    EXPECT_EQ(state.calfactor, 1);
+    EXPECT_EQ(state.calfactor, 250);
+    EXPECT_EQ(state.calibrated, 1);
+    EXPECT_EQ(start->image_speed, 0.1) << "the scale is still ready";
+    ASSERT_EQ(platform.open_dialogs().size(), 1u);
+    EXPECT_EQ(platform.open_dialogs()[0].text,
+              "No tilt change was seen! Please calibrate again with the weight on the phone.");
+    EXPECT_FALSE(platform.storage().file_exists("Profile.ini")) << "nothing is stored";
 }
 
 TEST_F(Calibration, ACalibrationWeightThatReadsAsZeroKeepsTheOldFactor) {

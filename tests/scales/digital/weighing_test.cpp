@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -121,9 +123,11 @@ TEST(TiltSteps, DecimalChangesCountAsTheStepsTheyAre) {
 }
 
 TEST(CalibrationFactor, CalweightPerStepOfTheChange) {
-    const std::vector<std::pair<double, double>> cases = {
+    const std::vector<std::pair<double, std::optional<double>>> cases = {
         // tilt change, factor for calweight 6000
-        {0.12, 500}, {-0.12, 500}, {change(0.35, 0.23), 500}, {0.03, 2000}, {0.005, 12000}, {0, 1},
+        {0.12, 500}, {-0.12, 500}, {change(0.35, 0.23), 500}, {0.03, 2000}, {0.005, 12000},
+        // No change, and one too small to count as any: no factor follows.
+        {0, std::nullopt}, {0.30000000000000004 - 0.3, std::nullopt}, {NAN, std::nullopt},
     };
     for (const auto& [tilt, want] : cases)
         EXPECT_EQ(calibration_factor(6000, tilt), want) << "tilt change " << tilt;
@@ -131,7 +135,7 @@ TEST(CalibrationFactor, CalweightPerStepOfTheChange) {
 }
 
 TEST(CalibrationFactor, TheSameTiltThenReadsTheCalibrationWeight) {
-    const double factor = calibration_factor(6000, change(0.37, 0.25));
+    const double factor = calibration_factor(6000, change(0.37, 0.25)).value();
     const double mg = candidate_weight(change(0.37, 0.25), factor);
     EXPECT_EQ(mg, 6000);
     EXPECT_EQ(scales::reading_format(mg, "Grams", "2"), "6.00");
