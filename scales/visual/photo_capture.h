@@ -6,7 +6,7 @@
 
 namespace quillo::visual {
 
-class visual_back;
+class PhotoBackdrop;
 
 // Starts the camera on the photo path when the permission is granted (Android); asks for the
 // permission otherwise. Reports nothing back: the steps go on with the app's own question.
@@ -17,6 +17,6 @@ void permission_check(shell::App& app);
 // when there is no file, or one that is no picture (the photo held stays then). On Windows one
 // of the app's own pictures stands in for the photo and the file stays; elsewhere the file is
 // deleted once loaded.
-void photo_load(shell::App& app, visual_back& holder);
+void photo_load(shell::App& app, PhotoBackdrop& holder);
 
 }  // namespace quillo::visual

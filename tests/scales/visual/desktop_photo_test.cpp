@@ -9,8 +9,8 @@
 #include "assembly/host.h"
 #include "engine/engine.h"
 #include "platform/sdl/sdl_platform.h"
+#include "scales/visual/photo_backdrop.h"
 #include "scales/visual/photo_capture.h"
-#include "scales/visual/visual_back.h"
 #include "shell/app.h"
 #include "support/temp_folder.h"
 
@@ -43,8 +43,8 @@ TEST(DesktopPhoto, TheChosenPictureIsTakenLoadedAndTurned) {
     shell::AppState& state = host.state();
     state.camera_filepath = plat.storage().external_storage_path() + "/CameraQL";
     shell::App& app = host.app();
-    visual_back* holder = nullptr;
-    engine.register_room("holder", [&](engine::Engine& e) { holder = &e.create<visual_back>(0, 0, app); });
+    PhotoBackdrop* holder = nullptr;
+    engine.register_room("holder", [&](engine::Engine& e) { holder = &e.create<PhotoBackdrop>(0, 0, app); });
     engine.start("holder");
 
     camera_start(app);
@@ -52,8 +52,8 @@ TEST(DesktopPhoto, TheChosenPictureIsTakenLoadedAndTurned) {
     ASSERT_TRUE(plat.storage().file_exists(photo));
     photo_load(app, *holder);
     EXPECT_FALSE(plat.storage().file_exists(photo));
-    SDL_Surface* ccw = plat.picture_store().picture_surface(holder->slots[visual_back::kTurnedLeft]);
-    SDL_Surface* cw = plat.picture_store().picture_surface(holder->slots[visual_back::kTurnedRight]);
+    SDL_Surface* ccw = plat.picture_store().picture_surface(holder->slots[PhotoBackdrop::kTurnedLeft]);
+    SDL_Surface* cw = plat.picture_store().picture_surface(holder->slots[PhotoBackdrop::kTurnedRight]);
     ASSERT_TRUE(ccw && cw);
     EXPECT_EQ(ccw->w, 2);
     EXPECT_EQ(ccw->h, 3);
