@@ -3,7 +3,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { open, phone, pause, runUntil } = require('./browser.js');
+const { open, phone, pause, waitFor } = require('./browser.js');
 const { axTree, waitForNode, missingFromTree, seriousViolations, READY, press } = require('./accessibility.js');
 
 let env;
@@ -31,10 +31,10 @@ test('every screen names its controls in the accessibility tree, with no serious
   await waitForNode(first, 'button', 'Accept');
   await expectDescribed(first, 'consent');
   await press(first, 'button', 'Accept');
-  await waitForNode(first, 'button', 'Continue', { timeout: 30000 });
+  await waitForNode(first, 'button', 'Continue');
   await expectDescribed(first, 'interstitial');
   await press(first, 'button', 'Continue');
-  await waitForNode(first, 'slider', 'Scale type', { timeout: 30000 });
+  await waitForNode(first, 'slider', 'Scale type');
   await expectDescribed(first, 'main');
   await press(first, 'button', 'Help');
   // A system dialog (the note on the videos) holds the screen first.
@@ -51,12 +51,12 @@ test('every screen names its controls in the accessibility tree, with no serious
     await press(first, 'button', 'Back');
     await pause(first, 1500);
   }
-  await waitForNode(first, 'slider', 'Scale type', { timeout: 10000 });
+  await waitForNode(first, 'slider', 'Scale type');
   await press(first, 'button', 'Back');
   await waitForNode(first, 'dialog', 'Rate this app');
   await expectDescribed(first, 'rate dialog');
   await press(first, 'button', 'Close');
-  await waitForNode(first, 'button', 'No', { timeout: 10000 });
+  await waitForNode(first, 'button', 'No');
   await expectDescribed(first, 'survey');
   assert.deepStrictEqual(first.errors, []);
   await first.context().close();
@@ -67,12 +67,12 @@ test('every screen names its controls in the accessibility tree, with no serious
     await waitForNode(page, 'button', 'Settings');
     await press(page, 'button', 'Settings');
     await waitForNode(page, 'button', 'Back');
-    await runUntil(page, () => Module.QW.view.x > 0, 5000);
+    await waitFor(page, () => Module.QW.view.x > 0);
     await expectDescribed(page, `${scale} settings`);
     await press(page, 'button', 'Back');
-    await runUntil(page, () => Module.QW.view.x === 0, 5000);
+    await waitFor(page, () => Module.QW.view.x === 0);
     await press(page, 'button', 'Start');
-    await waitForNode(page, 'status', /Weight|Status/, { timeout: 30000 });
+    await waitForNode(page, 'status', /Weight|Status/);
     await expectDescribed(page, `${scale} scale`);
     assert.deepStrictEqual(page.errors, []);
     await page.context().close();

@@ -5,7 +5,7 @@
 const fs = require('fs');
 
 const AXE = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
-const { pause } = require('./browser.js');
+const { pause, until } = require('./browser.js');
 // The tree's role for each role of the app's description.
 const AX_ROLE = {
   'button': 'button', 'check box': 'checkbox', 'text field': 'textbox', 'list': 'listbox',
@@ -29,16 +29,15 @@ async function axTree(page) {
 }
 
 // Waits until the tree holds a node of that role and name (and, if asked, not disabled).
-async function waitForNode(page, role, name, { enabled = false, timeout = 20000 } = {}) {
-  const until = Date.now() + timeout;
-  for (;;) {
-    const tree = await axTree(page);
+async function waitForNode(page, role, name, { enabled = false } = {}) {
+  let tree = [];
+  return until(page, async () => {
+    tree = await axTree(page);
     const hit = tree.find((n) => n.role === role && (name instanceof RegExp ? name.test(n.name) : n.name === name));
-    if (hit && (!enabled || !hit.disabled)) return hit;
-    if (Date.now() > until) throw new Error(`no ${role} "${name}" in ${JSON.stringify(tree.map((n) => n.role + ':' + n.name))}`);
-    // On the page's own clock a longer step: what is waited for stays once it comes.
-    await pause(page, page.clocked ? 300 : 100);
-  }
+    return hit && (!enabled || !hit.disabled) ? hit : null;
+  }, () => `no ${role} "${name}" in ${JSON.stringify(tree.map((n) => n.role + ':' + n.name))}`,
+  // On the page's own clock a longer step: what is waited for stays once it comes.
+  { step: 300 });
 }
 
 // Presses Tab (Shift+Tab with back) until the focused node is the named one.
@@ -92,13 +91,4 @@ async function press(page, role, name) {
   }, [name]);
 }
 
-// Retries `check` until it holds, moving the page's clock (or waiting) between tries.
-async function assertEventually(page, check, timeout) {
-  const until = Date.now() + timeout;
-  while (!(await check())) {
-    if (Date.now() > until) throw new Error('not within ' + timeout + ' ms');
-    await pause(page, page.clocked ? 500 : 100);
-  }
-}
-
-module.exports = { axTree, waitForNode, tabTo, missingFromTree, seriousViolations, READY, holdTilt, press, assertEventually };
+module.exports = { axTree, waitForNode, tabTo, missingFromTree, seriousViolations, READY, holdTilt, press };

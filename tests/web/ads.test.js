@@ -7,7 +7,7 @@ const test = require('node:test');
 const assert = require('node:assert');
 const http = require('http');
 const zlib = require('zlib');
-const { open, phone, waitForText, tapView, motion, profile, iniValue, PROFILE_KEY, shotPath } = require('./browser.js');
+const { open, phone, waitFor, waitForText, tapView, motion, profile, iniValue, HANG_MS, PROFILE_KEY, shotPath } = require('./browser.js');
 
 let env;
 test.before(async () => { env = await open(); });
@@ -19,10 +19,10 @@ test('the ad frame is an iframe over the canvas, shown for a marked page', { tim
     status: 200, contentType: 'text/html', headers: { 'Access-Control-Allow-Origin': '*' },
     body: '<!doctype html><title>[VMN132] Our apps</title><body style="background:#fff">An ad</body>'
   }));
-  await page.waitForSelector('iframe.webview', { state: 'attached', timeout: 15000 });
+  await page.waitForSelector('iframe.webview', { state: 'attached', timeout: HANG_MS });
   const src = await page.getAttribute('iframe.webview', 'src');
   assert.match(src, /^https:\/\/api\.quillo-scales\.example\/php\/getlink\.php\?API=33&ind=\d+&pr=apsa_ql&rid=\d+$/);
-  await page.waitForSelector('iframe.webview', { state: 'visible', timeout: 20000 });
+  await page.waitForSelector('iframe.webview', { state: 'visible', timeout: HANG_MS });
   const [frame, canvas] = await page.evaluate(() => {
     const f = document.querySelector('iframe.webview').getBoundingClientRect();
     const b = Module.QW.box, dpr = window.devicePixelRatio;
@@ -43,10 +43,10 @@ const LINK_SERVICE = 'https://api.quillo-scales.example/php/getlink.php**';
 const CONTINUE = [320, 850], START = [180, 835];
 
 function waitForContinue(page) {
-  return page.waitForFunction(() => {
+  return waitFor(page, () => {
     const lines = Module.QW.drawnTexts;
     return lines.includes('Quillo Digital Scales') && !lines.some((l) => l.startsWith('Please Wait'));
-  }, null, { timeout: 20000, polling: 100 });
+  }, undefined, 'the interstitial ready to continue');
 }
 
 test('one back press leaves a scale reached through the interstitial', { timeout: 90000 }, async () => {
@@ -55,7 +55,7 @@ test('one back press leaves a scale reached through the interstitial', { timeout
     status: 200, contentType: 'text/html', headers: { 'Access-Control-Allow-Origin': '*' },
     body: '<!doctype html><title>[VMN132] Our apps</title><body>An ad</body>'
   }));
-  await page.waitForSelector('iframe.webview', { state: 'visible', timeout: 20000 });
+  await page.waitForSelector('iframe.webview', { state: 'visible', timeout: HANG_MS });
   await motion(page, 0.25);  // a phone with a sensor
   await waitForContinue(page);
   await tapView(page, ...CONTINUE);
@@ -64,10 +64,10 @@ test('one back press leaves a scale reached through the interstitial', { timeout
   await waitForText(page, 'Please Wait...');
   await waitForContinue(page);
   await tapView(page, ...CONTINUE);
-  await waitForText(page, 'Units: Grams - Sensitivity: 1200 (MG shift)', 20000);
+  await waitForText(page, 'Units: Grams - Sensitivity: 1200 (MG shift)');
   // The ad frame's pages left no entries of their own in the tab's history.
   await page.evaluate(() => history.back());
-  await waitForText(page, 'v16. Calibrated!', 5000);
+  await waitForText(page, 'v16. Calibrated!');
   assert.deepStrictEqual(page.errors, []);
   await page.context().close();
 });
@@ -89,7 +89,7 @@ test("the ad page cannot reach the app's page or storage, even from the app's ow
   const reached = page.evaluate(() => new Promise((resolve) => {
     window.addEventListener('message', (e) => { if (e.data && e.data.reached) resolve(e.data.reached); });
   }));
-  await page.waitForSelector('iframe.webview', { state: 'visible', timeout: 20000 });
+  await page.waitForSelector('iframe.webview', { state: 'visible', timeout: HANG_MS });
   assert.deepStrictEqual(await reached, []);
   assert.strictEqual(iniValue(await profile(page), 'hacked'), null);
   assert.ok(!(await page.getAttribute('iframe.webview', 'sandbox')).includes('allow-same-origin'));
@@ -164,7 +164,7 @@ test("the ad page's title copy is read no further than the app's limit", { timeo
   const page = await phone(env, { profile: ADS_PROFILE });
   const adPage = `http://127.0.0.1:${endless.address().port}/ad`;
   await page.route(LINK_SERVICE, (r) => r.fulfill({ status: 302, headers: { Location: adPage, 'Access-Control-Allow-Origin': '*' } }));
-  await page.waitForSelector('iframe.webview', { state: 'attached', timeout: 20000 });
+  await page.waitForSelector('iframe.webview', { state: 'attached', timeout: HANG_MS });
   const until = Date.now() + 10000;
   while (!copyClosed && Date.now() < until) await new Promise((resolve) => setTimeout(resolve, 100));
   assert.ok(copyClosed, 'the copy was given up');

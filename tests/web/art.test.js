@@ -9,7 +9,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
-const { open, phone } = require('./browser.js');
+const { open, phone, waitFor } = require('./browser.js');
 
 const ROOT = path.join(__dirname, '..', '..');
 const WRITER = process.env.QUILLO_ART_STRIPS || path.join(ROOT, 'build', 'tests', 'write_art_strips');
@@ -117,7 +117,7 @@ test('every picture and its words look the same in the page as in the window at 
   assert.ok(fs.existsSync(WRITER), `no ${WRITER}: build the native tree (build/) first`);
   const rows = artTable();
   const page = await phone(env, { profile: '[User]\nfirstrunhelp=shown\ndisableads=1\n' });
-  await page.waitForFunction(() => Module.QW && Module.QW.screen, null, { timeout: 20000 });
+  await waitFor(page, () => window.Module && Module.QW && Module.QW.screen);
   const scale = await page.evaluate(() => Module.QW.box.scale);
   assert.strictEqual(scale, 1170 / 640);
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'quillo-art-'));

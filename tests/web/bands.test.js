@@ -112,7 +112,7 @@ test('a moving reading repaints only the bands its boxes cross', { timeout: 6000
   await waitForText(page, 'v16. Calibrated!');
   await motion(page, 0.25);
   await tapView(page, 180, 835);
-  await waitForText(page, /^Units: Grams/, 20000);
+  await waitForText(page, /^Units: Grams/);
   await page.waitForTimeout(500);
   await page.evaluate(() => {
     const qw = Module.QW, end = qw.endFrame;

@@ -4,7 +4,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { open, phone, texts, waitForText, tapView, profile, iniValue, shotPath } = require('./browser.js');
+const { open, phone, waitFor, texts, waitForText, tapView, profile, iniValue, shotPath } = require('./browser.js');
 
 let env;
 test.before(async () => { env = await open(); });
@@ -22,14 +22,14 @@ test('a first visit shows the consent page, and a tap on Accept reaches its butt
   await waitForText(page, 'Ad Consent & Disclosure');
   // The privacy policy opens in a new window; the page stays.
   await tapView(page, 320, 700);
-  await page.waitForFunction(() => window.__asked.open.length === 1, null, { timeout: 5000 });
+  await waitFor(page, () => window.__asked.open.length === 1);
   assert.deepStrictEqual(await page.evaluate(() => window.__asked.open),
                          [['https://www.quillo-scales.example/privacy.html', '_blank']]);
   await page.evaluate(() => { window.__asked.vibrate = []; });
   assert.strictEqual(iniValue(await profile(page), 'firstrunhelp'), null);
   // Accept, in the view's coordinates (the page stands at view x 640).
   await tapView(page, 470, 830);
-  await page.waitForFunction(() => !Module.QW.drawnTexts.includes('Ad Consent & Disclosure'), null, { timeout: 5000 });
+  await waitFor(page, () => !Module.QW.drawnTexts.includes('Ad Consent & Disclosure'));
   assert.strictEqual(iniValue(await profile(page), 'firstrunhelp'), 'shown');
   // Accept's short vibration reached the phone.
   assert.ok((await page.evaluate(() => window.__asked.vibrate)).includes(38));
@@ -79,8 +79,8 @@ test("the app's code failing to arrive is said on the page, not left at \"Loadin
     const page = await context.newPage();
     await page.route(re, (r) => r.fulfill({ status: 503, contentType: 'text/plain', body: 'busy' }));
     await page.goto(env.url);
-    await page.waitForFunction((t) => document.getElementById('status').textContent === t && !document.getElementById('status').hidden,
-                               `The app could not load its code (${file}).`, { timeout: 10000 });
+    await waitFor(page, (t) => document.getElementById('status').textContent === t && !document.getElementById('status').hidden,
+                  `The app could not load its code (${file}).`);
     await context.close();
   }
 });

@@ -44,11 +44,20 @@ async function open(dir = WEB_DIR) {
   };
 }
 
+// The outer limit of every wait, in real time: a hang guard, never what a check rests on.
+const HANG_MS = 30000;
+
+// From now on the page runs on a clock the test moves (runFor): its frames and timers come as
+// fast as they are run, not in real time. Before the page loads.
+async function ownClock(page) {
+  await page.clock.install();
+  page.clocked = true;
+}
+
 // A phone-sized page of the app. `profile` (INI text) is the settings file before the first
 // load; `init` runs in the page before its own scripts. The maker's server answers the boot request with an empty body, as a reachable server
 // with nothing to say does.
-// `query` is added to the page's address (`?os=ios`). With `clock` the page runs on a clock the
-// test moves (`runFor`): its frames come as fast as they are drawn, not in real time.
+// `query` is added to the page's address (`?os=ios`). With `clock` the page runs on its own clock.
 async function phone(env, { profile = null, offline = false, init = null, viewport = { width: 390, height: 844 }, scale = 3, query = '', clock = false } = {}) {
   const context = await env.browser.newContext({ viewport, deviceScaleFactor: scale, hasTouch: true, isMobile: true });
   const page = await context.newPage();
@@ -68,23 +77,50 @@ async function phone(env, { profile = null, offline = false, init = null, viewpo
     }, [PROFILE_KEY, profile]);
   }
   if (init) await page.addInitScript(init);
-  if (clock) {
-    await page.clock.install();
-    page.clocked = true;
-  }
+  if (clock) await ownClock(page);
   await page.goto(env.url + query);
   return page;
+}
+
+// Waits until `check` (run here, perhaps async) gives something true, and returns it. Between
+// tries a page on its own clock moves that clock `step` ms, so its frames and timers run (with
+// step 0 it is left where it is); any other page runs by itself and is asked again 50 ms later.
+// Past HANG_MS of real time it throws with `what` (a text, or a function that gives one). A try
+// that meets the page between two documents (a reload under way) is tried again.
+async function until(page, check, what, { step = 100 } = {}) {
+  const end = Date.now() + HANG_MS;
+  for (;;) {
+    const got = await Promise.resolve().then(check).catch((e) => {
+      if (/Execution context was destroyed|Cannot find context/.test(e.message)) return false;
+      throw e;
+    });
+    if (got) return got;
+    if (Date.now() > end) {
+      let said = what;
+      if (typeof what === 'function') said = await Promise.resolve().then(what).catch((e) => `(${e.message})`);
+      throw new Error(`not within ${HANG_MS / 1000} s: ${said}`);
+    }
+    if (page.clocked && step > 0) await page.clock.runFor(step);
+    else await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
+// Waits until `fn`, run in the page with `arg`, gives something true (a promise it gives is
+// waited for), and returns it.
+function waitFor(page, fn, arg = undefined, what = undefined) {
+  return until(page, () => page.evaluate(fn, arg), what || (arg === undefined ? String(fn) : `${fn} with ${JSON.stringify(arg)}`));
 }
 
 // The words drawn in the last frame, line by line.
 function texts(page) { return page.evaluate(() => Module.QW.drawnTexts.slice()); }
 
 // Waits until some line drawn is `text` (a string: exactly; a RegExp: matching).
-async function waitForText(page, text, timeout = 15000) {
-  await page.waitForFunction((t) => {
+function waitForText(page, text) {
+  const t = text instanceof RegExp ? { re: text.source } : { s: text };
+  return waitFor(page, (t) => {
     const lines = (window.Module && Module.QW && Module.QW.drawnTexts) || [];
     return lines.some((l) => (t.re ? new RegExp(t.re).test(l) : l === t.s));
-  }, text instanceof RegExp ? { re: text.source } : { s: text }, { timeout, polling: 50 });
+  }, t, async () => `no line drawn is ${text}; drawn: ${(await texts(page)).join(' | ')}`);
 }
 
 // A tap at a point of the view (room pixels, 640 wide), through the page's pointer events.
@@ -105,25 +141,6 @@ function pause(page, ms) { return page.clocked ? page.clock.runFor(Math.round(ms
 
 // On a page with its own clock: `ms` of the page's time, frames and timers included.
 function runFor(page, ms) { return page.clock.runFor(Math.round(ms)); }
-
-// On a page with its own clock: moves it 100 ms at a time until `fn` (run in the page with `arg`)
-// is true, for at most `limitMs` of real time.
-async function runUntil(page, fn, limitMs = 20000, arg = undefined) {
-  const end = Date.now() + limitMs;
-  while (!(await page.evaluate(fn, arg))) {
-    if (Date.now() > end) throw new Error(`not true within ${limitMs} ms: ${arg === undefined ? fn : JSON.stringify(arg)}`);
-    await page.clock.runFor(100);
-  }
-}
-
-// On a page with its own clock: moves it until some line drawn is `text` (as waitForText).
-function runUntilText(page, text, limitMs = 20000) {
-  const t = text instanceof RegExp ? { re: text.source } : { s: text };
-  return runUntil(page, (t) => {
-    const lines = (window.Module && Module.QW && Module.QW.drawnTexts) || [];
-    return lines.some((l) => (t.re ? new RegExp(t.re).test(l) : l === t.s));
-  }, limitMs, t);
-}
 
 // The device's motion sensor reports a tilt of `y` (in g) along its y axis.
 function motion(page, y) {
@@ -150,4 +167,5 @@ function iniValue(ini, key) {
   return m ? m[1].trim() : null;
 }
 
-module.exports = { open, phone, texts, waitForText, tapView, pause, runFor, runUntil, runUntilText, motion, profile, iniValue, shotPath, WEB_DIR, PROFILE_KEY };
+module.exports = { open, phone, ownClock, until, waitFor, texts, waitForText, tapView, pause, runFor, motion, profile,
+                   iniValue, shotPath, HANG_MS, WEB_DIR, PROFILE_KEY };

@@ -5,7 +5,7 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const zlib = require('zlib');
-const { open, phone, waitForText, tapView } = require('./browser.js');
+const { open, phone, waitFor, waitForText, tapView } = require('./browser.js');
 
 let env;
 test.before(async () => { env = await open(); });
@@ -58,7 +58,7 @@ test('a photo from the picker is kept under the app\'s path; no tap, no picker',
   const picker = await chooser;
   assert.strictEqual(await picker.element().getAttribute('capture'), 'environment');
   await picker.setFiles({ name: 'photo.png', mimeType: 'image/png', buffer: png(48, 32) });
-  await page.waitForFunction(() => window.__answers.length === 2, null, { timeout: 5000 });
+  await waitFor(page, () => window.__answers.length === 2);
   assert.deepStrictEqual(await page.evaluate(() => window.__answers[1]), [902, 1, 48, 32]);
   const size = await page.evaluate(() => {
     const id = Module.QW.photoPicture('/quillo/CameraQL/photo.jpg');

@@ -6,7 +6,7 @@ const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('fs');
 const path = require('path');
-const { open, phone, PROFILE_KEY } = require('./browser.js');
+const { open, phone, waitFor, waitForText, PROFILE_KEY } = require('./browser.js');
 
 const ROOT = path.join(__dirname, '..', '..');
 // Where the app's texts are written: its C++ (string literals) and its pictures' words.
@@ -69,15 +69,14 @@ test('the page downloads only the cut faces, and a character beyond them shows i
   // any script runs), by name without the content hash the build gives them.
   const fetched = () => page.evaluate(() => performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname)
     .filter((p) => p.includes('/fonts/')).map((p) => p.split('/').pop().replace(/\.[0-9a-f]{16}\./, '.')));
-  await page.waitForFunction(() => Module.QW && Module.QW.drawnTexts.includes('v16. Calibrated!'), null, { timeout: 20000 });
+  await waitForText(page, 'v16. Calibrated!');
   await page.waitForTimeout(500);
   const cutOnly = (await fetched()).sort();
   // Beyond the cut: Cyrillic, Greek, an arrow. They are measured as the desktop's font library
   // measures them once the whole face has come.
   const measure = () => page.evaluate(() => ['ЖЖЖ', 'ΩΩΩ', '→→→'].map((t) => [Module.QW.textWidth(0, 24, t), Module.QW.textWidth(1, 24, t)]));
   await measure();  // asks for the whole faces
-  await page.waitForFunction(() => document.fonts.status === 'loaded' &&
-    [...document.fonts].every((f) => f.status !== 'loading'), null, { timeout: 10000 });
+  await waitFor(page, () => [...document.fonts].every((f) => f.status === 'loaded'), undefined, 'every face loaded, the whole ones too');
   const widths = await measure();
   const fonts = await fetched();
   assert.deepStrictEqual(cutOnly, ['DejaVuSans-Bold-latin.woff2', 'DejaVuSans-latin.woff2']);
@@ -105,11 +104,11 @@ test('the first frame does not wait for the fonts, and their coming repaints the
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
   await page.goto(env.url, { waitUntil: 'commit' });
-  await page.waitForFunction(() => [...document.fonts].filter((f) => f.status === 'loaded').length >= 2, null, { timeout: 30000 });
+  await waitFor(page, () => [...document.fonts].filter((f) => f.status === 'loaded').length >= 2);
   const [first, fontsCame] = await page.evaluate(() => [Module.QW.firstFrameMs, Math.min(...performance.getEntriesByType('resource')
     .filter((e) => /-latin\.[0-9a-f]{16}\.woff2$/.test(e.name)).map((e) => e.responseEnd))]);
   assert.ok(first > 0 && first < fontsCame, `the first frame (${first} ms) is drawn before the fonts come (${fontsCame} ms)`);
-  await page.waitForFunction(() => Module.QW.drawnTexts.includes('v16. Calibrated!'), null, { timeout: 20000 });
+  await waitForText(page, 'v16. Calibrated!');
   await page.waitForTimeout(300);
   const differ = await page.evaluate(() => {
     const qw = Module.QW, w = qw.width, h = qw.height;

@@ -4,8 +4,8 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { open, phone, pause } = require('./browser.js');
-const { axTree, waitForNode, tabTo, READY, holdTilt, press, assertEventually } = require('./accessibility.js');
+const { open, phone, until, pause } = require('./browser.js');
+const { axTree, waitForNode, tabTo, READY, holdTilt, press } = require('./accessibility.js');
 
 let env;
 test.before(async () => { env = await open(); });
@@ -16,11 +16,11 @@ test('a first run, a calibration and a weighing by keyboard alone', { timeout: 1
   await waitForNode(page, 'button', 'Accept');
   await tabTo(page, 'Accept');
   await page.keyboard.press('Enter');
-  await waitForNode(page, 'button', 'Continue', { enabled: true, timeout: 30000 });
+  await waitForNode(page, 'button', 'Continue', { enabled: true });
   await tabTo(page, 'Continue');
   await page.keyboard.press('Enter');
 
-  await waitForNode(page, 'status', 'Status', { timeout: 30000 });
+  await waitForNode(page, 'status', 'Status');
   await holdTilt(page, 0.25);
   await tabTo(page, 'Calibrate');
   await page.keyboard.press('Enter');
@@ -30,21 +30,23 @@ test('a first run, a calibration and a weighing by keyboard alone', { timeout: 1
     const i = Module.QW.a11y.nodes.findIndex((n) => n.name === 'Status');
     return i < 0 ? '' : Module.QW.a11y.elements[i].textContent;
   });
-  await assertEventually(page, async () => /Place Calibration Weight/.test(await panel()), 20000);
+  const panelSays = async () => `the panel says "${await panel()}"`;
+  await until(page, async () => /Place Calibration Weight/.test(await panel()), panelSays, { step: 500 });
   await holdTilt(page, 0.37);
-  await assertEventually(page, async () => /Cal Factor: 500/.test(await panel()), 25000);
+  await until(page, async () => /Cal Factor: 500/.test(await panel()), panelSays, { step: 500 });
 
   await holdTilt(page, 0.25);
   await tabTo(page, 'Start', { back: true });
   await page.keyboard.press('Space');
-  await waitForNode(page, 'button', 'Continue', { enabled: true, timeout: 30000 });
+  await waitForNode(page, 'button', 'Continue', { enabled: true });
   await tabTo(page, 'Continue');
   await page.keyboard.press('Enter');
-  await waitForNode(page, 'status', 'Weight', { timeout: 30000 });
+  await waitForNode(page, 'status', 'Weight');
   await holdTilt(page, 0.37);
   // The reading is announced: the polite live region holds it, and the tree reads it.
-  await assertEventually(page, () => page.evaluate(() =>
-    [...document.querySelectorAll('[aria-live="polite"]')].some((e) => e.textContent === '6.00 Grams')), 5000);
+  await until(page, () => page.evaluate(() =>
+    [...document.querySelectorAll('[aria-live="polite"]')].some((e) => e.textContent === '6.00 Grams')),
+  'a live region saying "6.00 Grams"', { step: 500 });
   assert.ok((await axTree(page)).some((n) => n.name === '6.00 Grams'));
   assert.deepStrictEqual(page.errors, []);
   await page.context().close();

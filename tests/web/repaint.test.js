@@ -4,7 +4,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { open, phone, waitForText, tapView, motion, runFor, runUntilText } = require('./browser.js');
+const { open, phone, waitForText, tapView, motion, runFor } = require('./browser.js');
 
 let env;
 test.before(async () => { env = await open(); });
@@ -36,7 +36,7 @@ const cases = [
     name: 'a tilting reading',
     reach: async (page) => {
       await tapView(page, ...START);
-      await waitForText(page, /^Units: Grams/, 20000);
+      await waitForText(page, /^Units: Grams/);
     },
     // The phone tilts a little more every few frames.
     move: async (page) => {
@@ -77,7 +77,7 @@ test('a frame drawn as the one before is not painted, and its words stay readabl
   const page = await phone(env, { profile: PROFILE });
   await waitForText(page, 'v16. Calibrated!');
   await tapView(page, ...START);
-  await waitForText(page, /^Units: Grams/, 20000);
+  await waitForText(page, /^Units: Grams/);
   await motion(page, 0.25);
   await page.waitForTimeout(1500);  // the reading settles
   const r = await page.evaluate(() => new Promise((resolve) => {
@@ -94,7 +94,7 @@ test('a frame drawn as the one before is not painted, and its words stay readabl
 // The page's own clock moves here, so turns and frames are counted exactly.
 test('a still screen wakes seldom, a hidden tab runs nothing, and a touch is answered at frame rate', { timeout: 60000 }, async () => {
   const page = await phone(env, { profile: PROFILE, clock: true });
-  await runUntilText(page, 'v16. Calibrated!');
+  await waitForText(page, 'v16. Calibrated!');
   await runFor(page, 1000);
   const count = () => page.evaluate(() => ({ turns: Module.QW.loopTurns, frames: Module._quillo_web_frames_run(),
                                               painted: Module.QW.framesPainted }));

@@ -5,7 +5,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { open, phone, texts, waitForText, runUntilText, tapView, profile, iniValue, shotPath } = require('./browser.js');
+const { open, phone, waitFor, texts, waitForText, tapView, profile, iniValue, shotPath } = require('./browser.js');
 
 let env;
 test.before(async () => { env = await open(); });
@@ -30,16 +30,16 @@ function holdTilt(page, y) {
 
 test('a calibration by tilt, the scale reading by tilt, and both after a reload', { timeout: 120000 }, async () => {
   const page = await phone(env, { profile: '[User]\nfirstrunhelp=shown\ndisableads=1\n', clock: true });
-  await runUntilText(page, 'Please calibrate first!');
+  await waitForText(page, 'Please calibrate first!');
   await holdTilt(page, 0.25);
 
   await tapView(page, ...CALIBRATE);
-  await runUntilText(page, /^Do you want to watch/);
+  await waitForText(page, /^Do you want to watch/);
   await page.keyboard.press('Escape');  // No
-  await runUntilText(page, 'Leave phone in neutral position');
-  await runUntilText(page, 'Place Calibration Weight (6000MG)', 15000);
+  await waitForText(page, 'Leave phone in neutral position');
+  await waitForText(page, 'Place Calibration Weight (6000MG)');
   await holdTilt(page, 0.37);
-  await runUntilText(page, /Cal Factor: 500$/, 20000);
+  await waitForText(page, /Cal Factor: 500$/);
   const ini = await profile(page);
   assert.strictEqual(iniValue(ini, 'calfactor'), '500');
   assert.strictEqual(iniValue(ini, 'calweight'), '6000');
@@ -47,27 +47,27 @@ test('a calibration by tilt, the scale reading by tilt, and both after a reload'
   // The zero is the tilt on entering the scale; 0.12 g more is the calibration weight.
   await holdTilt(page, 0.25);
   await tapView(page, ...START);
-  await runUntilText(page, 'Units: Grams - Sensitivity: 1200 (MG shift)', 20000);
-  await runUntilText(page, '0.00');
+  await waitForText(page, 'Units: Grams - Sensitivity: 1200 (MG shift)');
+  await waitForText(page, '0.00');
   await holdTilt(page, 0.37);
-  await runUntilText(page, '6.00', 5000);
+  await waitForText(page, '6.00');
   await holdTilt(page, 0.31);
-  await runUntilText(page, '3.00', 5000);
+  await waitForText(page, '3.00');
   assert.ok(!(await texts(page)).includes('6.00'));
   await page.screenshot({ path: shotPath('web-digital-scale.png') });
 
   // A reload starts the app again from the stored settings: calibrated.
   await page.evaluate(() => clearInterval(window.__tiltTimer));
   await page.reload();
-  await runUntilText(page, 'v16. Calibrated!');
+  await waitForText(page, 'v16. Calibrated!');
   assert.ok((await texts(page)).includes('Cal Factor: 500'));
   assert.deepStrictEqual(page.errors, []);
   await page.context().close();
 });
 
 // Waits until the words drawn, read as one text, match `re` (a message box wraps its lines).
-function waitForWords(page, re, timeout = 10000) {
-  return page.waitForFunction((src) => new RegExp(src).test(Module.QW.drawnTexts.join(' ')), re.source, { timeout, polling: 50 });
+function waitForWords(page, re) {
+  return waitFor(page, (src) => new RegExp(src).test(Module.QW.drawnTexts.join(' ')), re.source, `words drawn matching ${re}`);
 }
 const words = (page) => page.evaluate(() => Module.QW.drawnTexts.join(' '));
 
@@ -92,14 +92,14 @@ test('a missing or refused motion sensor is said once, in a message box, where t
     if (init) {
       // The next tap asks again, where the browser allows it.
       await tapView(page, 320, 300);
-      await page.waitForFunction(() => window.__asked === 2, null, { timeout: 5000 });
+      await waitFor(page, () => window.__asked === 2);
     }
     await page.keyboard.press('Escape');
-    await page.waitForFunction((src) => !new RegExp(src).test(Module.QW.drawnTexts.join(' ')), said.source, { timeout: 5000 });
+    await waitFor(page, (src) => !new RegExp(src).test(Module.QW.drawnTexts.join(' ')), said.source, 'the message box closed');
     assert.match(await words(page), /Units: Grams/, what);
     // Once: the calibration, which keeps its own rule, does not say it again.
     await page.goBack();
-    await waitForText(page, 'v16. Calibrated!', 10000);
+    await waitForText(page, 'v16. Calibrated!');
     await page.waitForTimeout(1000);
     await tapView(page, ...CALIBRATE);
     await page.waitForTimeout(1000);

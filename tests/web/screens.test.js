@@ -10,7 +10,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
-const { open, phone, tapView, runFor, runUntil } = require('./browser.js');
+const { open, phone, waitFor, tapView, runFor } = require('./browser.js');
 
 const ROOT = path.join(__dirname, '..', '..');
 const SIM = process.env.QUILLO_SIM || path.join(ROOT, 'build', 'quillo-sim');
@@ -111,7 +111,7 @@ test('every screen looks the same in the page as in the window', async () => {
       const [winA, winB] = windowShots(screen, dir);
       const page = await phone(env, { profile: iniText(screen.ini), viewport: { width: 640, height: 1137 }, scale: 1,
                                       query: `?os=${screen.os}`, clock: true, init: STEADY_SENSOR });
-      await runUntil(page, () => window.Module && Module.QW && Module.QW.firstFrameMs > 0);
+      await waitFor(page, () => window.Module && Module.QW && Module.QW.firstFrameMs > 0);
       await runFor(page, SETTLE_FRAMES * 2 * 1000 / 60);
       for (const [, x, y] of screen.steps) {
         await tapView(page, x, y);

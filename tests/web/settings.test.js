@@ -4,7 +4,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { open, phone, texts, waitForText, tapView, profile, iniValue, PROFILE_KEY } = require('./browser.js');
+const { open, phone, waitFor, texts, waitForText, tapView, profile, iniValue, PROFILE_KEY } = require('./browser.js');
 
 let env;
 test.before(async () => { env = await open(); });
@@ -16,21 +16,21 @@ test('history back leaves the settings page and stores its keys', { timeout: 600
   const page = await phone(env, { profile: '[User]\nfirstrunhelp=shown\ndisableads=1\n' });
   await waitForText(page, 'Please calibrate first!');
   await tapView(page, ...SETTINGS);
-  await page.waitForFunction(() => Module.QW.view.x === 640, null, { timeout: 5000 });
+  await waitFor(page, () => Module.QW.view.x === 640);
 
   // The calibration weight's dialog: typed with the keyboard, confirmed with Enter.
   await tapView(page, ...CALWEIGHT_FIELD);
-  await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'entry', null, { timeout: 5000 });
+  await waitFor(page, () => document.activeElement && document.activeElement.id === 'entry');
   await page.keyboard.press('Control+A');
   await page.keyboard.type('7000');
   await waitForText(page, '7000');
   await page.keyboard.press('Enter');
-  await page.waitForFunction(() => document.activeElement.id !== 'entry', null, { timeout: 5000 });
+  await waitFor(page, () => document.activeElement.id !== 'entry');
   // Changes reach the file only when the page is left.
   assert.strictEqual(iniValue(await profile(page), 'calweight'), null);
 
   await page.goBack();
-  await page.waitForFunction(() => Module.QW.view.x === 0, null, { timeout: 5000 });
+  await waitFor(page, () => Module.QW.view.x === 0);
   const ini = await profile(page);
   assert.strictEqual(iniValue(ini, 'calweight'), '7000');
   assert.strictEqual(iniValue(ini, 'units'), 'Grams');
@@ -51,15 +51,15 @@ test("typing into a dialog replaces its default, as a phone's own field does", {
   const page = await phone(env, { profile: '[User]\nfirstrunhelp=shown\ndisableads=1\ncalweight=6000\n' });
   await waitForText(page, 'Please calibrate first!');
   await tapView(page, ...SETTINGS);
-  await page.waitForFunction(() => Module.QW.view.x === 640, null, { timeout: 5000 });
+  await waitFor(page, () => Module.QW.view.x === 640);
   await tapView(page, ...CALWEIGHT_FIELD);
-  await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'entry', null, { timeout: 5000 });
+  await waitFor(page, () => document.activeElement && document.activeElement.id === 'entry');
   await page.keyboard.type('7000');
   await waitForText(page, '7000');
   assert.ok(!(await texts(page)).includes('60007000'));
   await page.keyboard.press('Enter');
   await page.goBack();
-  await page.waitForFunction(() => Module.QW.view.x === 0, null, { timeout: 5000 });
+  await waitFor(page, () => Module.QW.view.x === 0);
   assert.strictEqual(iniValue(await profile(page), 'calweight'), '7000');
   await page.context().close();
 });
@@ -78,9 +78,9 @@ test('a stored settings text with a NUL or a lone surrogate keeps every key on r
     await waitForText(page, 'Cal Factor: 500');
     // The settings page writes the file back when it is left.
     await tapView(page, ...SETTINGS);
-    await page.waitForFunction(() => Module.QW.view.x === 640, null, { timeout: 5000 });
+    await waitFor(page, () => Module.QW.view.x === 640);
     await page.goBack();
-    await page.waitForFunction(() => Module.QW.view.x === 0, null, { timeout: 5000 });
+    await waitFor(page, () => Module.QW.view.x === 0);
     const ini = await profile(page);
     assert.strictEqual(iniValue(ini, 'units'), 'Ounce', what);
     assert.strictEqual(iniValue(ini, 'calfactor'), '500', what);

@@ -5,7 +5,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { open, phone, tapView, runUntil, runUntilText, profile, iniValue, PROFILE_KEY } = require('./browser.js');
+const { open, phone, tapView, waitFor, waitForText, profile, iniValue, PROFILE_KEY } = require('./browser.js');
 const { holdTilt } = require('./accessibility.js');
 
 let env;
@@ -51,27 +51,27 @@ const words = (page) => page.evaluate(() => Module.QW.drawnTexts.join(' '));
 // with the browser's back, which stores its fields.
 async function confirmCalweight(page, text) {
   await tapView(page, ...SETTINGS);
-  await runUntil(page, () => Module.QW.view.x === 640);
+  await waitFor(page, () => Module.QW.view.x === 640);
   await tapView(page, ...CALWEIGHT_FIELD);
-  await runUntil(page, () => document.activeElement && document.activeElement.id === 'entry');
+  await waitFor(page, () => document.activeElement && document.activeElement.id === 'entry');
   await page.keyboard.press('Control+A');
   await page.keyboard.type(text);
   await page.keyboard.press('Enter');
-  await runUntil(page, () => document.activeElement.id !== 'entry');
+  await waitFor(page, () => document.activeElement.id !== 'entry');
   await page.goBack();
 }
 
 // A screen change: the digital scale and back; the main screen reads the settings again.
 async function toScaleAndBack(page, sensitivity) {
   await tapView(page, ...START);
-  await runUntilText(page, `Units: Grams - Sensitivity: ${sensitivity} (MG shift)`);
+  await waitForText(page, `Units: Grams - Sensitivity: ${sensitivity} (MG shift)`);
   await page.goBack();
-  await runUntilText(page, 'v16. Calibrated!');
+  await waitForText(page, 'v16. Calibrated!');
 }
 
 test('at its quota, the visit keeps a confirmed weight, says so once, and the stored text stays whole through a reload', { timeout: 120000 }, async () => {
   const page = await phone(env, { profile: '[User]\nfirstrunhelp=shown\ndisableads=1\ncalfactor=500\n', clock: true });
-  await runUntilText(page, 'Cal Weight: 6000 (MG)');
+  await waitForText(page, 'Cal Weight: 6000 (MG)');
   await holdTilt(page, 0.25);  // a sensor, so the scale has nothing to say of it
   await countSettingsMessages(page);
   const before = await profile(page);
@@ -79,11 +79,11 @@ test('at its quota, the visit keeps a confirmed weight, says so once, and the st
 
   // Leaving the settings page stores its fields: the store fails, and the page says why.
   await confirmCalweight(page, '7000');
-  await runUntil(page, (said) => Module.QW.drawnTexts.join(' ').includes(said), 20000, 'Settings cannot be saved');
+  await waitFor(page, (said) => Module.QW.drawnTexts.join(' ').includes(said), 'Settings cannot be saved');
   assert.strictEqual((await words(page)).replace(/\s+/g, ' ').includes(FULL), true, await words(page));
   assert.strictEqual(await profile(page), before, 'the stored text is as it was');
   await page.keyboard.press('Escape');
-  await runUntilText(page, 'Cal Weight: 7000 (MG)');
+  await waitForText(page, 'Cal Weight: 7000 (MG)');
 
   await toScaleAndBack(page, 1400);
   assert.ok((await page.evaluate(() => Module.QW.drawnTexts)).includes('Cal Weight: 7000 (MG)'), 'the visit keeps 7000');
@@ -92,13 +92,13 @@ test('at its quota, the visit keeps a confirmed weight, says so once, and the st
 
   // A reload, the storage still full: the new visit starts from the stored text, whole.
   await page.reload();
-  await runUntilText(page, 'Cal Weight: 6000 (MG)');
+  await waitForText(page, 'Cal Weight: 6000 (MG)');
   assert.strictEqual(await profile(page), before);
 
   // With room again, the next store takes the change and keeps every key.
   await freeStorage(page);
   await confirmCalweight(page, '8000');
-  await runUntilText(page, 'Cal Weight: 8000 (MG)');
+  await waitForText(page, 'Cal Weight: 8000 (MG)');
   const ini = await profile(page);
   assert.strictEqual(iniValue(ini, 'calweight'), '8000', ini);
   assert.strictEqual(iniValue(ini, 'firstrunhelp'), 'shown', ini);
@@ -116,7 +116,7 @@ test('a stored settings text larger than the app reads is left as it is through 
   const page = await phone(env, { profile: big, clock: true });
   // Read as no settings at all: a first run, on to the consent page; the main screen stored
   // its keys on the way (in memory only).
-  await runUntil(page, () => Module.QW.a11y.nodes.some((n) => n.name === 'Accept'), 30000);
+  await waitFor(page, () => Module.QW.a11y.nodes.some((n) => n.name === 'Accept'));
   assert.strictEqual(await page.evaluate((k) => localStorage.getItem(k), PROFILE_KEY) === big, true,
     'the stored text is unchanged');
   const notes = await page.evaluate(() => [...Module.QW.noted]);

@@ -7,7 +7,7 @@ const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('fs');
 const path = require('path');
-const { open, phone, waitForText, WEB_DIR } = require('./browser.js');
+const { open, phone, waitFor, waitForText, HANG_MS, WEB_DIR } = require('./browser.js');
 
 let env;
 test.before(async () => { env = await open(); });
@@ -29,15 +29,15 @@ test('the page is an installable full-screen portrait web app', async () => {
 
 test('after one visit the app starts offline', { timeout: 60000 }, async () => {
   const page = await phone(env, { profile: '[User]\nfirstrunhelp=shown\ndisableads=1\ncalfactor=500\n', offline: true });
-  await waitForText(page, 'v16. Calibrated!', 30000);
+  await waitForText(page, 'v16. Calibrated!');
   await page.evaluate(() => navigator.serviceWorker.ready);
-  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10000 });
+  await waitFor(page, () => navigator.serviceWorker.controller !== null);
 
   await page.context().setOffline(true);
   const failed = [];
   page.on('requestfailed', (r) => failed.push(r.url()));
   await page.reload();
-  await waitForText(page, 'v16. Calibrated!', 30000);
+  await waitForText(page, 'v16. Calibrated!');
   // Every file of the page came from the cache; the app knows the network is down.
   assert.ok(failed.every((u) => !u.startsWith(env.url)), failed.join(' '));
   assert.strictEqual(await page.evaluate(() => navigator.onLine), false);
@@ -51,9 +51,9 @@ const release = () => JSON.parse(/\/\*RELEASE\*\/([\s\S]*?)\/\*END\*\//.exec(fs.
 // A visit that leaves the worker in control with the release kept.
 async function installed() {
   const page = await phone(env, { profile: PROFILE, offline: true });
-  await waitForText(page, 'v16. Calibrated!', 30000);
+  await waitForText(page, 'v16. Calibrated!');
   await page.evaluate(() => navigator.serviceWorker.ready);
-  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10000 });
+  await waitFor(page, () => navigator.serviceWorker.controller !== null);
   return page;
 }
 
@@ -93,8 +93,8 @@ test('the release is kept whole and checked, and an installed app starts whateve
     assert.deepStrictEqual(await kept(page), releaseKept(), what);
     network();
     try {
-      await page.reload({ waitUntil: 'commit', timeout: 10000 });
-      await waitForText(page, 'v16. Calibrated!', 10000);
+      await page.reload({ waitUntil: 'commit', timeout: HANG_MS });
+      await waitForText(page, 'v16. Calibrated!');
       // Query variants are the same file: answered from the release, never kept beside it.
       const art = Object.keys(release().files).find((f) => f.startsWith('art.'));
       assert.strictEqual(await page.evaluate((f) => fetch(`${f}?v=${Math.random()}`).then((r) => r.status), art), 200);
@@ -162,7 +162,7 @@ test('each file is downloaded once, and a visit with nothing new downloads nothi
   assert.deepStrictEqual(paths.filter((p, i) => paths.indexOf(p) !== i), [], JSON.stringify(first));
   env.server.log.length = 0;
   await page.reload();
-  await waitForText(page, 'v16. Calibrated!', 30000);
+  await waitForText(page, 'v16. Calibrated!');
   await page.waitForTimeout(500);
   assert.deepStrictEqual(sent(env.server.log).map((e) => e.path).filter((p) => p !== '/sw.js'), [], JSON.stringify(env.server.log));
   console.log(`bytes sent: first visit ${first.reduce((n, e) => n + e.bytes, 0)} (${JSON.stringify(first)}), ` +
