@@ -5,7 +5,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { open, phone, waitForText, tapView, motion } = require('./browser.js');
+const { open, phone, waitForText, tapView, pause, motion } = require('./browser.js');
 
 let env;
 test.before(async () => { env = await open(); });
@@ -113,7 +113,7 @@ test('a moving reading repaints only the bands its boxes cross', { timeout: 6000
   await motion(page, 0.25);
   await tapView(page, 180, 835);
   await waitForText(page, /^Units: Grams/);
-  await page.waitForTimeout(500);
+  await pause(page, 500);
   await page.evaluate(() => {
     const qw = Module.QW, end = qw.endFrame;
     window.__frames = [];
@@ -127,7 +127,7 @@ test('a moving reading repaints only the bands its boxes cross', { timeout: 6000
   });
   for (let i = 0; i < 12; ++i) {
     await motion(page, 0.3 + 0.02 * i);
-    await page.waitForTimeout(40);
+    await pause(page, 40);
   }
   const r = await page.evaluate(() => ({ frames: window.__frames, bands: Module.QW.bands.map((b) => [b.top, b.h]) }));
   const inParts = r.frames.filter((f) => !f.whole);

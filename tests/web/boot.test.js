@@ -4,7 +4,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { open, phone, waitFor, texts, waitForText, tapView, profile, iniValue, shotPath } = require('./browser.js');
+const { open, phone, waitFor, texts, waitForText, tapView, pause, profile, iniValue, shotPath } = require('./browser.js');
 
 let env;
 test.before(async () => { env = await open(); });
@@ -42,7 +42,7 @@ test('a returning visit boots to the main screen with its panel and buttons', as
   await waitForText(page, 'v16. Calibrated!');
   const lines = await texts(page);
   assert.ok(lines.includes('Cal Factor: 500'), lines.join(' | '));
-  await page.waitForTimeout(1000);  // the title grows in over the first frames
+  await pause(page, 1000);  // the title grows in over the first frames
   await page.screenshot({ path: shotPath('web-main-screen.png') });
   // The screen fills the phone's at its pixel ratio, the view letterboxed in it.
   const geo = await page.evaluate(() => ({ w: Module.QW.width, h: Module.QW.height, box: Module.QW.box }));

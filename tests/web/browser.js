@@ -136,8 +136,14 @@ async function tapView(page, vx, vy) {
   await page.mouse.up();
 }
 
-// `ms` of the page's time: moved by the test on a page with its own clock, else waited for.
-function pause(page, ms) { return page.clocked ? page.clock.runFor(Math.round(ms)) : page.waitForTimeout(ms); }
+// `ms` of the app's time: on a page with its own clock, that clock moves; on another, the app
+// runs as many of its frames (60 a second), however long a busy machine takes over them.
+async function pause(page, ms) {
+  if (page.clocked) return page.clock.runFor(Math.round(ms));
+  const frames = Math.ceil(ms * 60 / 1000);
+  const from = await page.evaluate(() => Module._quillo_web_frames_run());
+  return waitFor(page, (n) => Module._quillo_web_frames_run() >= n, from + frames, `${frames} of the app's frames`);
+}
 
 // On a page with its own clock: `ms` of the page's time, frames and timers included.
 function runFor(page, ms) { return page.clock.runFor(Math.round(ms)); }

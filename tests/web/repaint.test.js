@@ -4,7 +4,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { open, phone, waitForText, tapView, motion, runFor } = require('./browser.js');
+const { open, phone, waitForText, tapView, motion, pause, runFor } = require('./browser.js');
 
 let env;
 test.before(async () => { env = await open(); });
@@ -42,14 +42,14 @@ const cases = [
     move: async (page) => {
       for (let i = 0; i < 12; ++i) {
         await motion(page, 0.25 + 0.01 * i);
-        await page.waitForTimeout(40);
+        await pause(page, 40);
       }
     }
   },
   {
     name: 'a pulsing dialog',
-    reach: async (page) => { await tapView(page, ...EXIT); await page.waitForTimeout(300); },
-    move: async (page) => { await page.waitForTimeout(400); }
+    reach: async (page) => { await tapView(page, ...EXIT); await pause(page, 300); },
+    move: async (page) => { await pause(page, 400); }
   }
 ];
 
