@@ -5,7 +5,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { open, phone, waitForText, tapView, pause, motion } = require('./browser.js');
+const { open, phone, waitForText, waitForPainted, tapView, pause, motion } = require('./browser.js');
 
 let env;
 test.before(async () => { env = await open(); });
@@ -28,10 +28,9 @@ for (const [viewport, scale, bands] of DEVICES) {
        { timeout: 60000 }, async () => {
     const page = await phone(env, { profile: PROFILE, viewport, scale });
     await waitForText(page, 'v16. Calibrated!');
-    await page.waitForTimeout(500);
-    // No frame comes between the screenshot and the pixels read.
-    await page.evaluate(() => { Module.QW.loopRunning = false; });
-    await page.waitForTimeout(100);
+    // No frame comes between the screenshot and the pixels read, and nothing the screen shows is
+    // still on its way (a picture painted by one and not by the other).
+    await waitForPainted(page, { stop: true });
     const geo = await page.evaluate(() => {
       const qw = Module.QW, dpr = window.devicePixelRatio;
       const r = qw.screen.getBoundingClientRect();

@@ -4,7 +4,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { open, phone, waitFor, texts, waitForText, tapView, pause, profile, iniValue, shotPath } = require('./browser.js');
+const { open, phone, waitFor, texts, waitForText, waitForPainted, tapView, pause, profile, iniValue, shotPath } = require('./browser.js');
 
 let env;
 test.before(async () => { env = await open(); });
@@ -94,7 +94,7 @@ test('the screen around the view carries the backdrop, and the status bar its co
   for (const [viewport, scale, points] of devices) {
     const page = await phone(env, { profile: '[User]\nfirstrunhelp=shown\ndisableads=1\n', viewport, scale });
     await waitForText(page, 'Please calibrate first!');
-    await page.waitForTimeout(1000);
+    await waitForPainted(page);  // the backdrop, whose edges the bars carry
     const box = await page.evaluate(() => Module.QW.box);
     const [barA, edgeA, barB, edgeB] = points(box).map(([x, y]) => [Math.round(x), Math.round(y)]);
     const px = await page.evaluate((pts) => pts.map(([x, y]) => Array.from(Module.QW.readPixels(x, y, 1, 1).data.slice(0, 3))),

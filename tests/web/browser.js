@@ -123,6 +123,31 @@ function waitForText(page, text) {
   }, t, async () => `no line drawn is ${text}; drawn: ${(await texts(page)).join(' | ')}`);
 }
 
+// In the page: whether every picture of the art asked for is decoded and no face is loading;
+// with `painted`, also whether a frame has been painted whole with them since; with `stop`, the
+// frame loop stops there and then, so the screen stays as it is while the test reads it.
+async function screenLoaded({ painted = false, stop = false } = {}) {
+  await document.fonts.ready;  // past the event that has the page measure and paint its words again
+  const qw = window.Module && Module.QW;
+  if (!qw || !qw.firstFrameMs) return false;
+  const loaded = document.fonts.status === 'loaded' && qw.sprites.every((s) => !s || !s.pending);
+  const done = loaded && (!painted || !qw.repaint);
+  if (done && stop) qw.loopRunning = false;
+  return done;
+}
+
+// Waits until the screen shows all the page has: the art's pictures and the faces painted. With
+// `stop` the page then draws no more frames.
+function waitForPainted(page, { stop = false } = {}) {
+  return waitFor(page, screenLoaded, { painted: true, stop }, 'the screen painted with its pictures and faces');
+}
+
+// Waits, leaving a page's own clock where it is, until the art's pictures asked for are decoded
+// and the faces are in: the next frame paints them.
+function waitForLoaded(page) {
+  return until(page, () => page.evaluate(screenLoaded), 'the pictures and faces loaded', { step: 0 });
+}
+
 // A tap at a point of the view (room pixels, 640 wide), through the page's pointer events.
 async function tapView(page, vx, vy) {
   const [x, y] = await page.evaluate(([vx, vy]) => {
@@ -173,5 +198,5 @@ function iniValue(ini, key) {
   return m ? m[1].trim() : null;
 }
 
-module.exports = { open, phone, ownClock, until, waitFor, texts, waitForText, tapView, pause, runFor, motion, profile,
+module.exports = { open, phone, ownClock, until, waitFor, texts, waitForText, waitForPainted, waitForLoaded, tapView, pause, runFor, motion, profile,
                    iniValue, shotPath, HANG_MS, WEB_DIR, PROFILE_KEY };

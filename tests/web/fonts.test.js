@@ -6,7 +6,7 @@ const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('fs');
 const path = require('path');
-const { open, phone, waitFor, waitForText, PROFILE_KEY } = require('./browser.js');
+const { open, phone, waitFor, waitForText, waitForPainted, PROFILE_KEY } = require('./browser.js');
 
 const ROOT = path.join(__dirname, '..', '..');
 // Where the app's texts are written: its C++ (string literals) and its pictures' words.
@@ -70,7 +70,8 @@ test('the page downloads only the cut faces, and a character beyond them shows i
   const fetched = () => page.evaluate(() => performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname)
     .filter((p) => p.includes('/fonts/')).map((p) => p.split('/').pop().replace(/\.[0-9a-f]{16}\./, '.')));
   await waitForText(page, 'v16. Calibrated!');
-  await page.waitForTimeout(500);
+  // Every word of the screen measured and painted with the faces the page took for them.
+  await waitForPainted(page);
   const cutOnly = (await fetched()).sort();
   // Beyond the cut: Cyrillic, Greek, an arrow. They are measured as the desktop's font library
   // measures them once the whole face has come.
@@ -109,7 +110,7 @@ test('the first frame does not wait for the fonts, and their coming repaints the
     .filter((e) => /-latin\.[0-9a-f]{16}\.woff2$/.test(e.name)).map((e) => e.responseEnd))]);
   assert.ok(first > 0 && first < fontsCame, `the first frame (${first} ms) is drawn before the fonts come (${fontsCame} ms)`);
   await waitForText(page, 'v16. Calibrated!');
-  await page.waitForTimeout(300);
+  await waitForPainted(page);  // the faces' coming painted
   const differ = await page.evaluate(() => {
     const qw = Module.QW, w = qw.width, h = qw.height;
     const before = qw.readPixels(0, 0, w, h).data;

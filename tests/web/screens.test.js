@@ -10,7 +10,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
-const { open, phone, waitFor, tapView, runFor } = require('./browser.js');
+const { open, phone, waitFor, waitForLoaded, tapView, runFor } = require('./browser.js');
 
 const ROOT = path.join(__dirname, '..', '..');
 const SIM = process.env.QUILLO_SIM || path.join(ROOT, 'build', 'quillo-sim');
@@ -64,6 +64,14 @@ function windowShots(screen, dir) {
 
 const canvasShot = (page) => page.evaluate(() => Module.QW.screenDataURL());
 
+// `frames` of the app's on the page's own clock, the last of them painting every picture and
+// face asked for by then: a decoding runs in real time, however few frames it takes.
+async function settle(page, frames) {
+  await runFor(page, (frames - 1) * 1000 / 60);
+  await waitForLoaded(page);
+  await runFor(page, 1000 / 60);
+}
+
 // In the page: the squares where the page's picture and the window's differ, leaving out those
 // that change on their own in either.
 function compareInPage([pageA, pageB, winA, winB, limit, Q, skip]) {
@@ -112,13 +120,13 @@ test('every screen looks the same in the page as in the window', async () => {
       const page = await phone(env, { profile: iniText(screen.ini), viewport: { width: 640, height: 1137 }, scale: 1,
                                       query: `?os=${screen.os}`, clock: true, init: STEADY_SENSOR });
       await waitFor(page, () => window.Module && Module.QW && Module.QW.firstFrameMs > 0);
-      await runFor(page, SETTLE_FRAMES * 2 * 1000 / 60);
+      await settle(page, SETTLE_FRAMES * 2);
       for (const [, x, y] of screen.steps) {
         await tapView(page, x, y);
-        await runFor(page, SETTLE_FRAMES * 1000 / 60);
+        await settle(page, SETTLE_FRAMES);
       }
       const pageA = await canvasShot(page);
-      await runFor(page, 1000);
+      await settle(page, 60);
       const pageB = await canvasShot(page);
       if (process.env.QUILLO_SHOTS) {
         for (const [name, url] of [['web', pageA], ['desktop', winA]])

@@ -7,7 +7,7 @@ const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('fs');
 const path = require('path');
-const { open, phone, waitFor, waitForText, HANG_MS, WEB_DIR } = require('./browser.js');
+const { open, phone, waitFor, waitForText, waitForPainted, HANG_MS, WEB_DIR } = require('./browser.js');
 
 let env;
 test.before(async () => { env = await open(); });
@@ -155,7 +155,9 @@ test('an update that cannot arrive whole leaves the kept release as it was', { t
 test('each file is downloaded once, and a visit with nothing new downloads nothing but the worker', { timeout: 60000 }, async () => {
   env.server.log.length = 0;
   const page = await installed();
-  await page.waitForTimeout(500);
+  // Everything the visit loads has come: the worker's release (it is in control) and the screen's
+  // fonts and pictures.
+  await waitForPainted(page);
   const sent = (log) => log.filter((e) => e.status === 200);
   const first = sent(env.server.log);
   const paths = first.map((e) => e.path);
@@ -163,7 +165,7 @@ test('each file is downloaded once, and a visit with nothing new downloads nothi
   env.server.log.length = 0;
   await page.reload();
   await waitForText(page, 'v16. Calibrated!');
-  await page.waitForTimeout(500);
+  await waitForPainted(page);
   assert.deepStrictEqual(sent(env.server.log).map((e) => e.path).filter((p) => p !== '/sw.js'), [], JSON.stringify(env.server.log));
   console.log(`bytes sent: first visit ${first.reduce((n, e) => n + e.bytes, 0)} (${JSON.stringify(first)}), ` +
               `repeat visit ${sent(env.server.log).reduce((n, e) => n + e.bytes, 0)} (${JSON.stringify(env.server.log)})`);
