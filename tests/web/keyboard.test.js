@@ -4,7 +4,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { open, phone, until, pause } = require('./browser.js');
+const { open, phone, ownClock, until, pause } = require('./browser.js');
 const { axTree, waitForNode, tabTo, READY, holdTilt, press } = require('./accessibility.js');
 
 let env;
@@ -60,6 +60,8 @@ test('the rate dialog stands still for a user who asked for less motion', { time
       r.fulfill({ status: 200, body: '', headers: { 'Access-Control-Allow-Origin': '*' } }));
     await context.addInitScript((text) => localStorage.setItem('quillo:/quillo/Profile.ini', text), READY);
     const page = await context.newPage();
+    // On the page's own clock: the pictures below stand exactly 100 ms of the pulse apart.
+    await ownClock(page);
     await page.goto(env.url);
     await press(page, 'button', 'Back');
     await waitForNode(page, 'dialog', 'Rate this app');
@@ -70,9 +72,14 @@ test('the rate dialog stands still for a user who asked for less motion', { time
       return { x: r.left, y: r.top, width: r.width, height: r.height / 2 };
     });
     await pause(page, 1500);  // the screen's own opening has settled
-    const before = await page.screenshot({ clip });
-    await pause(page, 400);
-    still[motion] = before.equals(await page.screenshot({ clip }));
+    // Five pictures over 400 ms: a pulse turning between two of them cannot look still in all.
+    const first = await page.screenshot({ clip });
+    let same = true;
+    for (let i = 0; i < 4; ++i) {
+      await pause(page, 100);
+      same = same && first.equals(await page.screenshot({ clip }));
+    }
+    still[motion] = same;
     await context.close();
   }
   assert.deepStrictEqual(still, { 'reduce': true, 'no-preference': false });

@@ -4,7 +4,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { open, phone, waitForText, tapView, motion, pause, runFor } = require('./browser.js');
+const { open, phone, texts, waitForText, tapView, motion, pause, runFor } = require('./browser.js');
 
 let env;
 test.before(async () => { env = await open(); });
@@ -73,18 +73,19 @@ for (const c of cases) {
   });
 }
 
+// On the page's own clock, so a second is 60 of the app's frames however busy the machine is.
 test('a frame drawn as the one before is not painted, and its words stay readable', { timeout: 60000 }, async () => {
-  const page = await phone(env, { profile: PROFILE });
+  const page = await phone(env, { profile: PROFILE, clock: true });
   await waitForText(page, 'v16. Calibrated!');
   await tapView(page, ...START);
   await waitForText(page, /^Units: Grams/);
   await motion(page, 0.25);
-  await page.waitForTimeout(1500);  // the reading settles
-  const r = await page.evaluate(() => new Promise((resolve) => {
-    const qw = Module.QW, p0 = qw.framesPainted, f0 = Module._quillo_web_frames_run();
-    setTimeout(() => resolve({ painted: qw.framesPainted - p0, run: Module._quillo_web_frames_run() - f0,
-                               words: qw.drawnTexts.slice() }), 1000);
-  }));
+  await runFor(page, 1500);  // the reading settles
+  const count = () => page.evaluate(() => [Module.QW.framesPainted, Module._quillo_web_frames_run()]);
+  const [p0, f0] = await count();
+  await runFor(page, 1000);
+  const [p1, f1] = await count();
+  const r = { painted: p1 - p0, run: f1 - f0, words: await texts(page) };
   assert.ok(r.run >= 30, `the app's frames go on (${r.run} in a second)`);
   assert.ok(r.painted < r.run / 4, `a still scale paints few of its ${r.run} frames, not ${r.painted}`);
   assert.ok(r.words.some((w) => /^Units: Grams/.test(w)), `the words of the frame shown: ${r.words.join(' | ')}`);

@@ -5,7 +5,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { open, phone, waitFor, texts, waitForText, tapView, profile, iniValue, shotPath } = require('./browser.js');
+const { open, phone, waitFor, texts, waitForText, tapView, pause, profile, iniValue, shotPath } = require('./browser.js');
 
 let env;
 test.before(async () => { env = await open(); });
@@ -81,10 +81,12 @@ test('a missing or refused motion sensor is said once, in a message box, where t
     }, /Motion sensor access was refused, so the scale cannot weigh\. Tap the screen to be asked again\./]
   ];
   for (const [what, init, said] of cases) {
-    const page = await phone(env, { profile: '[User]\nfirstrunhelp=shown\ndisableads=1\ncalfactor=500\n', init });
+    // On the page's own clock: the two seconds below are past the page's wait for a first
+    // reading (1.5 s) however busy the machine is.
+    const page = await phone(env, { profile: '[User]\nfirstrunhelp=shown\ndisableads=1\ncalfactor=500\n', init, clock: true });
     await waitForText(page, 'v16. Calibrated!');
     // Nothing is said before the scale asks for the tilt.
-    await page.waitForTimeout(2000);
+    await pause(page, 2000);
     assert.doesNotMatch(await words(page), said, what);
     await tapView(page, ...START);
     await waitForWords(page, said);
@@ -100,12 +102,12 @@ test('a missing or refused motion sensor is said once, in a message box, where t
     // Once: the calibration, which keeps its own rule, does not say it again.
     await page.goBack();
     await waitForText(page, 'v16. Calibrated!');
-    await page.waitForTimeout(1000);
+    await pause(page, 1000);
     await tapView(page, ...CALIBRATE);
-    await page.waitForTimeout(1000);
+    await pause(page, 1000);
     if (/Do you want to watch/.test(await words(page))) await page.keyboard.press('Escape');
     await waitForText(page, 'Leave phone in neutral position');
-    await page.waitForTimeout(1500);
+    await pause(page, 1500);
     assert.doesNotMatch(await words(page), said, what);
     assert.deepStrictEqual(page.errors, []);
     await page.context().close();
