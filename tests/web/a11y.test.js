@@ -3,22 +3,29 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { open, phone, pause, waitFor } = require('./browser.js');
+const { open, phone, until, waitFor } = require('./browser.js');
 const { axTree, waitForNode, missingFromTree, seriousViolations, READY, press } = require('./accessibility.js');
 
 let env;
 test.before(async () => { env = await open(); });
 test.after(async () => { if (env) await env.close(); });
 
-async function expectDescribed(page, screen) {
-  // A slide or an opening settles first: the same description half a second apart.
-  const described = () => page.evaluate(() => JSON.stringify(Module.QW.a11y.nodes.map((n) => [n.role, n.name, n.box])));
-  for (let last = '', i = 0; i < 20; ++i) {
-    const now = await described();
-    if (now === last) break;
+// The app's description as the page mirrored it: roles, names and boxes.
+const described = (page) => page.evaluate(() => JSON.stringify(Module.QW.a11y.nodes.map((n) => [n.role, n.name, n.box])));
+
+// Waits until a slide or an opening has settled: the same description half a second apart.
+async function settle(page) {
+  let last = null;
+  await until(page, async () => {
+    const now = await described(page);
+    const same = now === last;
     last = now;
-    await pause(page, 500);
-  }
+    return same;
+  }, () => `the description never stood still: ${last}`, { step: 500 });
+}
+
+async function expectDescribed(page, screen) {
+  await settle(page);
   const { nodes, missing } = await missingFromTree(page);
   assert.ok(nodes.length > 0, `${screen}: nothing described`);
   assert.deepStrictEqual(missing, [], `${screen}: not in the accessibility tree`);
@@ -46,10 +53,12 @@ test('every screen names its controls in the accessibility tree, with no serious
   await press(first, 'button', 'Weight Converter');
   await waitForNode(first, 'button', 'Convert');
   await expectDescribed(first, 'converter');
-  // Back, page by page, to the main screen.
+  // Back, page by page, to the main screen: each press brings another page, which settles.
   for (let i = 0; i < 4 && !(await axTree(first)).some((n) => n.name === 'Scale type'); ++i) {
+    const before = await described(first);
     await press(first, 'button', 'Back');
-    await pause(first, 1500);
+    await until(first, async () => (await described(first)) !== before, 'another page after Back');
+    await settle(first);
   }
   await waitForNode(first, 'slider', 'Scale type');
   await press(first, 'button', 'Back');

@@ -97,14 +97,20 @@ test('the first frame does not wait for the fonts, and their coming repaints the
                               [PROFILE_KEY, '[User]\nfirstrunhelp=shown\ndisableads=1\ncalfactor=500\n']);
   await context.route('https://api.quillo-scales.example/**', (r) =>
     r.fulfill({ status: 200, body: '', headers: { 'Access-Control-Allow-Origin': '*' } }));
+  // The cut faces are held until the first frame has been drawn: a first frame that waited for
+  // them would never come.
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
   await context.route(/\/fonts\/DejaVuSans(-Bold)?-latin\.[0-9a-f]{16}\.woff2$/, async (r) => {
-    await new Promise((resolve) => setTimeout(resolve, 1500));
+    await held;
     await r.continue();
   });
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
   await page.goto(env.url, { waitUntil: 'commit' });
+  await waitFor(page, () => window.Module && Module.QW && Module.QW.firstFrameMs > 0, undefined, 'a first frame while the fonts are held');
+  release();
   await waitFor(page, () => [...document.fonts].filter((f) => f.status === 'loaded').length >= 2);
   const [first, fontsCame] = await page.evaluate(() => [Module.QW.firstFrameMs, Math.min(...performance.getEntriesByType('resource')
     .filter((e) => /-latin\.[0-9a-f]{16}\.woff2$/.test(e.name)).map((e) => e.responseEnd))]);

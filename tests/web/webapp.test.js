@@ -122,13 +122,14 @@ test('an update that cannot arrive whole leaves the kept release as it was', { t
   try {
     // The update is tried and fails: no new worker waits or takes over.
     env.server.log.length = 0;
-    const waiting = await page.evaluate(async () => {
+    await page.evaluate(async () => {
       // (A new script address makes the browser fetch the worker now; the tests' browser makes
       // no update checks of its own.)
-      const reg = await navigator.serviceWorker.register('sw.js?next').catch(() => navigator.serviceWorker.getRegistration());
-      for (let i = 0; i < 50 && reg.installing; ++i) await new Promise((resolve) => setTimeout(resolve, 100));
-      return !!reg.waiting || !!reg.installing;
+      window.__update = await navigator.serviceWorker.register('sw.js?next').catch(() => navigator.serviceWorker.getRegistration());
     });
+    // The new worker's install ends one way or the other.
+    await waitFor(page, () => !window.__update.installing, undefined, "the update's install over");
+    const waiting = await page.evaluate(() => !!window.__update.waiting || !!window.__update.installing);
     assert.ok(env.server.log.some((e) => e.path === '/quillo.0000000000000000.wasm' && e.status === 503), JSON.stringify(env.server.log));
     assert.strictEqual(waiting, false);
     assert.deepStrictEqual(await kept(page), before);
@@ -141,9 +142,7 @@ test('an update that cannot arrive whole leaves the kept release as it was', { t
       body: fs.readFileSync(path.join(WEB_DIR, 'sw.js'), 'utf8').replace(/\/\*RELEASE\*\/[\s\S]*?\/\*END\*\//, `/*RELEASE*/${JSON.stringify(good)}/*END*/`)
     });
     await page.evaluate(() => navigator.serviceWorker.register('sw.js?good'));
-    // (Polled from here: a page function that returns a promise counts as true at once.)
-    for (let i = 0; i < 100 && (await page.evaluate(() => caches.keys().then((k) => k.join()))) !== 'quillo-good'; ++i)
-      await new Promise((resolve) => setTimeout(resolve, 100));
+    await waitFor(page, () => caches.keys().then((k) => k.join() === 'quillo-good'), undefined, 'the good release alone kept');
     assert.deepStrictEqual((await kept(page))['quillo-good'], Object.values(before)[0]);
   } finally {
     env.server.pages.delete('/sw.js');
