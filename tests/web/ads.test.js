@@ -7,18 +7,24 @@ const test = require('node:test');
 const assert = require('node:assert');
 const http = require('http');
 const zlib = require('zlib');
-const { open, phone, waitFor, waitForText, tapView, motion, profile, iniValue, HANG_MS, PROFILE_KEY, shotPath } = require('./browser.js');
+const { open, phone, until, waitFor, waitForText, tapView, motion, profile, iniValue, HANG_MS, PROFILE_KEY, shotPath } = require('./browser.js');
 
 let env;
 test.before(async () => { env = await open(); });
 test.after(async () => { if (env) await env.close(); });
 
+const ADS_PROFILE = '[User]\nfirstrunhelp=shown\ncalfactor=500\n';
+const LINK_SERVICE = 'https://api.quillo-scales.example/php/getlink.php**';
+const CONTINUE = [320, 850], START = [180, 835];
+
 test('the ad frame is an iframe over the canvas, shown for a marked page', { timeout: 60000 }, async () => {
-  const page = await phone(env, { profile: '[User]\nfirstrunhelp=shown\n' });
-  await page.route('https://api.quillo-scales.example/php/getlink.php**', (r) => r.fulfill({
-    status: 200, contentType: 'text/html', headers: { 'Access-Control-Allow-Origin': '*' },
-    body: '<!doctype html><title>[VMN132] Our apps</title><body style="background:#fff">An ad</body>'
-  }));
+  const page = await phone(env, {
+    profile: '[User]\nfirstrunhelp=shown\n',
+    routes: [[LINK_SERVICE, (r) => r.fulfill({
+      status: 200, contentType: 'text/html', headers: { 'Access-Control-Allow-Origin': '*' },
+      body: '<!doctype html><title>[VMN132] Our apps</title><body style="background:#fff">An ad</body>'
+    })]]
+  });
   await page.waitForSelector('iframe.webview', { state: 'attached', timeout: HANG_MS });
   const src = await page.getAttribute('iframe.webview', 'src');
   assert.match(src, /^https:\/\/api\.quillo-scales\.example\/php\/getlink\.php\?API=33&ind=\d+&pr=apsa_ql&rid=\d+$/);
@@ -38,10 +44,6 @@ test('the ad frame is an iframe over the canvas, shown for a marked page', { tim
   await page.context().close();
 });
 
-const ADS_PROFILE = '[User]\nfirstrunhelp=shown\ncalfactor=500\n';
-const LINK_SERVICE = 'https://api.quillo-scales.example/php/getlink.php**';
-const CONTINUE = [320, 850], START = [180, 835];
-
 function waitForContinue(page) {
   return waitFor(page, () => {
     const lines = Module.QW.drawnTexts;
@@ -50,11 +52,13 @@ function waitForContinue(page) {
 }
 
 test('one back press leaves a scale reached through the interstitial', { timeout: 90000 }, async () => {
-  const page = await phone(env, { profile: ADS_PROFILE });
-  await page.route(LINK_SERVICE, (r) => r.fulfill({
-    status: 200, contentType: 'text/html', headers: { 'Access-Control-Allow-Origin': '*' },
-    body: '<!doctype html><title>[VMN132] Our apps</title><body>An ad</body>'
-  }));
+  const page = await phone(env, {
+    profile: ADS_PROFILE,
+    routes: [[LINK_SERVICE, (r) => r.fulfill({
+      status: 200, contentType: 'text/html', headers: { 'Access-Control-Allow-Origin': '*' },
+      body: '<!doctype html><title>[VMN132] Our apps</title><body>An ad</body>'
+    })]]
+  });
   await page.waitForSelector('iframe.webview', { state: 'visible', timeout: HANG_MS });
   await motion(page, 0.25);  // a phone with a sensor
   await waitForContinue(page);
@@ -73,9 +77,7 @@ test('one back press leaves a scale reached through the interstitial', { timeout
 });
 
 test("the ad page cannot reach the app's page or storage, even from the app's own origin", { timeout: 60000 }, async () => {
-  const page = await phone(env, { profile: ADS_PROFILE });
   const adPage = `${env.url}house-ad.html`;
-  await page.route(LINK_SERVICE, (r) => r.fulfill({ status: 302, headers: { Location: adPage, 'Access-Control-Allow-Origin': '*' } }));
   env.server.pages.set('/house-ad.html', {
     type: 'text/html', headers: { 'Access-Control-Allow-Origin': '*' },
     body: `<!doctype html><title>[VMN132] Our apps</title><script>
@@ -86,11 +88,17 @@ test("the ad page cannot reach the app's page or storage, even from the app's ow
       parent.postMessage({ reached }, '*');
     </script>`
   });
-  const reached = page.evaluate(() => new Promise((resolve) => {
-    window.addEventListener('message', (e) => { if (e.data && e.data.reached) resolve(e.data.reached); });
-  }));
+  const page = await phone(env, {
+    profile: ADS_PROFILE,
+    // The ad page's report is taken from the start, however soon it comes.
+    init: () => {
+      if (window !== window.top) return;
+      window.addEventListener('message', (e) => { if (e.data && e.data.reached) window.__reached = e.data.reached; });
+    },
+    routes: [[LINK_SERVICE, (r) => r.fulfill({ status: 302, headers: { Location: adPage, 'Access-Control-Allow-Origin': '*' } })]]
+  });
   await page.waitForSelector('iframe.webview', { state: 'visible', timeout: HANG_MS });
-  assert.deepStrictEqual(await reached, []);
+  assert.deepStrictEqual(await waitFor(page, () => window.__reached, undefined, "the ad page's report"), []);
   assert.strictEqual(iniValue(await profile(page), 'hacked'), null);
   assert.ok(!(await page.getAttribute('iframe.webview', 'sandbox')).includes('allow-same-origin'));
   assert.deepStrictEqual(page.errors, []);
@@ -113,6 +121,10 @@ function png(w, h) {
 test('a downloaded picture is decoded only when its header gives a size the app takes', { timeout: 60000 }, async () => {
   // [picture, decoded]: a banner, and a picture of 16000 x 16000 (a gigabyte of pixels).
   for (const [w, h, decoded] of [[320, 50, true], [16000, 16000, false]]) {
+    // The picture is held until the page's header check is watched.
+    let served = false, watch;
+    const watched = new Promise((resolve) => { watch = resolve; });
+    const picture = png(w, h);
     const page = await phone(env, {
       profile: ADS_PROFILE,
       init: () => {
@@ -123,16 +135,22 @@ test('a downloaded picture is decoded only when its header gives a size the app 
           window.__decoded.push(args[0].size);
           return decode.apply(this, args);
         };
-      }
+      },
+      routes: [['https://api.quillo-scales.example/appads/ads/**', async (r) => {
+        served = true;
+        await watched;
+        return r.fulfill({ status: 200, contentType: 'image/png', headers: { 'Access-Control-Allow-Origin': '*' }, body: picture });
+      }]]
     });
-    let served = false;
-    const picture = png(w, h);
-    await page.route('https://api.quillo-scales.example/appads/ads/**', (r) => {
-      served = true;
-      return r.fulfill({ status: 200, contentType: 'image/png', headers: { 'Access-Control-Allow-Origin': '*' }, body: picture });
+    // The check decides, and a picture it passes goes to the decoder at once.
+    await page.evaluate(() => {
+      const fits = Module.QW.pictureFits;
+      window.__checked = 0;
+      Module.QW.pictureFits = (body) => { ++window.__checked; return fits(body); };
     });
+    watch();
     await waitForText(page, 'Quillo Digital Scales');
-    await page.waitForTimeout(3000);
+    await waitFor(page, () => window.__checked > 0, undefined, `the ${w}x${h} picture's header checked`);
     assert.ok(served, `${w}x${h} asked for`);
     assert.deepStrictEqual(await page.evaluate(() => window.__decoded), decoded ? [picture.length] : [], `${w}x${h}`);
     assert.deepStrictEqual(page.errors, []);
@@ -161,13 +179,13 @@ test("the ad page's title copy is read no further than the app's limit", { timeo
     more();
   });
   await new Promise((resolve) => endless.listen(0, '127.0.0.1', resolve));
-  const page = await phone(env, { profile: ADS_PROFILE });
   const adPage = `http://127.0.0.1:${endless.address().port}/ad`;
-  await page.route(LINK_SERVICE, (r) => r.fulfill({ status: 302, headers: { Location: adPage, 'Access-Control-Allow-Origin': '*' } }));
+  const page = await phone(env, {
+    profile: ADS_PROFILE,
+    routes: [[LINK_SERVICE, (r) => r.fulfill({ status: 302, headers: { Location: adPage, 'Access-Control-Allow-Origin': '*' } })]]
+  });
   await page.waitForSelector('iframe.webview', { state: 'attached', timeout: HANG_MS });
-  const until = Date.now() + 10000;
-  while (!copyClosed && Date.now() < until) await new Promise((resolve) => setTimeout(resolve, 100));
-  assert.ok(copyClosed, 'the copy was given up');
+  await until(page, () => copyClosed, 'the copy given up');
   // The browser's network layer reads ahead of the page by several MiB, more on a loaded
   // machine; a copy read to the end would take all 64 MiB.
   assert.ok(sentToCopy < 16 * 1024 * 1024, `${sentToCopy} bytes sent to the copy`);

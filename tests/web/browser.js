@@ -56,9 +56,10 @@ async function ownClock(page) {
 
 // A phone-sized page of the app. `profile` (INI text) is the settings file before the first
 // load; `init` runs in the page before its own scripts. The maker's server answers the boot request with an empty body, as a reachable server
-// with nothing to say does.
+// with nothing to say does; `routes` ([address pattern, handler] pairs) answer before it, set
+// before the page loads so that no request of the app's comes ahead of them.
 // `query` is added to the page's address (`?os=ios`). With `clock` the page runs on its own clock.
-async function phone(env, { profile = null, offline = false, init = null, viewport = { width: 390, height: 844 }, scale = 3, query = '', clock = false } = {}) {
+async function phone(env, { profile = null, offline = false, init = null, viewport = { width: 390, height: 844 }, scale = 3, query = '', clock = false, routes = [] } = {}) {
   const context = await env.browser.newContext({ viewport, deviceScaleFactor: scale, hasTouch: true, isMobile: true });
   const page = await context.newPage();
   page.errors = [];
@@ -67,6 +68,7 @@ async function phone(env, { profile = null, offline = false, init = null, viewpo
     await page.route('https://api.quillo-scales.example/**', (r) =>
       r.fulfill({ status: 200, body: '', headers: { 'Access-Control-Allow-Origin': '*' } }));
   }
+  for (const [pattern, handler] of routes) await page.route(pattern, handler);
   if (profile !== null) {
     await page.addInitScript(([key, text]) => {
       if (window !== window.top) return;  // an ad's frame
