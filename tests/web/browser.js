@@ -30,7 +30,10 @@ async function open(dir = WEB_DIR) {
   const browser = await chromium.launch({
     executablePath: chromiumPath(),
     args: ['--headless', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
-           '--disable-sync', '--no-first-run']
+           '--disable-sync', '--no-first-run',
+           // The maker's servers are unreachable at once where a test does not answer for them:
+           // looking their names up would wait on the machine's resolver, seconds at times.
+           '--host-resolver-rules=MAP *.quillo-scales.example ~NOTFOUND']
   });
   return {
     url,
