@@ -5,7 +5,7 @@
 const fs = require('fs');
 
 const AXE = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
-const { pause, until } = require('./browser.js');
+const { pause, until, waitFor } = require('./browser.js');
 // The tree's role for each role of the app's description.
 const AX_ROLE = {
   'button': 'button', 'check box': 'checkbox', 'text field': 'textbox', 'list': 'listbox',
@@ -60,10 +60,17 @@ async function missingFromTree(page) {
   return { nodes, missing };
 }
 
-// axe-core's serious and critical violations on the page as it stands.
+// axe-core's serious and critical violations on the page as it stands. Its run goes on in the
+// page's timers, which on the page's own clock move only as the wait for its verdict moves them.
 async function seriousViolations(page) {
   if (!(await page.evaluate(() => typeof window.axe !== 'undefined'))) await page.addScriptTag({ content: AXE });
-  const result = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
+  await page.evaluate(() => {
+    window.__axe = null;
+    window.axe.run(document, { resultTypes: ['violations'] }).then((r) => { window.__axe = { violations: r.violations }; },
+                                                                    (e) => { window.__axe = { error: String(e) }; });
+  });
+  const result = await waitFor(page, () => window.__axe, undefined, "axe-core's verdict");
+  if (result.error) throw new Error(`axe-core: ${result.error}`);
   return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
     .map((v) => ({ id: v.id, impact: v.impact, nodes: v.nodes.map((n) => n.target.join(' ')).slice(0, 5) }));
 }

@@ -53,7 +53,11 @@ const HANG_MS = 30000;
 // From now on the page runs on a clock the test moves (runFor): its frames and timers come as
 // fast as they are run, not in real time. Before the page loads.
 async function ownClock(page) {
-  await page.clock.install();
+  const now = Date.now();
+  await page.clock.install({ time: now });
+  // Stopped, so no real time slips in between the test's moves (an installed clock runs on by
+  // itself); stopped a minute on, which the real time spent installing it never passes.
+  await page.clock.pauseAt(now + 60000);
   page.clocked = true;
 }
 
