@@ -48,9 +48,10 @@ async function open(dir = WEB_DIR) {
 // load; `init` runs in the page before its own scripts. The maker's server answers the boot request with an empty body, as a reachable server
 // with nothing to say does.
 // `query` is added to the page's address (`?os=ios`). With `clock` the page runs on a clock the
-// test moves (`runFor`): its frames come as fast as they are drawn, not in real time.
-async function phone(env, { profile = null, offline = false, init = null, viewport = { width: 390, height: 844 }, scale = 3, query = '', clock = false } = {}) {
-  const context = await env.browser.newContext({ viewport, deviceScaleFactor: scale, hasTouch: true, isMobile: true });
+// test moves (`runFor`): its frames come as fast as they are drawn, not in real time. With
+// `mobile: false` the page is a computer's: a mouse, no touch screen.
+async function phone(env, { profile = null, offline = false, init = null, viewport = { width: 390, height: 844 }, scale = 3, query = '', clock = false, mobile = true } = {}) {
+  const context = await env.browser.newContext({ viewport, deviceScaleFactor: scale, hasTouch: mobile, isMobile: mobile });
   const page = await context.newPage();
   page.errors = [];
   page.on('pageerror', (e) => page.errors.push(e.message));

@@ -41,7 +41,7 @@ mergeInto(LibraryManager.library, {
   qw_now_ms: function () { return performance.now() - QW.started; },
   qw_wall_ms: function () { return Date.now(); },
   qw_tilt_y: function () { return QW.tilt; },
-  qw_sensor_state: function () { return QW.sensorState; },
+  qw_sensor_state: function () { return QW.tiltState(); },
   qw_display_width: function () { return Math.round(screen.width * QW.pixelRatio()); },
   qw_display_height: function () { return Math.round(screen.height * QW.pixelRatio()); },
   qw_online: function () { return navigator.onLine ? 1 : 0; },
