@@ -22,16 +22,21 @@ function chromiumPath() {
   throw new Error('no chromium on PATH');
 }
 
+// Debian's Chromium, headless, kept off the network but for the pages it is sent to.
+function launchChromium() {
+  return chromium.launch({
+    executablePath: chromiumPath(),
+    args: ['--headless', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
+           '--disable-sync', '--no-first-run']
+  });
+}
+
 // The server (of the web build in `dir`) and the browser for one test file; close() stops both.
 async function open(dir = WEB_DIR) {
   if (!fs.existsSync(path.join(dir, 'quillo.wasm'))) throw new Error(`no web build in ${dir}`);
   const server = await serve(dir, 0);
   const url = `http://localhost:${server.address().port}/`;
-  const browser = await chromium.launch({
-    executablePath: chromiumPath(),
-    args: ['--headless', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
-           '--disable-sync', '--no-first-run']
-  });
+  const browser = await launchChromium();
   return {
     url,
     browser,
@@ -151,4 +156,4 @@ function iniValue(ini, key) {
   return m ? m[1].trim() : null;
 }
 
-module.exports = { open, phone, texts, waitForText, tapView, pause, runFor, runUntil, runUntilText, motion, profile, iniValue, shotPath, WEB_DIR, PROFILE_KEY };
+module.exports = { open, launchChromium, phone, texts, waitForText, tapView, pause, runFor, runUntil, runUntilText, motion, profile, iniValue, shotPath, WEB_DIR, PROFILE_KEY };

@@ -44,8 +44,7 @@ var QW = {
     QW.setUpMotion();
     QW.setUpClipboard();
     QW.resize();
-    window.addEventListener('resize', QW.resize);
-    QW.watchPixelRatio();
+    QW.followPageSize();
   },
 
   // The app has drawn its first frame: the loading line goes, and what was kept off the network
