@@ -41,11 +41,19 @@ for (const rel of PLAIN) hashes[rel] = sha256(read(rel));
 
 // The page: the app's script under its own name, and the names of the files the app loads.
 // The app's code and art are asked for with the page itself, not once the script has run: on a
-// slow network their downloads then overlap instead of following one another. The fonts wait for
-// the app to start, so they do not share the network with what its first frame needs.
-const preload = ['quillo.wasm', 'art.json']
-  .map((rel) => `<link rel="preload" href="${names[rel]}" as="fetch" crossorigin>`)
-  .join('\n');
+// slow network their downloads then overlap instead of following one another. The page makes
+// these requests itself and the runtime takes their answers (QW.early): a preload's download is
+// not handed to a later request in every engine, nor from a host whose answers the browser may
+// not keep, and then came twice. The fonts wait for the app to start, so they do not share the
+// network with what its first frame needs.
+const early = ['quillo.wasm', 'art.json']
+  .map((rel) => `${JSON.stringify(rel)}: fetch(${JSON.stringify(names[rel])}, { credentials: 'same-origin' })`)
+  .join(', ');
+const preload = `<script>
+  var QUILLO_EARLY = { ${early} };
+  // Answered by the runtime once it runs: a failure is said then, not as an unhandled one now.
+  for (var f in QUILLO_EARLY) QUILLO_EARLY[f].catch(function () {});
+</script>`;
 let page = fs.readFileSync(path.join(pageDir, 'index.html'), 'utf8');
 page = page.replace('src="quillo.js"', `src="${names['quillo.js']}"`)
            .replace('<!--PRELOAD-->', preload)
