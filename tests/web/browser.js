@@ -33,7 +33,7 @@ function launchChromium() {
 
 // The server (of the web build in `dir`) and the browser for one test file; close() stops both.
 async function open(dir = WEB_DIR) {
-  if (!fs.existsSync(path.join(dir, 'quillo.wasm'))) throw new Error(`no web build in ${dir}`);
+  if (!fs.existsSync(path.join(dir, 'index.html'))) throw new Error(`no web build in ${dir}`);
   const server = await serve(dir, 0);
   const url = `http://localhost:${server.address().port}/`;
   const browser = await launchChromium();

@@ -68,6 +68,8 @@ test("each of the page's files is downloaded once, in every engine", { timeout: 
       const { paths, status } = await firstVisit(engine, `http://localhost:${server.address().port}/`, server.log);
       assert.ok(status, `${engine}: the app started`);
       assert.deepStrictEqual(twice(paths.filter((p) => p !== '/sw.js')), [], `${engine}: ${paths.join(' ')}`);
+      // The page names its icon: no browser asks for /favicon.ico.
+      assert.ok(!paths.includes('/favicon.ico'), `${engine}: ${paths.join(' ')}`);
       for (const file of [/^\/quillo\.[0-9a-f]{16}\.wasm$/, /^\/art\.[0-9a-f]{16}\.json$/])
         assert.ok(paths.some((p) => file.test(p)), `${engine}: ${file} was asked for: ${paths.join(' ')}`);
     }

@@ -80,22 +80,12 @@ var QW = {
     var p = document.getElementById('status');
     if (p) p.hidden = true;
     QW.registerWorker();
-    QW.addTabIcon();
   },
 
   // Installable and offline after the first visit (a secure page only: localhost or HTTPS). Asked
   // once the app runs: the worker then keeps the files the page has just loaded, not fetched again.
   registerWorker: function () {
     if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(function () {});
-  },
-
-  // The tab's icon is asked for once the app shows, so on a slow network it does not share the
-  // network with what the first frame needs.
-  addTabIcon: function () {
-    var link = document.createElement('link');
-    link.rel = 'icon';
-    link.href = 'icon-192.png';
-    document.head.appendChild(link);
   },
 
   // The line over the screen that says why the app is not there (before it draws, or after it ends).
