@@ -44,7 +44,10 @@ for (const rel of PLAIN) hashes[rel] = sha256(read(rel));
 // The tab's icon is the app's own, in the page itself: no request for it (nor for
 // /favicon.ico, which a browser asks for when a page names no icon).
 const icon = fs.readFileSync(iconSvg, 'utf8').replace(/<!--[\s\S]*?-->/g, '').replace(/>\s+</g, '><').trim();
-const iconLink = `<link rel="icon" type="image/svg+xml" href="data:image/svg+xml,${encodeURIComponent(icon)}">`;
+// Written as a data URL with only what must be escaped escaped (the SVG's quotes turned to
+// single ones): about a third the size of encodeURIComponent's.
+const iconData = icon.replace(/"/g, "'").replace(/[%#<>\n]/g, (c) => '%' + c.charCodeAt(0).toString(16).toUpperCase().padStart(2, '0'));
+const iconLink = `<link rel="icon" type="image/svg+xml" href="data:image/svg+xml,${iconData}">`;
 
 // The page: the app's script under its own name, and the names of the files the app loads.
 // The app's code and art are asked for with the page itself, not once the script has run: on a

@@ -47,7 +47,14 @@ async function firstVisit(engine, url, log) {
     await w.goto(url);
     await w.waitFor('the first frame and the faces', () =>
       !!(window.Module && Module.QW && Module.QW.firstFrameMs > 0) && document.fonts.status === 'loaded', undefined, 30000);
-    return { paths: log.map((l) => (typeof l === 'string' ? l : l.path)), status: await w.eval(() => document.getElementById('status').hidden) };
+    // The icon the page names, as the browser draws it.
+    const icon = await w.eval(() => new Promise((resolve) => {
+      const img = new Image();
+      img.onload = () => resolve(img.naturalWidth);
+      img.onerror = () => resolve(0);
+      img.src = document.querySelector('link[rel="icon"]').href;
+    }));
+    return { paths: log.map((l) => (typeof l === 'string' ? l : l.path)), status: await w.eval(() => document.getElementById('status').hidden), icon };
   } finally {
     await w.close();
   }
@@ -65,8 +72,9 @@ test("each of the page's files is downloaded once, in every engine", { timeout: 
   server.pages.set('/sw.js', { status: 404, type: 'text/plain', body: 'not here' });
   try {
     for (const engine of ENGINES) {
-      const { paths, status } = await firstVisit(engine, `http://localhost:${server.address().port}/`, server.log);
+      const { paths, status, icon } = await firstVisit(engine, `http://localhost:${server.address().port}/`, server.log);
       assert.ok(status, `${engine}: the app started`);
+      assert.ok(icon > 0, `${engine}: the page's icon draws`);
       assert.deepStrictEqual(twice(paths.filter((p) => p !== '/sw.js')), [], `${engine}: ${paths.join(' ')}`);
       // The page names its icon: no browser asks for /favicon.ico.
       assert.ok(!paths.includes('/favicon.ico'), `${engine}: ${paths.join(' ')}`);

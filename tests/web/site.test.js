@@ -52,7 +52,7 @@ test('the page names its icon (the app\'s own) and describes the app', () => {
   const html = page();
   const icon = /<link rel="icon" type="image\/svg\+xml" href="data:image\/svg\+xml,([^"]+)">/.exec(html);
   assert.ok(icon, 'an icon in the page');
-  assert.match(decodeURIComponent(icon[1]), /^<svg [^>]*viewBox="0 0 256 256"/);
+  assert.match(decodeURIComponent(icon[1]), /^<svg [^>]*viewBox=['"]0 0 256 256['"]/);
   const description = /<meta name="description" content="([^"]+)">/.exec(html);
   assert.ok(description && description[1].length > 50, 'a description');
 });
