@@ -7,6 +7,7 @@
 // the walk: one that starts the visit with a settings file of the walk's, and the maker's
 // stand-in, which answers what the app asks of the maker's servers from the same server.
 'use strict';
+const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('fs');
 const path = require('path');
@@ -174,4 +175,18 @@ async function walk(engine, server, { screen, window }, { short = false } = {}) 
   }
 }
 
-module.exports = { serveWalk, walk, SMALL, LARGE };
+// The walk's tests in one engine: both windows at once, on one served site (most of a walk is the
+// page's own waiting, the interstitial's countdown above all).
+function walkTests(engine) {
+  let server;
+  test.before(async () => { server = await serveWalk(); });
+  test.after(() => { server.closeAllConnections(); server.close(); });
+  test(`${engine}: the walk, in a window smaller and in one larger than its screen`, { timeout: 180000, concurrency: true }, async (t) => {
+    await Promise.all([
+      t.test('800 x 600 on 1920 x 1080: consent, interstitial, a reading by the arrow keys, the converter', () => walk(engine, server, SMALL)),
+      t.test('1920 x 1080 on 800 x 600: consent, interstitial', () => walk(engine, server, LARGE, { short: true }))
+    ]);
+  });
+}
+
+module.exports = { walkTests };
