@@ -1,7 +1,11 @@
 # The browser build: the app compiled to WebAssembly with the page's JavaScript layer, and every
-# file the page serves (HTML, app, art, fonts, manifest, service worker) gathered in build-web/web.
+# file the page serves (HTML, app, art, fonts, manifest, service worker) gathered in build-web/web,
+# which holds the site and nothing else: the files made under their own names that the site
+# carries under their content's hash (the app, the art, the font cuts) are made in
+# build-web/web-parts and copied over by the release's stamp.
 #   emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release && cmake --build build-web --target quillo-web
 set(QUILLO_WEB_DIR ${CMAKE_BINARY_DIR}/web)
+set(QUILLO_WEB_PARTS ${CMAKE_BINARY_DIR}/web-parts)
 set(QUILLO_WEB_JS ${CMAKE_SOURCE_DIR}/platform/web/js)
 
 file(GLOB WEB_PLATFORM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
@@ -42,12 +46,16 @@ endforeach()
 add_executable(quillo-web ${CMAKE_SOURCE_DIR}/apps/quillo-web/main.cpp ${CMAKE_SOURCE_DIR}/platform/web/web_events.cpp)
 target_link_libraries(quillo-web PRIVATE quillo_web_platform quillo_assembly)
 # After each link the release is stamped (stamp_release.js): its page and service worker are
-# written from their sources in web/, so a change to them, to the art or to the fonts links again.
+# written from their sources in web/, so a change to them, to the art, to the fonts or to the
+# app's icon (the page's own, inlined) links again.
+set(QUILLO_WEB_ICON ${CMAKE_SOURCE_DIR}/art/icon/quillo.svg)
 set(WEB_RELEASE_INPUTS ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/sw.js
-    ${CMAKE_SOURCE_DIR}/platform/web/stamp_release.js ${QUILLO_WEB_DIR}/art.json
+    ${CMAKE_SOURCE_DIR}/platform/web/stamp_release.js ${QUILLO_WEB_PARTS}/art.json
+    ${QUILLO_WEB_PARTS}/fonts/DejaVuSans-latin.woff2 ${QUILLO_WEB_PARTS}/fonts/DejaVuSans-Bold-latin.woff2
     ${QUILLO_WEB_DIR}/fonts/DejaVuSans.ttf ${QUILLO_WEB_DIR}/fonts/DejaVuSans-Bold.ttf
-    ${QUILLO_WEB_DIR}/manifest.webmanifest ${QUILLO_WEB_DIR}/icon-192.png ${QUILLO_WEB_DIR}/icon-512.png)
-set_target_properties(quillo-web PROPERTIES OUTPUT_NAME quillo SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${QUILLO_WEB_DIR}
+    ${QUILLO_WEB_DIR}/manifest.webmanifest ${QUILLO_WEB_DIR}/icon-192.png ${QUILLO_WEB_DIR}/icon-512.png
+    ${QUILLO_WEB_ICON})
+set_target_properties(quillo-web PROPERTIES OUTPUT_NAME quillo SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${QUILLO_WEB_PARTS}
                       LINK_DEPENDS "${QUILLO_WEB_FONT_RANGE_JS};${QUILLO_WEB_RUNTIME};${QUILLO_WEB_JS}/library_quillo.js;${WEB_RELEASE_INPUTS}")
 target_link_options(quillo-web PRIVATE ${QUILLO_WEB_PRE_JS}
   "SHELL:--js-library ${QUILLO_WEB_JS}/library_quillo.js"
@@ -68,15 +76,16 @@ set(QUILLO_FONT_SOURCE_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "Where De
 file(GLOB WEB_PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
 list(FILTER WEB_PAGE_FILES EXCLUDE REGEX ".*/(index\\.html|sw\\.js)$")  # stamped with the release
 file(GLOB ART_SVGS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/art/svg/*.svg)
-set(WEB_OUTPUTS ${QUILLO_WEB_DIR}/art.json ${QUILLO_WEB_DIR}/fonts/DejaVuSans.ttf ${QUILLO_WEB_DIR}/fonts/DejaVuSans-Bold.ttf)
+set(WEB_OUTPUTS ${QUILLO_WEB_PARTS}/art.json ${QUILLO_WEB_DIR}/fonts/DejaVuSans.ttf ${QUILLO_WEB_DIR}/fonts/DejaVuSans-Bold.ttf)
 foreach(f ${WEB_PAGE_FILES})
   get_filename_component(name ${f} NAME)
   add_custom_command(OUTPUT ${QUILLO_WEB_DIR}/${name} COMMAND ${CMAKE_COMMAND} -E copy ${f} ${QUILLO_WEB_DIR}/${name}
                      DEPENDS ${f})
   list(APPEND WEB_OUTPUTS ${QUILLO_WEB_DIR}/${name})
 endforeach()
-add_custom_command(OUTPUT ${QUILLO_WEB_DIR}/art.json
-                   COMMAND ${QUILLO_NODE} ${CMAKE_SOURCE_DIR}/platform/web/pack_art.js ${CMAKE_SOURCE_DIR}/art/svg ${QUILLO_WEB_DIR}/art.json
+add_custom_command(OUTPUT ${QUILLO_WEB_PARTS}/art.json
+                   COMMAND ${CMAKE_COMMAND} -E make_directory ${QUILLO_WEB_PARTS}
+                   COMMAND ${QUILLO_NODE} ${CMAKE_SOURCE_DIR}/platform/web/pack_art.js ${CMAKE_SOURCE_DIR}/art/svg ${QUILLO_WEB_PARTS}/art.json
                    DEPENDS ${ART_SVGS} ${CMAKE_SOURCE_DIR}/platform/web/pack_art.js)
 # Each face twice: cut to the Latin characters as WOFF2 (what a visit downloads), and whole, which
 # the page fetches only when a text holds a character beyond the cut.
@@ -92,16 +101,16 @@ foreach(face DejaVuSans DejaVuSans-Bold)
   add_custom_command(OUTPUT ${QUILLO_WEB_DIR}/fonts/${face}.ttf
                      COMMAND ${CMAKE_COMMAND} -E copy ${QUILLO_FONT_SOURCE_DIR}/${face}.ttf ${QUILLO_WEB_DIR}/fonts/${face}.ttf
                      DEPENDS ${QUILLO_FONT_SOURCE_DIR}/${face}.ttf)
-  add_custom_command(OUTPUT ${QUILLO_WEB_DIR}/fonts/${face}-latin.woff2
-                     COMMAND ${CMAKE_COMMAND} -E make_directory ${font_cut_dir} ${QUILLO_WEB_DIR}/fonts
+  add_custom_command(OUTPUT ${QUILLO_WEB_PARTS}/fonts/${face}-latin.woff2
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${font_cut_dir} ${QUILLO_WEB_PARTS}/fonts
                      COMMAND ${QUILLO_FONT_PYTHON} -m fontTools.subset ${QUILLO_FONT_SOURCE_DIR}/${face}.ttf
                              --unicodes=${QUILLO_FONT_RANGE} --drop-tables+=FFTM
                              --output-file=${font_cut_dir}/${face}-latin.ttf
                      COMMAND ${QUILLO_WOFF2_COMPRESS} ${font_cut_dir}/${face}-latin.ttf
-                     COMMAND ${CMAKE_COMMAND} -E copy ${font_cut_dir}/${face}-latin.woff2 ${QUILLO_WEB_DIR}/fonts/${face}-latin.woff2
+                     COMMAND ${CMAKE_COMMAND} -E copy ${font_cut_dir}/${face}-latin.woff2 ${QUILLO_WEB_PARTS}/fonts/${face}-latin.woff2
                      DEPENDS ${QUILLO_FONT_SOURCE_DIR}/${face}.ttf ${QUILLO_FONT_UNICODES}
                      VERBATIM)
-  list(APPEND WEB_OUTPUTS ${QUILLO_WEB_DIR}/fonts/${face}-latin.woff2)
+  list(APPEND WEB_OUTPUTS ${QUILLO_WEB_PARTS}/fonts/${face}-latin.woff2)
 endforeach()
 add_custom_command(OUTPUT ${QUILLO_WEB_DIR}/icon-192.png ${QUILLO_WEB_DIR}/icon-512.png
                    COMMAND ${QUILLO_NODE} ${CMAKE_SOURCE_DIR}/platform/web/make_icons.js ${QUILLO_WEB_DIR} 192 512
@@ -111,6 +120,7 @@ add_custom_target(quillo-web-page ALL DEPENDS ${WEB_OUTPUTS})
 add_dependencies(quillo-web quillo-web-page)
 add_custom_command(TARGET quillo-web POST_BUILD
                    COMMAND ${QUILLO_NODE} ${CMAKE_SOURCE_DIR}/platform/web/stamp_release.js ${QUILLO_WEB_DIR} ${CMAKE_SOURCE_DIR}/web
+                           ${QUILLO_WEB_PARTS} ${QUILLO_WEB_ICON}
                    VERBATIM)
 
 # Every file that compresses is also served pre-compressed (name.br, name.gz beside it), made

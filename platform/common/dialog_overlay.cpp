@@ -225,6 +225,17 @@ void DialogOverlay::answer(bool ok) {
     answers_.push_back(platform::Answer{d.handle, std::move(r)});
 }
 
+void DialogOverlay::close(platform::Handle handle) {
+    const auto it = std::find_if(queue_.begin(), queue_.end(), [handle](const Dialog& d) { return d.handle == handle; });
+    if (it == queue_.end()) return;
+    if (it == queue_.begin()) {
+        answer(false);
+        return;
+    }
+    queue_.erase(it);
+    answers_.push_back(platform::Answer{handle, platform::DialogAnswer{}});
+}
+
 void DialogOverlay::take_answers(std::vector<platform::Answer>& out) {
     for (auto& a : answers_) out.push_back(std::move(a));
     answers_.clear();

@@ -31,6 +31,9 @@ public:
     explicit DialogOverlay(const platform::TextMetrics& metrics, double view_w = kViewWidth, double view_h = kViewHeight);
 
     void open(platform::Handle handle, platform::DialogKind kind, std::string text, std::string initial = {});
+    // Takes back a dialog the backend itself opened, shown or waiting its turn: it is answered as
+    // closed (ok = false). Nothing happens for a handle no dialog has.
+    void close(platform::Handle handle);
     bool active() const { return !queue_.empty(); }
     // Whether the open dialog takes typed text (the window turns text input on for it).
     bool wants_text() const;

@@ -54,8 +54,11 @@ double qw_now_ms();
 void qw_wake_loop();
 double qw_wall_ms();
 double qw_tilt_y();
-// 0 a motion sensor reports (or it is not known yet), 1 none usable, 2 access refused.
+// 0 something tilts the scale (a motion sensor that reports, the arrow keys; or it is not known yet),
+// 1 nothing does, 2 the sensor's access refused and nothing else tilts it.
 int qw_sensor_state();
+// The display's size in device pixels: the view's area on the page (the view fitted into the
+// page's own size), which the app lays its web view out on.
 int qw_display_width();
 int qw_display_height();
 int qw_online();

@@ -108,7 +108,7 @@ void WebPlatform::sync_text_input() {
     if (want == text_input_on_) return;
     text_input_on_ = want;
     // A number entry asks for the phone's number pad.
-    const bool numeric = want && !open_kinds_.empty() && open_kinds_.front() == DialogKind::number;
+    const bool numeric = want && !open_dialogs_.empty() && open_dialogs_.front().kind == DialogKind::number;
     const std::string& entry = dialogs_.entry();
     qw_text_input(want, numeric, entry.data(), entry.size());
 }
@@ -143,6 +143,10 @@ void WebPlatform::tell_about_sensor() {
                                             "Tap the screen to be asked again."
                                           : "This browser gives the app no motion sensor, so the scale cannot weigh.",
                                "");
+}
+
+void WebPlatform::withdraw_sensor_note() {
+    if (sensor_note_ != kNoHandle && qw_sensor_state() == 0) dialogs_.close(sensor_note_);
 }
 
 void WebPlatform::drop_sensor_answer(std::vector<Answer>& out) {
@@ -260,7 +264,7 @@ void WebPlatform::image_done(Handle id, int picture, int w, int h) {
 
 void WebPlatform::present_dialog(Handle id, DialogKind kind, const std::string& text, std::string initial) {
     dialogs_.open(id, kind, text, std::move(initial));
-    open_kinds_.push_back(kind);
+    open_dialogs_.push_back({id, kind});
 }
 
 // --- outside pages, clipboard
@@ -293,9 +297,11 @@ void WebPlatform::exit_app() {
 void WebPlatform::gather_answers(std::vector<Answer>& out) {
     if (tilt_read_) tell_about_sensor();
     tilt_read_ = false;
+    withdraw_sensor_note();
     const std::size_t before = out.size();
     dialogs_.take_answers(out);
-    for (std::size_t i = before; i < out.size() && !open_kinds_.empty(); ++i) open_kinds_.pop_front();
+    for (std::size_t i = before; i < out.size(); ++i)
+        std::erase_if(open_dialogs_, [&](const OpenDialog& d) { return d.handle == out[i].handle; });
     drop_sensor_answer(out);
 }
 

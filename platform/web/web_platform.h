@@ -142,6 +142,8 @@ private:
     // Once the scale has read the tilt: says once, in a message box, why it cannot weigh when the
     // page knows there is no usable sensor. The box's answer is the platform's, not the app's.
     void tell_about_sensor();
+    // A tilt source has started since (a reading came, a key tilted): the note goes.
+    void withdraw_sensor_note();
     void drop_sensor_answer(std::vector<platform::Answer>& out);
     // The page's storage under its key: the text, at most max_bytes of it, and its store.
     platform::KeptText read_stored(const std::string& key, std::size_t max_bytes) const;
@@ -152,7 +154,11 @@ private:
     platform::common::DialogOverlay dialogs_;
     platform::Semantics semantics_;  // the app's, as the engine handed it over last
     std::string semantics_sent_;     // what the page was given last
-    std::deque<platform::DialogKind> open_kinds_;  // of the dialogs not answered yet, oldest first
+    struct OpenDialog {
+        Handle handle;
+        platform::DialogKind kind;
+    };
+    std::deque<OpenDialog> open_dialogs_;  // the dialogs not answered yet, oldest first
     WebFrameView webview_{*this, setup_.http_max_bytes, setup_.http_timeout_ms};
     platform::common::KeptTexts kept_{
         [this](const std::string& key, std::size_t max_bytes) { return read_stored(key, max_bytes); },

@@ -150,6 +150,31 @@ TEST_F(DialogOverlayTest, DialogsAskedTogetherAreShownAndAnsweredInTurn) {
     EXPECT_TRUE(answers().empty()) << "answers are handed over once";
 }
 
+TEST_F(DialogOverlayTest, ADialogTakenBackIsAnsweredAsClosedWhereverItWaits) {
+    overlay.open(1, Kind::message, "First");
+    overlay.open(2, Kind::question, "Second");
+    overlay.open(3, Kind::text, "Third", "typed");
+    overlay.close(2);  // waiting its turn
+    overlay.close(7);  // no such dialog
+    auto got = answers();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].handle, 2);
+    EXPECT_FALSE(got[0].ok);
+    EXPECT_EQ(overlay.text(), "First") << "the one shown stays";
+    overlay.close(1);  // shown: the next one comes
+    got = answers();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].handle, 1);
+    EXPECT_FALSE(got[0].ok);
+    EXPECT_EQ(overlay.text(), "Third");
+    EXPECT_TRUE(overlay.wants_text());
+    overlay.close(3);
+    got = answers();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_TRUE(got[0].text.empty()) << "a closed entry hands over no text";
+    EXPECT_FALSE(overlay.active());
+}
+
 TEST_F(DialogOverlayTest, InputWithoutADialogIsIgnored) {
     overlay.key(Key::enter);
     overlay.type("x");

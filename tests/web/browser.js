@@ -22,12 +22,9 @@ function chromiumPath() {
   throw new Error('no chromium on PATH');
 }
 
-// The server (of the web build in `dir`) and the browser for one test file; close() stops both.
-async function open(dir = WEB_DIR) {
-  if (!fs.existsSync(path.join(dir, 'quillo.wasm'))) throw new Error(`no web build in ${dir}`);
-  const server = await serve(dir, 0);
-  const url = `http://localhost:${server.address().port}/`;
-  const browser = await chromium.launch({
+// Debian's Chromium, headless, kept off the network but for the pages it is sent to.
+function launchChromium() {
+  return chromium.launch({
     executablePath: chromiumPath(),
     args: ['--headless', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
            '--disable-sync', '--no-first-run',
@@ -35,6 +32,14 @@ async function open(dir = WEB_DIR) {
            // looking their names up would wait on the machine's resolver, seconds at times.
            '--host-resolver-rules=MAP *.quillo-scales.example ~NOTFOUND']
   });
+}
+
+// The server (of the web build in `dir`) and the browser for one test file; close() stops both.
+async function open(dir = WEB_DIR) {
+  if (!fs.existsSync(path.join(dir, 'index.html'))) throw new Error(`no web build in ${dir}`);
+  const server = await serve(dir, 0);
+  const url = `http://localhost:${server.address().port}/`;
+  const browser = await launchChromium();
   return {
     url,
     browser,
@@ -66,8 +71,9 @@ async function ownClock(page) {
 // with nothing to say does; `routes` ([address pattern, handler] pairs) answer before it, set
 // before the page loads so that no request of the app's comes ahead of them.
 // `query` is added to the page's address (`?os=ios`). With `clock` the page runs on its own clock.
-async function phone(env, { profile = null, offline = false, init = null, viewport = { width: 390, height: 844 }, scale = 3, query = '', clock = false, routes = [] } = {}) {
-  const context = await env.browser.newContext({ viewport, deviceScaleFactor: scale, hasTouch: true, isMobile: true });
+// With `mobile: false` the page is a computer's: a mouse, no touch screen.
+async function phone(env, { profile = null, offline = false, init = null, viewport = { width: 390, height: 844 }, scale = 3, query = '', clock = false, routes = [], mobile = true } = {}) {
+  const context = await env.browser.newContext({ viewport, deviceScaleFactor: scale, hasTouch: mobile, isMobile: mobile });
   const page = await context.newPage();
   page.errors = [];
   page.on('pageerror', (e) => page.errors.push(e.message));
@@ -207,5 +213,5 @@ function iniValue(ini, key) {
   return m ? m[1].trim() : null;
 }
 
-module.exports = { open, phone, ownClock, until, waitFor, texts, waitForText, waitForPainted, waitForLoaded, tapView, pause, runFor, motion, profile,
-                   iniValue, shotPath, HANG_MS, WEB_DIR, PROFILE_KEY };
+module.exports = { open, launchChromium, phone, ownClock, until, waitFor, texts, waitForText, waitForPainted, waitForLoaded, tapView, pause,
+                   runFor, motion, profile, iniValue, shotPath, HANG_MS, WEB_DIR, PROFILE_KEY };

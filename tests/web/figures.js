@@ -22,11 +22,17 @@ const FIRST_VISIT = ['index.html', 'quillo.js', 'quillo.wasm', 'art.json', 'font
                      'fonts/DejaVuSans-Bold-latin.woff2', 'manifest.webmanifest', 'sw.js', 'icon-192.png', 'icon-512.png'];
 const kb = (n) => (n / 1024).toFixed(1).padStart(8) + ' KiB';
 
+// The name a file has in the site: the page lists the release's hashed names (QUILLO_FILES).
+function siteName(f) {
+  const m = /var QUILLO_FILES = (\{[^<]*\});/.exec(fs.readFileSync(path.join(WEB_DIR, 'index.html'), 'utf8'));
+  return (m && JSON.parse(m[1])[f]) || f;
+}
+
 function sizes() {
   let raw = 0, gz = 0, br = 0;
   console.log('file                          served      gzip -9     brotli');
   for (const f of FIRST_VISIT) {
-    const body = fs.readFileSync(path.join(WEB_DIR, f));
+    const body = fs.readFileSync(path.join(WEB_DIR, siteName(f)));
     const g = zlib.gzipSync(body, { level: 9 }).length;
     const b = zlib.brotliCompressSync(body, { params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
     raw += body.length; gz += g; br += b;

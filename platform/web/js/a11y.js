@@ -34,7 +34,6 @@ QW.a11yLayer = function () {
     a.layer.id = 'controls';
     document.body.appendChild(a.layer);
   }
-  window.addEventListener('resize', QW.a11yPlace);
   return a.layer;
 };
 

@@ -3,7 +3,7 @@
 // order cmake/web.cmake lists them, so the page loads the app and its runtime as one script
 // (quillo.js); this one comes first, as it makes QW. The functions the C++ side calls are thin
 // wrappers in library_quillo.js.
-/* global Module, addRunDependency, removeRunDependency */
+/* global Module, addRunDependency, removeRunDependency, abort */
 
 var QW = {
   started: 0,
@@ -16,7 +16,7 @@ var QW = {
     QW.started = performance.now();
     addRunDependency('quillo-assets');
     QW.loadFaces();
-    fetch(QW.file('art.json')).then(function (r) {
+    QW.early('art.json').then(function (r) {
       if (!r.ok) throw new Error('art.json: ' + r.status);
       return r.json();
     }).then(function (art) {
@@ -34,6 +34,33 @@ var QW = {
     return (files && files[name]) || name;
   },
 
+  // A file the page's markup asked for as it loaded (QUILLO_EARLY, stamp_release.js): that
+  // request's answer, taken once; any other file (or a page without it) is asked for now.
+  early: function (name) {
+    var asked = window.QUILLO_EARLY;
+    var got = asked && asked[name];
+    if (!got) return fetch(QW.file(name), { credentials: 'same-origin' });
+    delete asked[name];
+    return got;
+  },
+
+  // The app's code, compiled from the page's one download of it: as it streams where the server
+  // names it WebAssembly, else (a plain host's application/octet-stream) from the bytes that
+  // came, never fetched a second time.
+  instantiate: function (imports, receive) {
+    QW.early('quillo.wasm').then(function (res) {
+      if (!res.ok) throw new Error('quillo.wasm: ' + res.status);
+      var typed = /^application\/wasm(;|$)/i.test(res.headers.get('Content-Type') || '');
+      if (typed && WebAssembly.instantiateStreaming) return WebAssembly.instantiateStreaming(res, imports);
+      return res.arrayBuffer().then(function (bytes) { return WebAssembly.instantiate(bytes, imports); });
+    }).then(function (made) {
+      receive(made.instance, made.module);
+    }, function (err) {
+      abort('quillo.wasm could not be compiled: ' + err);
+    });
+    return {};
+  },
+
   // The page's elements taken, and its events listened to.
   setUp: function () {
     QW.screen = document.getElementById('screen');
@@ -44,8 +71,7 @@ var QW = {
     QW.setUpMotion();
     QW.setUpClipboard();
     QW.resize();
-    window.addEventListener('resize', QW.resize);
-    QW.watchPixelRatio();
+    QW.followPageSize();
   },
 
   // The app has drawn its first frame: the loading line goes, and what was kept off the network
@@ -54,22 +80,12 @@ var QW = {
     var p = document.getElementById('status');
     if (p) p.hidden = true;
     QW.registerWorker();
-    QW.addTabIcon();
   },
 
   // Installable and offline after the first visit (a secure page only: localhost or HTTPS). Asked
   // once the app runs: the worker then keeps the files the page has just loaded, not fetched again.
   registerWorker: function () {
     if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(function () {});
-  },
-
-  // The tab's icon is asked for once the app shows, so on a slow network it does not share the
-  // network with what the first frame needs.
-  addTabIcon: function () {
-    var link = document.createElement('link');
-    link.rel = 'icon';
-    link.href = 'icon-192.png';
-    document.head.appendChild(link);
   },
 
   // The line over the screen that says why the app is not there (before it draws, or after it ends).
@@ -93,6 +109,7 @@ var QW = {
 
 Module['preRun'] = (Module['preRun'] || []).concat([QW.boot]);
 Module['locateFile'] = function (name, prefix) { return prefix + QW.file(name); };
+Module['instantiateWasm'] = QW.instantiate;
 // The compiled app failed to arrive or to start (its file refused, cut short, or not code).
 Module['onAbort'] = function (what) {
   if (QW.firstFrameMs) return;

@@ -20,7 +20,9 @@ Object.assign(QW, {
     var was = QW.box;
     QW.fit(vw, vh);
     var moved = was.x !== QW.box.x || was.y !== QW.box.y || was.w !== QW.box.w || was.h !== QW.box.h;
-    if (QW.webview && moved) QW.webviewPlace(null);
+    // What the page lays over the view follows it: the ad frame and the screen reader's controls.
+    if (moved && QW.webview) QW.webviewPlace(null);
+    if (moved && QW.a11y.elements.length) QW.a11yPlace();
     var whole = moved || QW.repaint;
     QW.repaint = false;
     return whole;

@@ -1,12 +1,13 @@
 // The tilt the scales read: the phone's motion sensor (devicemotion), asked for permission where
 // the browser wants it (iOS), and the arrow keys where there is no sensor; and whether the page
-// knows there is no usable one, which the app then says once.
+// knows there is nothing at all to tilt the scale with, which the app then says once.
 /* global QW */
 
 Object.assign(QW, {
   G: 9.80665,
   tilt: 0,
-  sensorSeen: false,
+  sensorSeen: false,          // a motion reading came
+  keysTilted: false,          // an arrow key tilted the scale
   motionAsked: false,
 
   setUpMotion: function () {
@@ -30,6 +31,7 @@ Object.assign(QW, {
   // Without a motion sensor the arrows tilt, as on the desktop: by 0.01, or 0.1 with Shift.
   keyTilt: function (up, shift) {
     if (QW.sensorSeen) return;
+    QW.keysTilted = true;
     var step = (shift ? 0.1 : 0.01) * (up ? 1 : -1);
     QW.setTilt(Math.round((QW.tilt + step) * 100) / 100);
   },
@@ -37,6 +39,16 @@ Object.assign(QW, {
   // Whether the page knows the scale has no usable sensor: 0 a sensor reports (or it is not known
   // yet), 1 none (no motion events in this browser, or none with a reading), 2 access refused.
   sensorState: 0,
+
+  // The same for every way to tilt the scale, which the app asks: a sensor's reading, an arrow
+  // key that tilted it, or a computer's keyboard (a fine pointer that hovers goes with one) all
+  // count as a tilt source, whatever the sensor's state.
+  keyboardQuery: null,
+  tiltState: function () {
+    if (QW.sensorSeen || QW.keysTilted) return 0;
+    if (QW.keyboardQuery === null) QW.keyboardQuery = window.matchMedia ? window.matchMedia('(hover: hover) and (pointer: fine)') : false;
+    return QW.keyboardQuery && QW.keyboardQuery.matches ? 0 : QW.sensorState;
+  },
   SENSOR_WAIT_MS: 1500,
   watchSensor: function () {
     if (typeof DeviceMotionEvent === 'undefined') { QW.sensorState = 1; return; }

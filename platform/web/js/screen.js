@@ -12,7 +12,14 @@ Object.assign(QW, {
 
   pixelRatio: function () { return window.devicePixelRatio || 1; },
 
-  // A new pixel ratio (a zoom, another screen) may come without a resize event.
+  // The screen follows the page's size: a window's resize, a phone's rotation (which some
+  // browsers tell before their resize), and a new pixel ratio (a zoom, another screen), which may
+  // come without a resize event.
+  followPageSize: function () {
+    window.addEventListener('resize', QW.resize);
+    window.addEventListener('orientationchange', QW.resize);
+    QW.watchPixelRatio();
+  },
   watchPixelRatio: function () {
     if (!window.matchMedia) return;
     var q = window.matchMedia('(resolution: ' + QW.pixelRatio() + 'dppx)');
@@ -108,10 +115,16 @@ Object.assign(QW, {
   },
 
   // The largest rectangle of the view's shape that fits the screen, centred.
-  fit: function (vw, vh) {
+  fitted: function (vw, vh) {
     var cw = QW.width, ch = QW.height;
     var scale = Math.min(cw / vw, ch / vh);
     var w = Math.round(vw * scale), h = Math.round(vh * scale);
-    QW.box = { x: Math.floor((cw - w) / 2), y: Math.floor((ch - h) / 2), w: w, h: h, scale: w / vw };
-  }
+    return { x: Math.floor((cw - w) / 2), y: Math.floor((ch - h) / 2), w: w, h: h, scale: w / vw };
+  },
+  fit: function (vw, vh) { QW.box = QW.fitted(vw, vh); },
+
+  // The display the app lays out what it places itself (the web view) on, in device pixels: the
+  // view's area on the page. The app takes its view to fill the display, and the page's own
+  // size (not the screen's, which a window need not fill) is what the view is fitted into.
+  displaySize: function () { return QW.fitted(QW.view.w, QW.view.h); }
 });

@@ -47,19 +47,23 @@ Object.assign(QW, {
     }).catch(function () {});
   },
 
-  // Display pixels map onto the view's letterbox as the app assumes the view fills the display.
+  // The app places the frame in display pixels, the display being the view's area on the page
+  // when it did (QW.displaySize): the page's size may have changed since, so the frame is scaled
+  // to the view's area of now, and never reaches past it.
   webviewPlace: function (place) {
     var v = QW.webview;
     if (!v) return;
     if (place) v.place = place;
     var p = v.place;
     if (!p || p.dw <= 0 || p.dh <= 0) return;
-    var dpr = QW.pixelRatio(), box = QW.box;
-    var s = v.frame.style;
-    s.left = (box.x + p.x * box.w / p.dw) / dpr + 'px';
-    s.top = (box.y + p.y * box.h / p.dh) / dpr + 'px';
-    s.width = (p.w * box.w / p.dw) / dpr + 'px';
-    s.height = (p.h * box.h / p.dh) / dpr + 'px';
+    var box = QW.box, kx = box.w / p.dw, ky = box.h / p.dh;
+    var l = Math.max(box.x, box.x + p.x * kx), r = Math.min(box.x + box.w, box.x + (p.x + p.w) * kx);
+    var t = Math.max(box.y, box.y + p.y * ky), b = Math.min(box.y + box.h, box.y + (p.y + p.h) * ky);
+    var s = v.frame.style, dpr = QW.dpr;
+    s.left = l / dpr + 'px';
+    s.top = t / dpr + 'px';
+    s.width = Math.max(0, r - l) / dpr + 'px';
+    s.height = Math.max(0, b - t) / dpr + 'px';
     v.frame.hidden = !p.visible;
   },
 
