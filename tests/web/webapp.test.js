@@ -133,7 +133,7 @@ test('an update that cannot arrive whole leaves the kept release as it was', { t
     assert.strictEqual(waiting, false);
     assert.deepStrictEqual(await kept(page), before);
 
-    // A release that arrives whole takes over, and the one before it is dropped.
+    // A release that arrives whole is kept whole; the one before it stays while its page is open.
     const good = release();
     good.version = 'good';
     env.server.pages.set('/sw.js', {
@@ -142,9 +142,10 @@ test('an update that cannot arrive whole leaves the kept release as it was', { t
     });
     await page.evaluate(() => navigator.serviceWorker.register('sw.js?good'));
     // (Polled from here: a page function that returns a promise counts as true at once.)
-    for (let i = 0; i < 100 && (await page.evaluate(() => caches.keys().then((k) => k.join()))) !== 'quillo-good'; ++i)
-      await new Promise((resolve) => setTimeout(resolve, 100));
-    assert.deepStrictEqual((await kept(page))['quillo-good'], Object.values(before)[0]);
+    const active = () => page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) =>
+      !!r.active && r.active.state === 'activated' && r.active.scriptURL.endsWith('?good')));
+    for (let i = 0; i < 100 && !(await active()); ++i) await new Promise((resolve) => setTimeout(resolve, 100));
+    assert.deepStrictEqual(await kept(page), { ...before, 'quillo-good': Object.values(before)[0] });
   } finally {
     env.server.pages.delete('/sw.js');
     env.server.pages.delete('/quillo.0000000000000000.wasm');
