@@ -56,6 +56,7 @@ public:
     void set_entry(std::string_view utf8);
     void http_done(Handle id, bool ok, std::string body);
     void image_done(Handle id, int picture, int w, int h);
+    void photo_done(Handle id, int picture, int w, int h, bool too_large);
     void camera_done(Handle id, bool ok, int w, int h);
 
     platform::common::DialogOverlay& overlay() { return dialogs_; }
@@ -99,7 +100,7 @@ public:
     bool delete_file(const std::string& path) override;
 
     // --- Pictures
-    int load_picture(const std::string& path) override;
+    PhotoLoad load_photo(const std::string& path) override;
     bool picture_size(int picture, int& w, int& h) const override;
     void free_picture(int picture) override;
     int picture_from_sprite(const Sprite* sprite) override;
