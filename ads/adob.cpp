@@ -41,12 +41,12 @@ void adob::system_banner(bool on) {
 }
 
 void adob::remove_later() {
-    set_timer(0, 2);
+    removal_timer.set(2);
     system_banner(false);
 }
 
 void adob::keep() {
-    set_timer(0, 0);
+    removal_timer.stop();
     system_banner(true);
 }
 
@@ -100,14 +100,10 @@ void adob::on_release() {
     platform().system().open_url(app.config.link(app.config.top_banner.at(current).address), true);
 }
 
-void adob::on_timer(int n) {
-    if (n == 0) remove();
-}
-
 void adob::remove() {
     engine().for_each<adob_winphone>([this](adob_winphone& p) { engine().destroy(p); });
     engine().destroy(*this);
-    if (st().exitfromadscreen == 1) open_rate_dialog(app, engine().view.x + kWidth / 2, engine().room_height() / 2);
+    if (st().exitfromadscreen) open_rate_dialog(app, engine().view.x + kWidth / 2, engine().room_height() / 2);
 }
 
 void adob::describe(engine::FieldSink& f) const {
@@ -127,7 +123,7 @@ void ads_show(shell::App& app) {
     // The last request wins: a banner still waiting to be taken down stays, except on the way
     // out, whose take-down opens the rate dialog.
     if (adob* banner = app.engine.find<adob>()) {
-        if (app.state.exitfromadscreen == 0) banner->keep();
+        if (!app.state.exitfromadscreen) banner->keep();
         return;
     }
     app.engine.create<adob>(app.engine.view.x, adob::kHiddenY, app);
@@ -138,7 +134,7 @@ void ads_hide(shell::App& app) {
         banner->remove_later();
         return;
     }
-    if (app.state.exitfromadscreen == 1)
+    if (app.state.exitfromadscreen)
         open_rate_dialog(app, app.engine.view.x + kWidth / 2, app.engine.room_height() / 2);
 }
 

@@ -21,6 +21,7 @@ public:
     double rotation_start = 0;
     double rotation_period = kRotationPeriod;
     bool pressed = false;
+    engine::Timer removal_timer{*this, 0, [this] { remove(); }};
 
     // Removal 2 frames from now (ads_hide). Windows Phone's own banner goes at once: the
     // strip's countdown stops while a pick-list suspends the screen, the system banner would not.
@@ -35,7 +36,6 @@ public:
     void on_press() override;
     void on_leave() override { pressed = false; }
     void on_release() override;
-    void on_timer(int n) override;
     void describe(engine::FieldSink& fields) const override;
     double bottom_at_rest() const override;
 

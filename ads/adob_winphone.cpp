@@ -7,32 +7,29 @@
 namespace quillo::ads {
 
 namespace {
-enum Timer { kShowPicture = 0, kShowWebView = 1 };
 constexpr int kDelay = 3;  // frames
 }  // namespace
 
 void adob_winphone::on_create() {
     press_x = press_y = 0;
     link.clear();
-    // On the way out, and before a scale screen in web-ad mode, the old page is shown instead.
-    const bool to_scale = st().usevideoads == 0 && !st().afteradsgoto.empty();
-    if (st().exitfromadscreen == 1 || to_scale) return;
-    set_timer(kShowPicture, kDelay);
+    if (!stands_in_) return;
+    picture_timer.set(kDelay);
 }
 
 void adob_winphone::give_way() {
     visible = false;
-    set_timer(kShowWebView, kDelay);
+    web_view_timer.set(kDelay);
 }
 
-void adob_winphone::on_timer(int n) {
-    if (n == kShowPicture) {
-        set_sprite("spr_adob_winphone");
-        link = app.config.link("/apps_for_mobiles/");
-    } else if (n == kShowWebView) {
-        if (app.variant().webview_ads) platform().web_view().show(true);
-        engine().destroy(*this);
-    }
+void adob_winphone::show_picture() {
+    set_sprite("spr_adob_winphone");
+    link = app.config.link("/apps_for_mobiles/");
+}
+
+void adob_winphone::show_web_view() {
+    if (app.variant().webview_ads) platform().web_view().show(true);
+    engine().destroy(*this);
 }
 
 void adob_winphone::on_press() {

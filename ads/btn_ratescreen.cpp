@@ -13,11 +13,7 @@ btn_ratescreen::btn_ratescreen(shell::App& a) : Obj(a, "btn_ratescreen") { set_s
 void btn_ratescreen::on_press() {
     if (!visible || st().status != shell::status::idle) return;
     shell::button_feedback(app);
-    slide.start(*this, 100, shell::pages::kRatePage);
-}
-
-void btn_ratescreen::on_timer(int n) {
-    if (n == slide.timer) slide.advance(*this, engine().view);
+    slide.start(100, shell::pages::kRatePage);
 }
 
 void btn_ratescreen::describe(engine::FieldSink& fields) const { slide.describe(fields); }

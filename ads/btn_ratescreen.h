@@ -11,10 +11,9 @@ public:
     void describe_semantics(engine::SemanticList& out) const override;
     explicit btn_ratescreen(shell::App& app);
     void on_press() override;
-    void on_timer(int n) override;
     void describe(engine::FieldSink& fields) const override;
 
-    shell::PageSlide slide;
+    shell::PageSlide slide{*this, 0, app.engine.view};
 };
 
 }  // namespace quillo::ads

@@ -22,17 +22,16 @@ void placeholder_win::on_create() {
     set_sprite("spr_placeholder_win");
     frame = kFrames[app.random.irandom(3)];
     image_index = frame;
-    set_timer(0, engine::seconds_to_frames(kFirstChange));
+    picture_timer.set(engine::seconds_to_frames(kFirstChange));
 }
 
-void placeholder_win::on_timer(int n) {
-    if (n != 0) return;
+void placeholder_win::show_next_picture() {
     ++frame;
     if (frame == 1) frame = 2;
     if (frame > 4) frame = 0;
     image_index = frame;
     opacity = 0;
-    set_timer(0, engine::seconds_to_frames(kChange));
+    picture_timer.set(engine::seconds_to_frames(kChange));
 }
 
 void placeholder_win::on_step() {

@@ -14,13 +14,16 @@ public:
 
     int frame = 0;
     double opacity = 0;
+    engine::Timer picture_timer{*this, 0, [this] { show_next_picture(); }};
 
     void on_create() override;
-    void on_timer(int n) override;
     void on_step() override;
     void on_draw(platform::Canvas& canvas) override;
     void on_release() override;
     void describe(engine::FieldSink& fields) const override;
+
+private:
+    void show_next_picture();
 };
 
 }  // namespace quillo::ads

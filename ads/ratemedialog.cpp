@@ -1,6 +1,7 @@
 #include "ads/ratemedialog.h"
 
 #include "shell/helpers.h"
+#include "shell/interstitial.h"
 #include "shell/profile.h"
 #include "shell/rooms.h"
 
@@ -35,7 +36,7 @@ void ratemedialog::close() {
     else if (s.disableads != 0)
         shell::end_application(app);
     else
-        engine().goto_room(shell::rooms::bigbannerroom);
+        shell::open_interstitial(app, shell::AfterInterstitial::end_of_app());
 }
 
 void open_rate_dialog(shell::App& app, double x, double y) {

@@ -40,13 +40,13 @@ Display display_of(const shell::App& app) {
 
 WebViewFrame set_webview(const shell::App& app) {
     const Display d = display_of(app);
-    return webview_frame(d, app.state.bigblogad != 0, horizontal_factor(d));
+    return webview_frame(d, app.state.bigblogad, horizontal_factor(d));
 }
 
 // The web view is hidden first; the rest waits for the network and web views being allowed.
 void reset_webview_add(shell::App& app, int n) {
     app.platform.web_view().show(false);
-    if (!app.platform.network().network_up() || app.state.allowwebview == 0) return;
+    if (!app.platform.network().network_up() || !app.state.allowwebview) return;
     const WebViewFrame f = set_webview(app);
     app.platform.web_view().resize(f.width, f.height);
     app.platform.web_view().move(f.left, f.top);

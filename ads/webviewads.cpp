@@ -17,15 +17,22 @@
 namespace quillo::ads {
 
 namespace {
-enum Timer { kWebView = 0, kPoll = 3, kBanner = 4, kReload = 10, kLeave = 11 };
 constexpr int kStartDelay = 2, kFirstPoll = 5, kLeaveDelay = 5;  // frames
 constexpr double kPollPeriod = 0.5;                             // seconds
 constexpr double kZoomPercent = 200;
 constexpr double kCountdownDy = 15, kCountdownGap = 8;  // px below the control, above the banner
+
+bool before_scale_with_web_ads(const shell::App& app, const shell::AfterInterstitial& after) {
+    return !app.state.usevideoads && !after.screen.empty();
+}
 }  // namespace
 
+bool shows_last_page(const shell::App& app, const shell::AfterInterstitial& after) {
+    return after.exit_app || before_scale_with_web_ads(app, after);
+}
+
 bool WebViewAds::webview_used() const {
-    return app.webview_ads_allowed() && st().usevideoads == 0;
+    return app.webview_ads_allowed() && !st().usevideoads;
 }
 
 void WebViewAds::on_room_start() {
@@ -47,26 +54,15 @@ void WebViewAds::on_room_start() {
         continue_on();
         return;
     }
-    if (st().usevideoads != 0 && app.variant().webview_ads) {
+    if (st().usevideoads && app.variant().webview_ads) {
         hide_webview_on_leave = false;
         return;
     }
     ad_index = 1;
     reload_count = 0;
-    st().bigblogad = 0;
-    set_timer(kBanner, kStartDelay);
-    set_timer(kWebView, kStartDelay);
-}
-
-void WebViewAds::on_timer(int n) {
-    switch (n) {
-        case kWebView: start_webview(); break;
-        case kPoll: poll_title(); break;
-        case kBanner: start_banner(); break;
-        case kReload: reload(); break;
-        case kLeave: leave(); break;
-        default: break;
-    }
+    st().bigblogad = false;
+    banner_timer.set(kStartDelay);
+    webview_timer.set(kStartDelay);
 }
 
 void WebViewAds::start_banner() {
@@ -77,28 +73,27 @@ void WebViewAds::start_banner() {
 void WebViewAds::start_webview() {
     if (st().newtheme == 1) shell::set_background(app);
     hide_webview_on_leave = false;
-    if (st().exitfromadscreen == 1) image_index = 1;
+    if (after.exit_app) image_index = 1;
     if (!app.webview_ads_allowed() || !platform().network().network_up()) return;
     frame = set_webview(app);
-    const bool to_scale = st().usevideoads == 0 && !st().afteradsgoto.empty();
-    if (st().exitfromadscreen == 1 || to_scale) {
+    if (shows_last_page(app, after)) {
         // The page loaded when the last visit was left waits, hidden, for its marker. Its size
         // is not known here, so actual stays 0 x 0 and the confirmed page is always fitted.
         wait_time = kShortWait;
         platform().web_view().show(false);
-        if (to_scale) hide_webview_on_leave = true;
+        if (before_scale_with_web_ads(app, after)) hide_webview_on_leave = true;
     } else {
         platform().web_view().create(first_ad_page(app, ad_index), frame.left, frame.top, frame.width, frame.height);
         platform().web_view().set_transparent(true);
         platform().web_view().set_zoom(frame.factor * kZoomPercent);
-        platform().web_view().set_cookies(st().usecookies != 0);
+        platform().web_view().set_cookies(st().usecookies);
         platform().web_view().set_scrolling(false);
         platform().web_view().show(false);
         hide_webview_on_leave = true;
         actual_width = frame.width;
         actual_height = frame.height;
     }
-    set_timer(kPoll, kFirstPoll);
+    poll_timer.set(kFirstPoll);
 }
 
 void WebViewAds::place_controls(bool tall) {
@@ -112,12 +107,12 @@ void WebViewAds::poll_title() {
     const AdTitle title = read_ad_title(whole);
     page_title = platform::utf8_prefix(whole, platform::kMaxPageTitleBytes);
     if (!title.confirmed || !platform().network().network_up()) {
-        set_timer(kPoll, engine::seconds_to_frames(kPollPeriod));
+        poll_timer.set(engine::seconds_to_frames(kPollPeriod));
         return;
     }
     const bool tall = title.tall;
     place_controls(tall);
-    st().bigblogad = tall ? 1 : 0;
+    st().bigblogad = tall;
     frame = webview_frame(display_of(app), tall, frame.factor);
     if (frame.width != actual_width || frame.height != actual_height) {
         platform().web_view().set_zoom(frame.factor * kZoomPercent);
@@ -127,7 +122,7 @@ void WebViewAds::poll_title() {
         actual_height = frame.height;
     }
     engine().for_each<adob_winphone>([](adob_winphone& p) { p.give_way(); });
-    if (app.random.irandom(3) == 1) set_timer(kReload, engine::seconds_to_frames(3 + app.random.random(6)));
+    if (app.random.irandom(3) == 1) reload_timer.set(engine::seconds_to_frames(3 + app.random.random(6)));
 }
 
 void WebViewAds::reload() {
@@ -135,7 +130,7 @@ void WebViewAds::reload() {
     platform().web_view().reload();
     ++reload_count;
     if (reload_count > 1) return;
-    if (app.random.irandom(1) == 1) set_timer(kReload, engine::seconds_to_frames(3 + app.random.random(7)));
+    if (app.random.irandom(1) == 1) reload_timer.set(engine::seconds_to_frames(3 + app.random.random(7)));
 }
 
 void WebViewAds::on_step() {
@@ -160,7 +155,7 @@ void WebViewAds::on_back_key() {
 // Continues once: later presses while the screen is being left change nothing.
 void WebViewAds::continue_on() {
     if (leaving) return;
-    if (st().exitfromadscreen == 1) {
+    if (after.exit_app) {
         // The page kept between visits goes with the app, whichever visit made it.
         if (platform().web_view().state().exists && webview_used())
             platform().web_view().destroy();
@@ -169,18 +164,18 @@ void WebViewAds::continue_on() {
     }
     leaving = true;
     // Nothing may bring the web view back up once it is hidden for the next screen.
-    set_timer(kPoll, 0);
-    set_timer(kReload, 0);
+    poll_timer.stop();
+    reload_timer.stop();
     engine().for_each<adob_winphone>([](adob_winphone& p) { p.cancel_give_way(); });
     if (webview_used() && st().disableads == 0) platform().web_view().navigate(next_ad_page(app, ad_index + 1));
     if (hide_webview_on_leave && webview_used()) platform().web_view().show(false);
-    set_timer(kLeave, kLeaveDelay);
+    leave_timer.set(kLeaveDelay);
 }
 
 void WebViewAds::leave() {
     st().prevroom = shell::rooms::bigbannerroom;
     // A scale screen this build does not have leads to the main screen, never to a stall.
-    const std::string& next = st().afteradsgoto;
+    const std::string& next = after.screen;
     engine().goto_room(!next.empty() && engine().has_room(next) ? next : std::string(shell::rooms::room0));
 }
 

@@ -15,8 +15,8 @@ using namespace quillo;
 class Busy final : public engine::Instance {
 public:
     explicit Busy(engine::Engine& e) : Instance(e, "busy") { set_sprite("spr_loadanim"); image_speed = 0.1; }
-    void on_create() override { set_timer(0, 30); }
-    void on_timer(int) override { set_timer(0, 30); }
+    engine::Timer beat_timer{*this, 0, [this] { beat_timer.set(30); }};
+    void on_create() override { beat_timer.set(30); }
     void on_step() override { angle += 5; }
     void on_draw(platform::Canvas& c) override {
         draw_self(c);

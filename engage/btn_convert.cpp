@@ -12,18 +12,13 @@ constexpr int kLaterInterval = 4;
 }  // namespace
 
 btn_Convert::btn_Convert(shell::App& app)
-    : LabelledButton(app, "btn_Convert", "spr_btn_convert", "Weight Converter") {}
+    : LabelledButton(app, "btn_Convert", "spr_btn_convert", "Weight Converter"),
+      slide(*this, 0, app.engine.view, [this] { shell::ads_hide(this->app); }) {}
 
 void btn_Convert::on_press() {
     if (!visible) return;
     shell::button_feedback(app);
-    slide.start(*this, 100, shell::pages::kConverterPage, kFirstInterval);
-}
-
-void btn_Convert::on_timer(int n) {
-    if (n != slide.timer) return;
-    slide.interval = kLaterInterval;
-    if (slide.advance(*this, engine().view)) shell::ads_hide(app);
+    slide.start(100, shell::pages::kConverterPage, kFirstInterval, kLaterInterval);
 }
 
 void btn_Convert::describe(engine::FieldSink& fields) const { slide.describe(fields); }

@@ -11,7 +11,6 @@ class btn_Convert final : public LabelledButton {
 public:
     explicit btn_Convert(shell::App& app);
     void on_press() override;
-    void on_timer(int n) override;
     void describe(engine::FieldSink& fields) const override;
 
     shell::PageSlide slide;

@@ -1,6 +1,7 @@
 #include "engage/btn_policy_accept.h"
 
 #include "shell/helpers.h"
+#include "shell/interstitial.h"
 #include "shell/profile.h"
 #include "shell/rooms.h"
 
@@ -18,15 +19,11 @@ void btn_policy_accept::on_press() {
         ini.write(shell::settings::firstrunhelp, "shown");
     }
     if (st().prevroom == shell::rooms::bigbannerroom) {
-        engine().goto_room(shell::rooms::bigbannerroom);
+        shell::open_interstitial(app, shell::AfterInterstitial::main_screen());
         return;
     }
     shell::ads_show(app);
-    slide.start(*this, 128, shell::pages::kHelpPage);
-}
-
-void btn_policy_accept::on_timer(int n) {
-    if (n == slide.timer) slide.advance(*this, engine().view);
+    slide.start(128, shell::pages::kHelpPage);
 }
 
 void btn_policy_accept::describe(engine::FieldSink& fields) const { slide.describe(fields); }

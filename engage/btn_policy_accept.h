@@ -11,10 +11,9 @@ class btn_policy_accept final : public LabelledButton {
 public:
     explicit btn_policy_accept(shell::App& app);
     void on_press() override;
-    void on_timer(int n) override;
     void describe(engine::FieldSink& fields) const override;
 
-    shell::PageSlide slide;
+    shell::PageSlide slide{*this, 0, app.engine.view};
 };
 
 }  // namespace quillo::engage

@@ -4,8 +4,8 @@
 
 #include "engage/uninstallob.h"
 #include "shell/helpers.h"
+#include "shell/interstitial.h"
 #include "shell/roles.h"
-#include "shell/rooms.h"
 
 namespace quillo::engage {
 
@@ -16,8 +16,8 @@ void btn_uninstall_no::on_press() {
     platform().feedback().play_sound("click");
     mark_survey_answered(app);
     if (uninstallob* survey = engine().find<uninstallob>()) survey->done = true;
-    if (st().disableads == 0 && st().exitfromadscreen != 0)
-        engine().goto_room(shell::rooms::bigbannerroom);
+    if (st().disableads == 0 && st().exitfromadscreen)
+        shell::open_interstitial(app, shell::AfterInterstitial::end_of_app());
     else
         shell::end_application(app);
 }

@@ -1,7 +1,7 @@
 #include "engage/exitpopupob.h"
 
 #include "shell/helpers.h"
-#include "shell/rooms.h"
+#include "shell/interstitial.h"
 
 namespace quillo::engage {
 
@@ -15,11 +15,10 @@ exitpopupob::exitpopupob(shell::App& a, std::string r)
 void exitpopupob::on_create() {
     popup_parent::on_create();
     visible = false;
-    set_timer(kShowTimer, kShowFrames);
+    show_timer.set(kShowFrames);
 }
 
-void exitpopupob::on_timer(int n) {
-    if (n != kShowTimer) return;
+void exitpopupob::show_offer() {
     if (!offers_help(reason)) {
         close();
         return;
@@ -43,8 +42,8 @@ void exitpopupob::on_global_press() {
 void exitpopupob::close() {
     if (destroyed()) return;
     engine().destroy(*this);  // gives `status` back
-    if (st().exitfromadscreen != 0)
-        engine().goto_room(shell::rooms::bigbannerroom);
+    if (st().exitfromadscreen)
+        shell::open_interstitial(app, shell::AfterInterstitial::end_of_app());
     else
         shell::end_application(app);
 }

@@ -14,19 +14,22 @@ public:
     exitpopupob(shell::App& app, std::string reason);
 
     void on_create() override;
-    void on_timer(int n) override;
     void on_global_press() override;
     void describe(engine::FieldSink& fields) const override;
 
     void close();
 
     const std::string reason;
-    static constexpr int kShowTimer = 0;
     static constexpr int kShowFrames = 2;
+    engine::Timer show_timer{*this, 0, [this] { show_offer(); }};
 
 protected:
     const char* dialog_name() const override { return "Having trouble?"; }
     const char* offer_name() const override { return "Troubleshooting"; }
+
+private:
+    // Shows the offer for a reason it can help with; closes for any other.
+    void show_offer();
 };
 
 // Whether a reason is one the troubleshooting page can help with.

@@ -13,11 +13,11 @@ constexpr double kPanelTop = 300, kPanelBottom = 490;
 constexpr double kTitleTop = 312, kListTop = 360;
 }  // namespace
 
-std::string help_scales_list(platform::Os os, int allowfake) {
+std::string help_scales_list(platform::Os os, bool allowfake) {
     const bool android = os == platform::Os::android;
     std::string list = android ? "[Android Direct Version]" : "";
     list += "#1 - Digital Scales#2 - Visual Digital Scales#3 - ";
-    const bool showcase = shell::system_variant(os).showcase_fake && allowfake == 0;
+    const bool showcase = shell::system_variant(os).showcase_fake && !allowfake;
     list += showcase ? "Showcase Scales" : "Fake Digital Scales";
     return list;
 }
@@ -28,7 +28,7 @@ void help_ob::on_room_start() {
     shell::set_background(app);
     if (st().firstrunhelp == "show") {
         // The first run lands on the consent page, with no banner and no note.
-        slide.start(*this, 100, shell::pages::kConsentPage);
+        slide.start(100, shell::pages::kConsentPage);
         return;
     }
     if (st().shown_vid_help_note == 0) {
@@ -41,11 +41,6 @@ void help_ob::on_room_start() {
     }
     shell::ads_show(app);
 }
-
-void help_ob::on_timer(int n) {
-    if (n == slide.timer) slide.advance(*this, engine().view);
-}
-
 
 void help_ob::on_back_key() { engine().goto_room(shell::rooms::room0); }
 

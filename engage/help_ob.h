@@ -14,20 +14,19 @@ inline constexpr const char* kVideoNote =
     "There are 3 different app demonstration videos.  Check out the correct one for your seelcted scales.";
 
 // The help panel's list of scales, which names the third scale by system and fake setting.
-std::string help_scales_list(platform::Os os, int allowfake);
+std::string help_scales_list(platform::Os os, bool allowfake);
 
 class help_ob final : public shell::Obj {
 public:
     explicit help_ob(shell::App& app);
     void on_room_start() override;
-    void on_timer(int n) override;
     void on_back_key() override;
     void on_escape_key() override;
     void on_draw(platform::Canvas& canvas) override;
     void on_app_end() override;
     void describe(engine::FieldSink& fields) const override;
 
-    shell::PageSlide slide;
+    shell::PageSlide slide{*this, 0, app.engine.view};
     engine::Request note;  // the video note's message box, while open
 };
 

@@ -46,7 +46,7 @@ void uninstallob::on_press() {
     // A second press sends again: only the newest request's reply counts.
     engine().http_get(*this, request, uninstall_reason_url(app.config, reason, app.random),
                       [this](const engine::HttpReply& reply) { take_reply(reply.ok); });
-    set_timer(kWaitTimer, engine::seconds_to_frames(kWaitSeconds));
+    wait_timer.set(engine::seconds_to_frames(kWaitSeconds));
 }
 
 void uninstallob::take_reply(bool sent) {

@@ -25,10 +25,11 @@ public:
     engine::Request request;  // the pending reason request
     bool done = false;        // answered: the thanks text shows
 
-    static constexpr int kWaitTimer = 0;
     static constexpr double kWaitSeconds = 30;
+    // From a send until its reply may have come: "Please Wait..." shows meanwhile.
+    engine::Timer wait_timer{*this, 0, {}};
 
-    bool waiting() const { return timers[kWaitTimer] != engine::kTimerOff; }
+    bool waiting() const { return wait_timer.running(); }
 
 private:
     void take_reply(bool sent);

@@ -100,15 +100,15 @@ void Engine::frame() {
     fired_.clear();
     each_active(instances_, [this](Instance& i) {
         for (int n = 0; n < kTimerCount; ++n) {
-            if (i.timers[n] > 0 && --i.timers[n] == 0) {
-                i.timers[n] = kTimerOff;
+            if (i.timers_[n] > 0 && --i.timers_[n] == 0) {
+                i.timers_[n] = kTimerOff;
                 fired_.emplace_back(&i, n);
             }
         }
     });
     for (const auto& [inst, n] : fired_) {
         if (inst->destroyed() || !inst->active()) continue;
-        inst->on_timer(n);
+        if (const Timer* timer = inst->timer_in_slot_[n]) timer->fire();
         if (ended_) return;
     }
 

@@ -5,8 +5,9 @@
 //      asked for it (requests.h) and to no other. A result that comes while its asker is
 //      suspended waits for it: in the first frame after it is resumed it gets every result it
 //      missed, in arrival order, before any newer one (an asker that goes away drops them)
-//   2. timers: every running timer counts down one frame; then each that reached 0 fires once
-//      (a timer set by a handler in this phase starts counting in the next frame)
+//   2. timers: every running timer counts down one frame; then each that reached 0 fires once,
+//      in update order and an instance's timers by slot (a timer set by a handler in this phase
+//      starts counting in the next frame)
 //   3. input, in arrival order (the keyboard's activations become touches here, after the
 //      platform's own input; engine/keyboard_focus.h): a press or release goes first to each active instance whose
 //      bounding box holds the point, then screen-wide to every active instance; then leave

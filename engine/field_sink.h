@@ -13,6 +13,9 @@
 
 namespace quillo::engine {
 
+// A yes/no as the app's data model shows it, to the runner and in its JSON: the number 1 or 0.
+constexpr int zero_one(bool yes) { return yes ? 1 : 0; }
+
 class FieldSink {
 public:
     virtual ~FieldSink() = default;

@@ -15,12 +15,22 @@ Box Instance::bbox() const {
     return {std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
 }
 
-void Instance::set_timer(int n, int frames) {
-    if (n < 0 || n >= kTimerCount) {
-        engine_.report_fault("timer " + std::to_string(n) + " of " + name_ + " does not exist");
-        return;
+bool Instance::hold_timer_slot(int slot, Timer& timer) {
+    if (slot < 0 || slot >= kTimerCount) {
+        engine_.report_fault("timer " + std::to_string(slot) + " of " + name_ + " does not exist");
+        return false;
     }
-    timers[n] = frames > 0 ? frames : kTimerOff;
+    if (timer_in_slot_[slot]) {
+        engine_.report_fault("timer " + std::to_string(slot) + " of " + name_ + " is taken");
+        return false;
+    }
+    timer_in_slot_[slot] = &timer;
+    return true;
+}
+
+void Instance::free_timer_slot(int slot) {
+    timer_in_slot_[slot] = nullptr;
+    timers_[slot] = kTimerOff;
 }
 
 void Instance::set_sprite(std::string_view sprite_name) { sprite = engine_.picture(sprite_name); }

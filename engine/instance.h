@@ -1,5 +1,5 @@
-// An object instance on a screen: its place, its picture, its numbered timers and one virtual
-// method per event. A kind overrides only the events it handles; the rest do nothing.
+// An object instance on a screen: its place, its picture, the slots its timers count in and one
+// virtual method per event. A kind overrides only the events it handles; the rest do nothing.
 #pragma once
 
 #include <array>
@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/field_sink.h"
+#include "engine/timer.h"
 #include "platform/canvas.h"
 #include "platform/platform.h"
 
@@ -21,13 +22,13 @@ struct Box {
     bool overlaps(const Box& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
 };
 
-inline constexpr int kTimerCount = 12;
+inline constexpr int kTimerCount = 12;  // timer slots of an instance
 inline constexpr int kTimerOff = -1;
 
 class Instance {
 public:
     // Made for `engine` (through its create()), which looks up its pictures and hears its faults.
-    Instance(Engine& engine, std::string_view name) : engine_(engine), name_(name) { timers.fill(kTimerOff); }
+    Instance(Engine& engine, std::string_view name) : engine_(engine), name_(name) { timers_.fill(kTimerOff); }
     virtual ~Instance() = default;
     Instance(const Instance&) = delete;
     Instance& operator=(const Instance&) = delete;
@@ -46,10 +47,9 @@ public:
     double xscale = 1, yscale = 1, angle = 0, alpha = 1;
     platform::Color blend = platform::colors::white;
 
-    // Frames left on each numbered timer; kTimerOff when not running. A timer set to n fires
-    // n frames later, once. Setting 0 stops it. A number outside 0..kTimerCount-1 is a fault.
-    std::array<int, kTimerCount> timers{};
-    void set_timer(int n, int frames);
+    // Frames left in each timer slot, kTimerOff where none runs: the data behind the kind's named
+    // timers (engine/timer.h), which the engine counts down.
+    const std::array<int, kTimerCount>& timers() const { return timers_; }
 
     bool active() const { return active_; }  // false while suspended
     bool destroyed() const { return destroyed_; }
@@ -60,7 +60,7 @@ public:
     // --- events, in the order the frame delivers them (see engine.h)
     virtual void on_create() {}
     virtual void on_room_start() {}
-    virtual void on_timer(int) {}
+    // (here the timers that ran out fire, each into its own handler: engine/timer.h)
     virtual void on_press() {}            // a touch went down inside the bounding box
     virtual void on_release() {}          // a touch came up inside the bounding box
     virtual void on_leave() {}            // the touch point left the bounding box
@@ -72,7 +72,6 @@ public:
     virtual void on_escape_key() {}
     virtual void on_step() {}
     virtual void on_draw(platform::Canvas& canvas) { draw_self(canvas); }
-    virtual void on_user(int) {}          // raised by other objects
     virtual void on_destroy() {}
     virtual void on_app_end() {}
 
@@ -86,8 +85,15 @@ public:
 
 private:
     friend class Engine;
+    friend class Timer;
+    // A Timer takes its slot for its lifetime; a slot out of range or taken is a fault.
+    bool hold_timer_slot(int slot, Timer& timer);
+    void free_timer_slot(int slot);
+
     Engine& engine_;
     std::string name_;
+    std::array<int, kTimerCount> timers_{};
+    std::array<Timer*, kTimerCount> timer_in_slot_{};
     bool active_ = true;
     bool destroyed_ = false;
     bool touch_inside_ = false;

@@ -15,8 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const quillo::shell::BootReply rules = quillo::shell::read_boot_reply(reply);
     FUZZ_CHECK(rules.error == has("Error"));
-    FUZZ_CHECK(rules.usevideoads == (!rules.error && has("usevids") ? 1 : 0));
-    FUZZ_CHECK(rules.usecookies == (!rules.error && has("cookieson") ? 1 : 0));
+    FUZZ_CHECK(rules.usevideoads == (!rules.error && has("usevids")));
+    FUZZ_CHECK(rules.usecookies == (!rules.error && has("cookieson")));
 
     // The Android release and version texts, as boot reads them.
     const double release = quillo::shell::real2(reply);

@@ -39,7 +39,7 @@ void check_split(const std::string& text, char divider, int part) {
 
 void check_symbols_and_encoding(const std::string& text) {
     static constexpr std::string_view kSymbols = ":'&@=%*#~?/|\\$!-()<+\"";
-    FUZZ_CHECK(sh::has_symbols(text) == (text.find_first_of(kSymbols) != std::string::npos ? 1 : 0));
+    FUZZ_CHECK(sh::has_symbols(text) == (text.find_first_of(kSymbols) != std::string::npos));
     const std::string encoded = sh::url_encode(text);
     FUZZ_CHECK(encoded.find_first_of(" :./") == std::string::npos);
     std::size_t changed = 0;

@@ -36,8 +36,8 @@ KeptText Storage::read_kept_file(const std::string& path, std::size_t max_bytes)
     return out;
 }
 
-bool Storage::write_kept_file(const std::string& path, const std::string& content) {
-    return write_file(path, content);
+StoreOutcome Storage::write_kept_file(const std::string& path, const std::string& content) {
+    return write_file(path, content) ? StoreOutcome::stored : StoreOutcome::failed;
 }
 
 }  // namespace quillo::platform

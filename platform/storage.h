@@ -19,6 +19,15 @@ struct KeptText {
     std::string text;
 };
 
+// How a store of a kept file ended: stored, or why it was not (the old file then stays whole).
+enum class StoreOutcome : std::uint8_t {
+    stored,
+    storage_full,    // no room left: a full disk, or the page's storage at its quota
+    folder_missing,  // the storage area's folder is gone
+    not_permitted,   // the system lets the app write nothing there (read-only, denied)
+    failed,          // any other failure
+};
+
 class Storage {
 public:
     virtual ~Storage() = default;
@@ -31,10 +40,11 @@ public:
     virtual bool write_file(const std::string& path, const std::string& content) = 0;
     virtual bool file_exists(const std::string& path) const = 0;
     virtual bool delete_file(const std::string& path) = 0;
-    // The kept file's text, at most max_bytes of it (a larger file is refused). By default a
-    // plain read_file()/write_file(); the disk backends refuse what is not theirs to replace.
+    // The kept file's text, at most max_bytes of it (a larger file is refused), and its store,
+    // which replaces it whole or leaves it as it was. By default a plain read_file()/write_file();
+    // the disk and the page's storage refuse what is not theirs to replace.
     virtual KeptText read_kept_file(const std::string& path, std::size_t max_bytes);
-    virtual bool write_kept_file(const std::string& path, const std::string& content);
+    virtual StoreOutcome write_kept_file(const std::string& path, const std::string& content);
 };
 
 }  // namespace quillo::platform

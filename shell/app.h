@@ -22,8 +22,9 @@ struct App {
     AppState& state;
     const Config& config;
     platform::Random& random;
-    // Profile.ini, for every reader and writer of a setting.
-    SettingsStore settings{platform};
+    // Profile.ini, for every reader and writer of a setting; it tells the user through the
+    // runtime when settings cannot be saved.
+    SettingsStore settings{platform, &engine};
     // Set by the assembly, which knows the subsystem that implements it.
     const HouseAds* house_ads = nullptr;
     // Starts a calibration that runs on its scale's own screen (ScaleKind::Calibration::
@@ -35,11 +36,11 @@ struct App {
     // What the system this runs on does differently.
     const SystemVariant& variant() const { return system_variant(platform.device().os()); }
     // Whether the ads screen may use its web view: the system has one and the device allows it.
-    bool webview_ads_allowed() const { return variant().webview_ads && state.allowwebview != 0; }
+    bool webview_ads_allowed() const { return variant().webview_ads && state.allowwebview; }
     // Whether the fake scale presents itself as a showcase of stored weights rather than as a
     // prank scale: on a system that does so, while faking is not allowed. Its page title,
     // prompts and labels follow this.
-    bool showcase_fake() const { return variant().showcase_fake && state.allowfake == 0; }
+    bool showcase_fake() const { return variant().showcase_fake && !state.allowfake; }
 };
 
 class Obj : public engine::Instance {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "shell/interstitial.h"
 #include "shell/settings.h"
 
 namespace quillo::shell {
@@ -39,26 +40,26 @@ struct AppState {
 
     // --- run-time values
     int status = 0;  // what the screen is doing: the named steps of shell/status.h
-    int calibrated = 0;
+    bool calibrated = false;
     double caltimeleft = 0;
     std::string calibration_message;
     double weight = 0;
     std::string weight_fake = "0";  // the fake scale's target, mg as text
-    int stabilized = 0;
+    bool stabilized = false;
     int selected_item = 0;
     int banner_height = 72;
     std::string prevroom;      // a screen name; empty when unset
-    std::string afteradsgoto;  // a screen name; empty is none (the main screen)
-    int exitfromadscreen = 0;
-    int allowwebview = 1;
-    int allowfake = 0;
-    int istablet = 0;
+    AfterInterstitial afteradsgoto;  // what the interstitial opened last leads to (shell/interstitial.h)
+    bool exitfromadscreen = false;  // the way out has begun (the main page's back button)
+    bool allowwebview = true;
+    bool allowfake = false;
+    bool istablet = false;
     double andversion = 0;
     double andrelease = 3;
     std::string adprog = "apsa_ql";
-    int usevideoads = 0;
-    int usecookies = 0;
-    int bigblogad = 0;
+    bool usevideoads = false;  // the server's setting: video ads in place of web-view ads
+    bool usecookies = false;
+    bool bigblogad = false;
     int spr_addynamic = 0;  // a downloaded picture's id; 0 is none
     std::string camera_filename = "quillophoto.jpg";
     std::string camera_filepath = "/CameraQL";

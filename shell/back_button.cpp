@@ -18,12 +18,12 @@ constexpr double kHeadingGap = 2;  // below a banner that has come back
 // The page the view leaves does what it does then (a settings page stores itself).
 void leave_to_main_page(App& app, back_button& button, double step) {
     leave_page(app);
-    button.slide.start(button, step, 0);
+    button.slide.start(step, 0);
 }
 
 // The leave-app flow: taking the banner down while leaving opens the rate dialog.
 void start_leaving(App& app) {
-    app.state.exitfromadscreen = 1;
+    app.state.exitfromadscreen = true;
     ads_hide(app);
 }
 
@@ -79,10 +79,6 @@ void back_button::press_on_room0() {
         // to its own stop and this button starts none, so nothing pulls the view the other way.
         start_leaving(app);
     }
-}
-
-void back_button::on_timer(int n) {
-    if (n == slide.timer) slide.advance(*this, engine().view);
 }
 
 void back_button::on_back_key() {

@@ -19,12 +19,11 @@ public:
     void press();
 
     void on_press() override { press(); }
-    void on_timer(int n) override;
     void on_back_key() override;
     void on_draw(platform::Canvas& canvas) override;
     void describe(engine::FieldSink& fields) const override;
 
-    PageSlide slide;
+    PageSlide slide{*this, 0, app.engine.view};
 
 private:
     void press_on_room0();

@@ -9,8 +9,8 @@ namespace quillo::shell {
 
 struct BootReply {
     bool error = false;
-    int usevideoads = 0;
-    int usecookies = 0;
+    bool usevideoads = false;
+    bool usecookies = false;
     friend bool operator==(const BootReply&, const BootReply&) = default;
 };
 

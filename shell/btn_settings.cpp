@@ -19,11 +19,7 @@ void btn_settings::on_press() {
     if (!visible || st().status != status::idle) return;
     button_feedback(app);
     ads_hide(app);
-    slide.start(*this, 200, settings_page_x(st().scaletype));
-}
-
-void btn_settings::on_timer(int n) {
-    if (n == slide.timer) slide.advance(*this, engine().view);
+    slide.start(200, settings_page_x(st().scaletype));
 }
 
 void btn_settings::describe(engine::FieldSink& fields) const { slide.describe(fields); }

@@ -11,10 +11,9 @@ public:
     void describe_semantics(engine::SemanticList& out) const override;
     explicit btn_settings(App& app);
     void on_press() override;
-    void on_timer(int n) override;
     void describe(engine::FieldSink& fields) const override;
 
-    PageSlide slide;
+    PageSlide slide{*this, 0, app.engine.view};
 };
 
 // The view x of a scale type's settings page on room0.

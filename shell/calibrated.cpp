@@ -5,14 +5,14 @@
 
 namespace quillo::shell {
 
-int derive_calibrated(const AppState& s) {
+bool derive_calibrated(const AppState& s) {
     const ScaleKind* kind = find_scale_kind(s.scaletype);
-    return !kind || !kind->calibrated || kind->calibrated(s) ? 1 : 0;
+    return !kind || !kind->calibrated || kind->calibrated(s);
 }
 
 void refresh_calibrated(App& app) {
     app.state.calibrated = derive_calibrated(app.state);
-    if (CalibratedLook* start = app.engine.find<CalibratedLook>()) start->show_calibrated(app.state.calibrated == 1);
+    if (CalibratedLook* start = app.engine.find<CalibratedLook>()) start->show_calibrated(app.state.calibrated);
 }
 
 }  // namespace quillo::shell

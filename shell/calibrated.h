@@ -5,9 +5,9 @@
 
 namespace quillo::shell {
 
-// 1 when the scale kind in `scaletype` is calibrated by its own rule (shell/scale_kinds.h); a
+// Whether the scale kind in `scaletype` is calibrated by its own rule (shell/scale_kinds.h); a
 // kind without a rule, or a text that names no kind, always is.
-int derive_calibrated(const AppState& state);
+bool derive_calibrated(const AppState& state);
 // Sets `calibrated` from the state, and gives the start button the look that follows it.
 void refresh_calibrated(App& app);
 

@@ -15,8 +15,8 @@ bool is_blank(char c);
 std::string trim(std::string_view text);
 // Part `part` (from 1; 0 counts as 1) of a text divided by `divider`; empty past the last part.
 std::string string_split_get(std::string_view text, char divider, int part);
-// 1 when the text holds one of the characters the text fields refuse, else 0.
-int has_symbols(std::string_view text);
+// Whether the text holds one of the characters the text fields refuse.
+bool has_symbols(std::string_view text);
 // Spaces, colons, points and slashes become %20, %3A, %2E and %2F; nothing else changes.
 std::string url_encode(std::string_view text);
 // The leading number of a text ("12abc" is 12, "abc" is 0): how text settings become numbers.

@@ -66,9 +66,9 @@ std::string string_split_get(std::string_view text, char divider, int part) {
     }
 }
 
-int has_symbols(std::string_view text) {
+bool has_symbols(std::string_view text) {
     static constexpr std::string_view kSymbols = ":'&@=%*#~?/|\\$!-()<+\"";
-    return text.find_first_of(kSymbols) != std::string_view::npos ? 1 : 0;
+    return text.find_first_of(kSymbols) != std::string_view::npos;
 }
 
 std::string url_encode(std::string_view text) {

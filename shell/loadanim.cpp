@@ -12,9 +12,9 @@ loadanim::loadanim(App& a) : Obj(a, "loadanim") {
 void loadanim::on_step() {
     if (engine().room() != rooms::loadroom) return;
     rotation += 5;
-    if (pulse < 0.95) plus = 0;
-    else if (pulse > 1.05) plus = 1;
-    pulse += plus == 1 ? -0.002 : 0.002;
+    if (pulse < 0.95) plus = false;
+    else if (pulse > 1.05) plus = true;
+    pulse += plus ? -0.002 : 0.002;
 }
 
 void loadanim::on_draw(platform::Canvas& canvas) {
@@ -26,7 +26,7 @@ void loadanim::on_draw(platform::Canvas& canvas) {
 void loadanim::describe(engine::FieldSink& fields) const {
     fields.set("angle", rotation);
     fields.set("pulse", pulse);
-    fields.set("plus", plus);
+    fields.set("plus", engine::zero_one(plus));
 }
 
 }  // namespace quillo::shell

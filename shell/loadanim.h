@@ -16,7 +16,7 @@ public:
 
     double rotation = 0;  // degrees
     double pulse = 1;
-    int plus = 1;  // 1 shrinking, 0 growing
+    bool plus = true;  // shrinking; growing when false
 };
 
 }  // namespace quillo::shell

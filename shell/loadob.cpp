@@ -4,6 +4,7 @@
 
 #include "shell/boot_reply.h"
 #include "shell/helpers.h"
+#include "shell/interstitial.h"
 #include "shell/languages.h"
 #include "shell/profile.h"
 #include "shell/settings_model.h"
@@ -32,7 +33,7 @@ void loadob::on_room_start() {
     read_settings();
     if (!st().program_language.empty()) nat_set(app, st().program_language);
     if (app.variant().webview_ads) {
-        st().usevideoads = 0;
+        st().usevideoads = false;
         if (app.webview_ads_allowed()) platform().web_view().init();
     }
     ask_server();
@@ -42,15 +43,15 @@ void loadob::set_start_values() {
     AppState& s = st();
     s.spr_addynamic = 0;
     s.natlangmap.reset();
-    s.exitfromadscreen = 0;
-    s.afteradsgoto.clear();
-    s.allowwebview = 1;
+    s.exitfromadscreen = false;
+    s.afteradsgoto = {};
+    s.allowwebview = true;
     s.camera_filename = "quillophoto.jpg";
     s.camera_filepath = "/CameraQL";
-    s.bigblogad = 0;
-    s.allowfake = 0;
-    s.usevideoads = 0;
-    s.usecookies = 0;
+    s.bigblogad = false;
+    s.allowfake = false;
+    s.usevideoads = false;
+    s.usecookies = false;
     s.fcm_id.clear();
     s.adprog = "apsa_ql";
     s.version = version_shown();
@@ -58,7 +59,7 @@ void loadob::set_start_values() {
 
 void loadob::read_device() {
     AppState& s = st();
-    s.istablet = platform().device().is_tablet() && !contains(platform().device().device_name(), "Note") ? 1 : 0;
+    s.istablet = platform().device().is_tablet() && !contains(platform().device().device_name(), "Note");
     if (app.android()) {
         s.andrelease = real2(platform().device().android_release());
         s.andversion = real2(platform().device().android_version());
@@ -66,17 +67,17 @@ void loadob::read_device() {
     } else {
         s.andrelease = 3;
     }
-    if (s.andrelease <= 4.3 || s.istablet == 1) s.allowwebview = 0;
+    if (s.andrelease <= 4.3 || s.istablet) s.allowwebview = false;
 }
 
 void loadob::read_settings() {
     AppState& s = st();
     Profile ini = app.settings.open();
     if (ini.section_exists("User")) {
-        iniexists = 1;
+        iniexists = true;
         text = "Almost done..";
     } else {
-        iniexists = 0;
+        iniexists = false;
     }
     load_settings(ini, s, loading_screen);
 }
@@ -88,7 +89,7 @@ void loadob::ask_server() {
         engine().http_get(*this, usevids, ads_config_url(app.config, phpfile, app.random),
                           [this](const engine::HttpReply& reply) { handle_reply(reply); });
     else
-        set_timer(0, engine::seconds_to_frames(2));
+        move_on_timer.set(engine::seconds_to_frames(2));
 }
 
 void loadob::handle_reply(const engine::HttpReply& reply) {
@@ -96,37 +97,37 @@ void loadob::handle_reply(const engine::HttpReply& reply) {
     if (!reply.ok) {
         // On a fresh install the wait limit offers the tap; with settings present nothing
         // would, so go on as the tap does.
-        if (iniexists == 1) go_on_without_server();
+        if (iniexists) go_on_without_server();
         return;
     }
     const BootReply rules = read_boot_reply(reply.text);
     s.usevideoads = rules.usevideoads;
     s.usecookies = rules.usecookies;
     if (rules.error) engine().show_notice(reply.text);
-    set_timer(0, kAfterReplyFrames);
+    move_on_timer.set(kAfterReplyFrames);
 }
 
 void loadob::on_step() {
     if (step_ == BootStep::starting || platform().clock().now_ms() - phptimestart <= phptimeout) return;
     if (contains(text, "Please Wait")) text = kIssueText;
-    else if (iniexists == 1 && usevids.pending() && step_ != BootStep::went_on) go_on_without_server();
+    else if (iniexists && usevids.pending() && step_ != BootStep::went_on) go_on_without_server();
 }
 
 void loadob::go_on_without_server() {
     step_ = BootStep::went_on;
-    st().usecookies = 0;
-    st().usevideoads = 0;
-    set_timer(0, kAfterTapFrames);
+    st().usecookies = false;
+    st().usevideoads = false;
+    move_on_timer.set(kAfterTapFrames);
 }
 
 void loadob::on_global_press() {
     if (contains(text, "Click Above To Start")) go_on_without_server();
 }
 
-void loadob::on_timer(int n) {
-    if (n != 0) return;
+void loadob::move_on() {
     st().program_language = "EN";
-    engine().goto_room(st().firstrunhelp != "show" ? rooms::bigbannerroom : rooms::room0);
+    if (st().firstrunhelp != "show") open_interstitial(app, AfterInterstitial::main_screen());
+    else engine().goto_room(rooms::room0);
 }
 
 void loadob::on_draw(platform::Canvas& canvas) {
@@ -148,7 +149,7 @@ void loadob::describe(engine::FieldSink& fields) const {
     fields.set("phptimestart", phptimestart);
     fields.request("usevids", usevids);
     fields.set("phpfile", phpfile);
-    fields.set("iniexists", iniexists);
+    fields.set("iniexists", engine::zero_one(iniexists));
 }
 
 void loadob::describe_semantics(engine::SemanticList& out) const {

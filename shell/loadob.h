@@ -20,7 +20,6 @@ public:
     void on_room_start() override;
     void on_step() override;
     void on_global_press() override;
-    void on_timer(int n) override;
     void on_draw(platform::Canvas& canvas) override;
     void on_app_end() override;
     void describe(engine::FieldSink& fields) const override;
@@ -30,7 +29,8 @@ public:
     double phptimestart = 0;
     engine::Request usevids;
     std::string phpfile = "quillo.php";
-    int iniexists = 0;
+    bool iniexists = false;  // the settings file had its User section
+    engine::Timer move_on_timer{*this, 0, [this] { move_on(); }};
 
 private:
     void set_start_values();
@@ -40,6 +40,8 @@ private:
     void handle_reply(const engine::HttpReply& reply);
     // What a tap on the issue text does: go on without the server's answer.
     void go_on_without_server();
+    // To the interstitial, or on the first run to the main screen.
+    void move_on();
 
     BootStep step_ = BootStep::starting;
 };

@@ -47,7 +47,7 @@ void main_screen_controller::on_create() {
     s.status = status::idle;
     load_settings();
     set_background(app);
-    s.afteradsgoto.clear();
+    s.afteradsgoto = {};  // the last interstitial's way on is spent
     if (selector_knob* knob = engine().find<selector_knob>()) {
         knob->place_for(s.scaletype);
         knob->snap();
@@ -71,7 +71,7 @@ void main_screen_controller::load_settings() {
 }
 
 void main_screen_controller::on_room_start() {
-    st().exitfromadscreen = 0;
+    st().exitfromadscreen = false;
     engine().background = platform::colors::black;
 }
 
@@ -79,7 +79,7 @@ void main_screen_controller::on_step() {
     if (xscale < kTitleFull) xscale += 0.02;
     // Once a frame, for the panel's drawing and its description alike.
     const AppState& s = app.state;
-    if (s.calibrated != 0 && s.status != 1 && s.status != 2) calibrated_text_ = calibrated_panel_text(s, app.variant().showcase_fake);
+    if (s.calibrated && s.status != 1 && s.status != 2) calibrated_text_ = calibrated_panel_text(s, app.variant().showcase_fake);
 }
 
 void main_screen_controller::on_press() {
@@ -87,15 +87,10 @@ void main_screen_controller::on_press() {
     platform().system().open_url(app.config.link(app.config.app_page), true);
 }
 
-void main_screen_controller::on_user(int n) {
-    if (n != kSelectionEvent) return;
+void main_screen_controller::take_list_choice(const SettingRow* setting, int row) {
     AppState& s = st();
-    // The list that reports, not merely one that is open: a list that waits to report may
-    // report while another list is open.
-    const PickList* list = reporting_list(app);
-    const SettingRow* setting = list ? list->setting() : nullptr;
     if (!setting) return;
-    if (auto choice = setting->field.choice(s.selected_item)) s.*setting->text = std::string(*choice);
+    if (auto choice = setting->field.choice(row)) s.*setting->text = std::string(*choice);
 }
 
 void main_screen_controller::on_escape_key() {
@@ -140,7 +135,7 @@ void main_screen_controller::draw_panel(platform::Canvas& canvas) const {
         canvas.text(view.x + 480, 520, "Seconds....", platform::centred_style(platform::Font::normal));
         canvas.text(mid, 515, number_text(seconds_left()), platform::centred_style(platform::Font::large));
         canvas.text(mid, 570, s.calibration_message, platform::centred_style(platform::Font::small));
-    } else if (s.calibrated == 0) {
+    } else if (!s.calibrated) {
         canvas.text(mid, 490, "Please calibrate first!", platform::centred_style(platform::Font::large));
     } else {
         // A hand-edited factor or weight of hundreds of digits is cut at the panel's edge.
@@ -170,7 +165,7 @@ void main_screen_controller::describe_semantics(engine::SemanticList& out) const
         out.add(platform::Role::readout, "Status", engine::Box{page + 55, 455, page + engine::kRoomWidth - 55, 605}).value;
     if (status::calibrating(s.status))
         shown = phase_line() + ". Please Wait " + number_text(seconds_left()) + " Seconds.";
-    else if (s.calibrated == 0)
+    else if (!s.calibrated)
         shown = "Please calibrate first!";
     else
         shown = calibrated_text_;

@@ -1,6 +1,5 @@
 // `btnloader`: the main screen's controller. It loads the stored settings each time room0
-// opens, draws the title and the status panel, receives pick-list choices (user event 15) and
-// handles Escape.
+// opens, draws the title and the status panel, takes the pick-lists' choices and handles Escape.
 #pragma once
 
 #include <string>
@@ -19,7 +18,7 @@ public:
     void on_room_start() override;
     void on_step() override;
     void on_press() override;
-    void on_user(int n) override;
+    void take_list_choice(const SettingRow* setting, int row) override;
     void on_escape_key() override;
     void on_draw(platform::Canvas& canvas) override;
     void on_app_end() override;

@@ -34,9 +34,20 @@ std::shared_ptr<const IniDocument> parsed(std::string text) {
 
 }  // namespace
 
-Profile::Profile(platform::Platform& platform, std::string path)
-    : platform_(platform), path_(std::move(path)) {
-    read_ = parsed(platform_.storage().read_kept_file(path_, kMaxProfileBytes).text);
+Profile::Profile(platform::Platform& platform, std::string path, KnownSettings* known)
+    : platform_(platform), path_(std::move(path)), known_(known) {
+    if (known_ && known_->unsaved()) {
+        read_ = known_->doc();
+        return;
+    }
+    platform::KeptText got = platform_.storage().read_kept_file(path_, kMaxProfileBytes);
+    // A file gone from under the run (its folder removed) reads as the run last saw it.
+    if (got.standing == platform::KeptText::Standing::missing && known_ && known_->doc()) {
+        read_ = known_->doc();
+        return;
+    }
+    read_ = parsed(std::move(got.text));
+    if (known_) known_->read(read_);
 }
 
 Profile::~Profile() { close(); }
@@ -76,7 +87,11 @@ void Profile::close() {
     if (!open_) return;
     open_ = false;
     // A failed store leaves the old file whole; the app goes on with the values in memory.
-    if (dirty_) platform_.storage().write_kept_file(path_, serialize_ini(*edited_));
+    if (dirty_) {
+        std::string text = serialize_ini(*edited_);
+        const platform::StoreOutcome outcome = platform_.storage().write_kept_file(path_, text);
+        if (known_) known_->stored(outcome, parsed(std::move(text)));
+    }
     dirty_ = false;
     edited_.reset();
 }

@@ -10,14 +10,6 @@ void close_all_lists(App& app) {
     app.engine.for_each<PickList>([](PickList& list) { list.close_list(); });
 }
 
-const PickList* reporting_list(const App& app) {
-    const PickList* found = nullptr;
-    app.engine.for_each<PickList>([&found](const PickList& list) {
-        if (!found && list.reporting()) found = &list;
-    });
-    return found;
-}
-
 void report_waiting_lists(App& app) {
     app.engine.for_each<PickList>([](PickList& list) { list.report_waiting(); });
 }

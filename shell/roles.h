@@ -9,30 +9,26 @@
 
 namespace quillo::shell {
 
-// The main screen's controller: a pick-list reports a chosen row (in `selected_item`) as its
-// user event kSelectionEvent.
+struct SettingRow;
+
+// The main screen's controller, which a pick-list hands its chosen row to.
 class MainController : public Obj {
 public:
-    static constexpr int kSelectionEvent = 15;
+    // `row` of a list whose rows choose `setting` was chosen (and is in `selected_item`); the
+    // controller stores the row's text in the setting (shell/settings_model.h). `setting` is
+    // nullptr for a list of other things.
+    virtual void take_list_choice(const SettingRow* setting, int row) = 0;
 
 protected:
     MainController(App& app, std::string_view name) : Obj(app, name) {}
 };
 
-struct SettingRow;
-
 // An open pick-list (the widgets' list). It holds the keys while it exists.
 class PickList {
 public:
     virtual ~PickList() = default;
-    // The setting whose choices the rows are, which the main screen's controller stores the
-    // reported row's text in (shell/settings_model.h); nullptr for a list of other things.
-    virtual const SettingRow* setting() const { return nullptr; }
     // Closes the list without a choice (a row already chosen is still reported).
     virtual void close_list() = 0;
-    // Whether this list is handing its row to the selection handler right now: the handler asks
-    // this, since another list may be open or waiting at the same moment.
-    virtual bool reporting() const = 0;
     // A list hidden while it waits to report a chosen row reports it now.
     virtual void report_waiting() = 0;
 };
@@ -41,8 +37,6 @@ public:
 bool list_open(const App& app);
 // Closes every open pick-list, giving the screen and the banner back.
 void close_all_lists(App& app);
-// The list whose row the selection handler is being given, or nullptr.
-const PickList* reporting_list(const App& app);
 // Lets every list that waits to report a chosen row report it now, before the screen acts on
 // the settings (a page left in that wait would store the value from before the choice).
 void report_waiting_lists(App& app);

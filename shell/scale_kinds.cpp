@@ -16,7 +16,7 @@ std::string factor_line(double factor) { return "Cal Factor: " + number_text(fac
 // The fake scale is a showcase while allowfake is 0 (where the system has showcases): no word
 // of randomising.
 std::string fake_line(const AppState& s, bool showcase_fake) {
-    if (showcase_fake && s.allowfake == 0) return "";
+    if (showcase_fake && !s.allowfake) return "";
     return s.randomfake == 1 ? "Randomized Variation Enabled" : "Randomized Variation Disabled";
 }
 

@@ -37,28 +37,24 @@ void selector_knob::snap() {
 
 void selector_knob::on_press() {
     if (st().status != status::idle) return;
-    selected = 1;
-    set_timer(0, kHoldFrames);
+    selected = true;
+    hold_timer.set(kHoldFrames);
 }
 
 void selector_knob::on_step() {
-    if (selected != 1 || holding()) return;
+    if (!selected || hold_timer.running()) return;
     x = std::clamp(engine().touch_x(), start_x - kRest, start_x + kRest);
 }
 
 void selector_knob::on_global_release() {
-    if (selected != 1 || holding()) return;
+    if (!selected || hold_timer.running()) return;
     platform().feedback().play_sound("click");
-    selected = 0;
+    selected = false;
     snap();
 }
 
-void selector_knob::on_user(int n) {
-    if (n == kSnapEvent) snap();
-}
-
 void selector_knob::describe(engine::FieldSink& fields) const {
-    fields.set("selected", selected);
+    fields.set("selected", engine::zero_one(selected));
     fields.set("start_x", start_x);
 }
 

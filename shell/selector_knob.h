@@ -21,18 +21,15 @@ public:
     void on_press() override;
     void on_step() override;
     void on_global_release() override;
-    static constexpr int kSnapEvent = 0;  // the track moved the knob: snap it
-    void on_user(int n) override;
     void describe(engine::FieldSink& fields) const override;
 
-    int selected = 0;
+    bool selected = false;  // the finger that pressed it is still down
     double start_x;
+    // After a press the knob stays put for a few frames before it follows the finger.
+    engine::Timer hold_timer{*this, 0, {}};
 
     static constexpr double kRest = 200;
     static constexpr int kHoldFrames = 4;
-
-private:
-    bool holding() const { return timers[0] != engine::kTimerOff; }
 };
 
 }  // namespace quillo::shell

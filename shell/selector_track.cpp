@@ -21,7 +21,7 @@ void selector_track::on_press() {
     if (tx < x - 100) knob->x = knob->start_x - selector_knob::kRest;
     else if (tx > x + 100) knob->x = knob->start_x + selector_knob::kRest;
     else knob->x = knob->start_x;
-    knob->on_user(selector_knob::kSnapEvent);
+    knob->snap();
 }
 
 }  // namespace quillo::shell

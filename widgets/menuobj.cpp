@@ -27,7 +27,7 @@ menuobj::menuobj(shell::App& app, const shell::SettingRow& setting)
     : menuobj(app, setting.field.list, choices_of(setting)) {}
 
 void menuobj::on_create() {
-    dontdraw = 0;
+    dontdraw = false;
     depth = -1000000;  // in front of everything
     if (setup_.modal) {
         engine().suspend_others(this);
@@ -47,7 +47,7 @@ void menuobj::on_create() {
     txt = setup_.items;
     menusize = static_cast<int>(txt.size());
     // The touch that opened the list must not pick a row.
-    set_timer(0, kGuardFrames);
+    guard_timer_.set(kGuardFrames);
     opened_in_frame_ = engine().frame_count();
 }
 
@@ -57,13 +57,8 @@ void menuobj::on_global_press() {
     if (engine().frame_count() != opened_in_frame_) went_down_ = true;
 }
 
-void menuobj::on_timer(int n) {
-    if (n == 0) guard_over_ = true;
-    if (n == 1) finish_late_report();
-}
-
 void menuobj::on_step() {
-    if (dontdraw == 0) {
+    if (!dontdraw) {
         scroll();
         choose();
     }
@@ -140,8 +135,8 @@ void menuobj::report(int row) {
         case Report::assign_late:
             chosen_ = row;
             resume_screen();
-            dontdraw = 1;
-            set_timer(1, kReportDelay);
+            dontdraw = true;
+            report_timer_.set(kReportDelay);
             return;
         case Report::set_reason:
             take_text(txt[static_cast<std::size_t>(row)]);
@@ -177,18 +172,15 @@ void menuobj::restore_banner() {
 // reported into it while this one waited.
 void menuobj::dispatch(int row) {
     st().selected_item = row;
-    reporting_ = true;
     if (shell::MainController* controller = engine().find<shell::MainController>())
-        controller->on_user(shell::MainController::kSelectionEvent);
-    reporting_ = false;
+        controller->take_list_choice(setup_.setting, row);
 }
 
 void menuobj::report_waiting() {
     if (chosen_ >= 0) finish_late_report();
 }
 
-void menuobj::on_user(int n) {
-    if (n != kCloseEvent) return;
+void menuobj::close_list() {
     // Hidden while it waits to report, the list has been chosen from already: report now.
     if (chosen_ >= 0) {
         finish_late_report();
@@ -204,7 +196,7 @@ void menuobj::on_escape_key() {
 }
 
 void menuobj::on_draw(platform::Canvas& canvas) {
-    if (dontdraw == 1) return;
+    if (dontdraw) return;
     using platform::TextStyle, platform::Font, platform::HAlign, platform::VAlign;
     const engine::View& v = engine().view;
     const double band = st().banner_height;
@@ -247,14 +239,14 @@ void menuobj::describe(engine::FieldSink& f) const {
     f.set("pressed", pressed);
     f.set("released", released);
     f.set("selected_item", selected_item);
-    f.set("dontdraw", dontdraw);
+    f.set("dontdraw", engine::zero_one(dontdraw));
     const ScrollBar bar = scroll_bar();
     f.set("sidebar_position", bar.position);
     f.set("sidebar_length", bar.length);
 }
 
 void menuobj::describe_semantics(engine::SemanticList& out) const {
-    if (dontdraw == 1) return;
+    if (dontdraw) return;
     const engine::View& v = engine().view;
     const double band_bottom = v.y + st().banner_height;
     out.add(platform::Role::list, setup_.title, engine::Box{v.x, band_bottom, v.x + v.w, v.y + v.h});

@@ -72,16 +72,13 @@ public:
     double pressed = -1;
     double released = 1000000;
     int selected_item = -1;
-    int dontdraw = 0;
+    bool dontdraw = false;  // hidden while a late report waits
 
     void on_create() override;
-    void on_timer(int n) override;
     void on_global_press() override;
     void on_global_release() override { came_up_ = true; }
     void on_step() override;
     void on_draw(platform::Canvas& canvas) override;
-    static constexpr int kCloseEvent = 0;  // a row already chosen is still reported
-    void on_user(int n) override;
     void on_back_key() override {}
     void on_escape_key() override;
     void describe(engine::FieldSink& fields) const override;
@@ -94,9 +91,7 @@ public:
     ScrollBar scroll_bar() const;
 
     // --- the pick-list role the main screen sees (shell/roles.h)
-    const shell::SettingRow* setting() const override { return setup_.setting; }
-    void close_list() override { on_user(kCloseEvent); }
-    bool reporting() const override { return reporting_; }
+    void close_list() override;
     void report_waiting() override;
 
 protected:
@@ -124,7 +119,8 @@ private:
     bool holds_screen_ = false;   // the rest of the screen is suspended by this list
     bool banner_hidden_ = false;  // the banner was taken down by this list
     int chosen_ = -1;             // the row waiting in a late report
-    bool reporting_ = false;
+    engine::Timer guard_timer_{*this, 0, [this] { guard_over_ = true; }};
+    engine::Timer report_timer_{*this, 1, [this] { finish_late_report(); }};
 };
 
 }  // namespace quillo::widgets

@@ -26,7 +26,7 @@ json Simulation::instance_json(const engine::Instance& inst) const {
                 {"image_index", inst.image_index},
                 {"image_speed", inst.image_speed},
                 {"alpha", inst.alpha},
-                {"timers", inst.timers},
+                {"timers", inst.timers()},
                 {"fields", std::move(fields)}};
 }
 

@@ -1,5 +1,7 @@
 #include "apps/quillo-sim/state_json.h"
 
+#include "engine/field_sink.h"
+
 namespace quillo::sim {
 namespace {
 
@@ -34,26 +36,26 @@ nlohmann::json state_json(const shell::AppState& s) {
     out["shown_vid_help_note"] = s.shown_vid_help_note;
 
     out["status"] = s.status;
-    out["calibrated"] = s.calibrated;
+    out["calibrated"] = engine::zero_one(s.calibrated);
     out["caltimeleft"] = s.caltimeleft;
     out["calibration_message"] = s.calibration_message;
     out["weight"] = s.weight;
     out["weight_fake"] = s.weight_fake;
-    out["stabilized"] = s.stabilized;
+    out["stabilized"] = engine::zero_one(s.stabilized);
     out["selected_item"] = s.selected_item;
     out["banner_height"] = s.banner_height;
     out["prevroom"] = screen_or_null(s.prevroom);
-    out["afteradsgoto"] = screen_or_null(s.afteradsgoto);
-    out["exitfromadscreen"] = s.exitfromadscreen;
-    out["allowwebview"] = s.allowwebview;
-    out["allowfake"] = s.allowfake;
-    out["istablet"] = s.istablet;
+    out["afteradsgoto"] = screen_or_null(s.afteradsgoto.screen);
+    out["exitfromadscreen"] = engine::zero_one(s.exitfromadscreen);
+    out["allowwebview"] = engine::zero_one(s.allowwebview);
+    out["allowfake"] = engine::zero_one(s.allowfake);
+    out["istablet"] = engine::zero_one(s.istablet);
     out["andversion"] = s.andversion;
     out["andrelease"] = s.andrelease;
     out["adprog"] = s.adprog;
-    out["usevideoads"] = s.usevideoads;
-    out["usecookies"] = s.usecookies;
-    out["bigblogad"] = s.bigblogad;
+    out["usevideoads"] = engine::zero_one(s.usevideoads);
+    out["usecookies"] = engine::zero_one(s.usecookies);
+    out["bigblogad"] = engine::zero_one(s.bigblogad);
     out["spr_addynamic"] = s.spr_addynamic != 0 ? nlohmann::json(true) : nlohmann::json(nullptr);
     out["camera_filename"] = s.camera_filename;
     out["camera_filepath"] = s.camera_filepath;

@@ -49,6 +49,21 @@ bool write_all(int fd, const std::string& content) {
     return true;
 }
 
+// What a failed step's error says of the store.
+platform::StoreOutcome outcome_of(int error) {
+    using platform::StoreOutcome;
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT: return StoreOutcome::storage_full;
+        case ENOENT:
+        case ENOTDIR: return StoreOutcome::folder_missing;
+        case EACCES:
+        case EPERM:
+        case EROFS: return StoreOutcome::not_permitted;
+        default: return StoreOutcome::failed;
+    }
+}
+
 // Makes the rename itself durable; a folder that cannot be synced (some file systems refuse)
 // does not undo a rename that has already happened.
 void sync_folder(const std::string& folder) {
@@ -175,31 +190,36 @@ KeptFile read_kept_file(const std::string& path, std::size_t max_bytes) {
     return {writable ? Standing::usable : Standing::refused, std::move(*text)};
 }
 
-bool write_file_atomically(const std::string& path, const std::string& content) {
-    if (path.empty() || path.back() == '/') return false;
+platform::StoreOutcome write_file_atomically(const std::string& path, const std::string& content) {
+    using platform::StoreOutcome;
+    if (path.empty() || path.back() == '/') return StoreOutcome::failed;
     const std::optional<std::string> target = follow_links(path);
-    if (!target) return false;
+    if (!target) return StoreOutcome::failed;
     const std::string folder = folder_of(*target);
     std::string temp;
     const int fd = create_temporary(*target, temp);
-    if (fd < 0) return false;
+    if (fd < 0) return outcome_of(errno);
     struct stat old {};
     const bool replaces = ::stat(target->c_str(), &old) == 0;
     if (replaces && !S_ISREG(old.st_mode)) {
         ::close(fd);
         ::unlink(temp.c_str());
-        return false;
+        return StoreOutcome::failed;
     }
-    bool ok = (!replaces || ::fchmod(fd, old.st_mode & 07777) == 0) && write_all(fd, content) && ::fsync(fd) == 0;
+    // The first step that fails says why.
+    int error = 0;
+    if (replaces && ::fchmod(fd, old.st_mode & 07777) != 0) error = errno;
+    if (!error && !write_all(fd, content)) error = errno;
+    if (!error && ::fsync(fd) != 0) error = errno;
     // Linux frees the descriptor even when close fails, so it is never closed twice.
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temp.c_str(), target->c_str()) == 0;
-    if (!ok) {
+    if (::close(fd) != 0 && !error) error = errno;
+    if (!error && ::rename(temp.c_str(), target->c_str()) != 0) error = errno;
+    if (error) {
         ::unlink(temp.c_str());
-        return false;
+        return outcome_of(error);
     }
     sync_folder(folder);
-    return true;
+    return StoreOutcome::stored;
 }
 
 void remove_stale_temporaries(const std::string& folder) {

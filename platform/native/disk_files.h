@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/storage.h"
+
 namespace quillo::platform::native {
 
 // The whole content of a regular file, or nullopt when it is missing, cannot be read or holds
@@ -26,11 +28,11 @@ struct KeptFile {
 };
 KeptFile read_kept_file(const std::string& path, std::size_t max_bytes);
 // Writes a temporary file beside `path`, syncs it and renames it over `path`. On any failure
-// the temporary file is removed, the old file stays as it was, and the answer is false. The file
+// the temporary file is removed, the old file stays as it was, and the answer says why. The file
 // keeps its permission bits (a new one gets the process's usual ones), and a symbolic link is
 // written through: its target is replaced, the link stays. A target that exists and is not a
 // regular file (a socket, a pipe, a device, a folder) is never replaced.
-bool write_file_atomically(const std::string& path, const std::string& content);
+platform::StoreOutcome write_file_atomically(const std::string& path, const std::string& content);
 // Removes the temporary files that writes in `folder` left when their process was killed
 // before the rename; a write still under way in another running process keeps its own. A link
 // in `folder` was written through, so its target's folder is cleaned of that target's ones too.

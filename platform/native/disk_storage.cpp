@@ -19,7 +19,7 @@ std::optional<std::string> DiskStorage::read_file(const std::string& path) const
 bool DiskStorage::write_file(const std::string& path, const std::string& content) {
     const std::string full = resolve(path);
     make_folders_for(full);
-    return write_file_atomically(full, content);
+    return write_file_atomically(full, content) == StoreOutcome::stored;
 }
 
 bool DiskStorage::file_exists(const std::string& path) const { return native::file_exists(resolve(path)); }
@@ -33,7 +33,7 @@ KeptText DiskStorage::read_kept_file(const std::string& path, std::size_t max_by
     return got;
 }
 
-bool DiskStorage::write_kept_file(const std::string& path, const std::string& content) {
+StoreOutcome DiskStorage::write_kept_file(const std::string& path, const std::string& content) {
     const std::string full = resolve(path);
     make_folders_for(full);
     return kept_.write(full, content);

@@ -30,7 +30,7 @@ public:
     bool file_exists(const std::string& path) const override;
     bool delete_file(const std::string& path) override;
     KeptText read_kept_file(const std::string& path, std::size_t max_bytes) override;
-    bool write_kept_file(const std::string& path, const std::string& content) override;
+    StoreOutcome write_kept_file(const std::string& path, const std::string& content) override;
 
 private:
     void make_folders_for(const std::string& full) const;

@@ -138,7 +138,7 @@ const platform::TextMetrics& SdlPlatform::text_metrics() const { return shared_t
 void SdlPlatform::draw_overlays(platform::Canvas& canvas, double view_x, double view_y, double view_w, double view_h,
                                 std::int64_t frame) const {
     webview_.draw(canvas, display_width(), display_height(), drawing_area_top(), view_x, view_y, view_w, view_h);
-    tilt_.draw(canvas, view_x, view_y, view_w, view_h);
+    tilt_.draw(canvas, view_x, view_y, view_w, view_h, semantics_);
     dialogs_.draw(canvas, view_x, view_y, frame);
 }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <vector>
 
 namespace quillo::platform::sdl {
 
@@ -39,22 +41,46 @@ std::string TiltSource::label() const {
     return buf;
 }
 
-void TiltSource::draw(platform::Canvas& c, double view_x, double view_y, double view_w, double view_h) const {
+void TiltSource::draw(platform::Canvas& c, double view_x, double view_y, double view_w, double view_h,
+                      const platform::Semantics& screen) const {
     if (!simulated()) return;
     const double age_s = static_cast<double>(SDL_GetTicks64() - changed_ms_) / 1000;
     const double fade = std::clamp(age_s - 2.0, 0.0, 1.0);  // clear for 2 s, faded over 1 s
     const double alpha = 1 - 0.65 * fade;
     const std::string text = label();
-    const double w = c.text_width(platform::Font::small, text) + 16, h = 28;
-    const double r = view_x + view_w - 8, b = view_y + view_h - 8;
-    c.rect(r - w, b - h, r, b, platform::colors::black, 0.45 * alpha);
+    const ViewBox box = tilt_label_box(c.text_width(platform::Font::small, text) + 16, 28, view_w, view_h, screen);
+    c.rect(view_x + box.left, view_y + box.top, view_x + box.right, view_y + box.bottom, platform::colors::black,
+           0.45 * alpha);
     platform::TextStyle st;
     st.font = platform::Font::small;
     st.halign = platform::HAlign::right;
     st.valign = platform::VAlign::middle;
     st.color = platform::Color{200, 214, 230};
     st.alpha = 0.9 * alpha;
-    c.text(r - 8, b - h / 2, text, st);
+    c.text(view_x + box.right - 8, view_y + (box.top + box.bottom) / 2, text, st);
+}
+
+ViewBox tilt_label_box(double w, double h, double view_w, double view_h, const platform::Semantics& screen) {
+    constexpr double kMargin = 8;  // from the view's edges and from each control
+    const auto clear = [&](const ViewBox& b) {
+        for (const platform::SemanticNode& n : screen.nodes)
+            if (n.focusable() && b.left < n.right + kMargin && n.left - kMargin < b.right && b.top < n.bottom + kMargin &&
+                n.top - kMargin < b.bottom)
+                return false;
+        return true;
+    };
+    // The lowest free place is at the view's bottom or just above a control.
+    std::vector<double> bottoms{view_h - kMargin};
+    for (const platform::SemanticNode& n : screen.nodes)
+        if (n.focusable()) bottoms.push_back(n.top - kMargin);
+    std::sort(bottoms.begin(), bottoms.end(), std::greater<>());
+    for (const double right : {view_w - kMargin, kMargin + w})
+        for (const double bottom : bottoms) {
+            if (bottom > view_h - kMargin || bottom - h < kMargin) continue;
+            const ViewBox b{right - w, bottom - h, right, bottom};
+            if (clear(b)) return b;
+        }
+    return {view_w - kMargin - w, view_h - kMargin - h, view_w - kMargin, view_h - kMargin};
 }
 
 }  // namespace quillo::platform::sdl

@@ -8,10 +8,21 @@
 #include <string>
 
 #include "platform/canvas.h"
+#include "platform/semantics.h"
 
 typedef struct _SDL_Sensor SDL_Sensor;
 
 namespace quillo::platform::sdl {
+
+// A box in view coordinates.
+struct ViewBox {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// Where a label of w x h goes on a view of view_w x view_h: the lowest place along the view's
+// right edge, else along its left edge, that overlaps none of the screen's controls (the nodes
+// the keyboard can land on); the bottom-right corner when the screen leaves no such place.
+ViewBox tilt_label_box(double w, double h, double view_w, double view_h, const platform::Semantics& screen);
 
 class TiltSource {
 public:
@@ -28,10 +39,12 @@ public:
     void nudge(int steps, bool coarse);
     void set(double y);
 
-    // "tilt 0.12", drawn small in the view's bottom-right corner while simulated: clear for a
-    // moment after each change, then faded so it does not cover what lies below.
+    // "tilt 0.12", drawn small while simulated: clear for a moment after each change, then
+    // faded so it does not cover what lies below; placed as tilt_label_box() says, clear of the
+    // controls of the screen as `screen` describes it.
     std::string label() const;
-    void draw(platform::Canvas& canvas, double view_x, double view_y, double view_w, double view_h) const;
+    void draw(platform::Canvas& canvas, double view_x, double view_y, double view_w, double view_h,
+              const platform::Semantics& screen) const;
 
 private:
     SDL_Sensor* sensor_ = nullptr;

@@ -66,8 +66,11 @@ void qw_play_sound(const char* name, std::size_t len);
 void qw_note(const char* text, std::size_t len);  // a line in the console
 
 // --- storage: the page's persistent key-value store, one key a file
-// The file's text as UTF-8 (malloc'd) with its length in *size: it may hold NUL bytes.
-char* qw_file_read(const char* path, std::size_t len, int* found, int* size);
+// The file's text as UTF-8 (malloc'd) with its length in *size: it may hold NUL bytes. *found is
+// 0 when there is no such file, 2 when its text is larger than max_bytes (nothing is read), else 1.
+char* qw_file_read(const char* path, std::size_t len, double max_bytes, int* found, int* size);
+// 1 stored; else the old file stays: 0 failed, -1 the storage is at its quota, -2 the page may
+// not use its storage.
 int qw_file_write(const char* path, std::size_t path_len, const char* data, std::size_t len);
 int qw_file_exists(const char* path, std::size_t len);
 int qw_file_delete(const char* path, std::size_t len);

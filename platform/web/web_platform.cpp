@@ -1,6 +1,7 @@
 #include "platform/web/web_platform.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -159,18 +160,46 @@ void WebPlatform::play_sound(const std::string& name) { qw_play_sound(name.data(
 // --- storage
 
 std::optional<std::string> WebPlatform::read_file(const std::string& path) const {
-    const std::string key = resolve(path);
-    int found = 0, size = 0;
-    char* data = qw_file_read(key.data(), key.size(), &found, &size);
-    std::string content = data && size > 0 ? std::string(data, static_cast<std::size_t>(size)) : std::string();
-    std::free(data);
-    if (!found) return std::nullopt;
-    return content;
+    platform::KeptText got = read_stored(resolve(path), SIZE_MAX);
+    if (got.standing == platform::KeptText::Standing::missing) return std::nullopt;
+    return std::move(got.text);
 }
 
 bool WebPlatform::write_file(const std::string& path, const std::string& content) {
-    const std::string key = resolve(path);
-    return qw_file_write(key.data(), key.size(), content.data(), content.size()) != 0;
+    return store(resolve(path), content) == platform::StoreOutcome::stored;
+}
+
+platform::KeptText WebPlatform::read_kept_file(const std::string& path, std::size_t max_bytes) {
+    bool first_refusal = false;
+    platform::KeptText got = kept_.read(resolve(path), max_bytes, &first_refusal);
+    if (first_refusal)
+        write_note("quillo: " + resolve(path) + " in the page's storage is larger than the app reads; it is left as "
+                   "it is and this visit keeps its settings in memory");
+    return got;
+}
+
+platform::StoreOutcome WebPlatform::write_kept_file(const std::string& path, const std::string& content) {
+    return kept_.write(resolve(path), content);
+}
+
+platform::KeptText WebPlatform::read_stored(const std::string& key, std::size_t max_bytes) const {
+    using Standing = platform::KeptText::Standing;
+    int found = 0, size = 0;
+    char* data = qw_file_read(key.data(), key.size(), static_cast<double>(max_bytes), &found, &size);
+    std::string content = data && size > 0 ? std::string(data, static_cast<std::size_t>(size)) : std::string();
+    std::free(data);
+    if (found == 0) return {Standing::missing, {}};
+    if (found == 2) return {Standing::refused, {}};
+    return {Standing::usable, std::move(content)};
+}
+
+platform::StoreOutcome WebPlatform::store(const std::string& key, const std::string& content) {
+    switch (qw_file_write(key.data(), key.size(), content.data(), content.size())) {
+        case 1: return platform::StoreOutcome::stored;
+        case -1: return platform::StoreOutcome::storage_full;
+        case -2: return platform::StoreOutcome::not_permitted;
+        default: return platform::StoreOutcome::failed;
+    }
 }
 
 bool WebPlatform::file_exists(const std::string& path) const {

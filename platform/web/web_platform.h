@@ -15,6 +15,7 @@
 
 #include "platform/common/backend_core.h"
 #include "platform/common/dialog_overlay.h"
+#include "platform/common/kept_texts.h"
 #include "platform/platform.h"
 #include "platform/web/web_frame_view.h"
 #include "platform/web/web_text_metrics.h"
@@ -98,6 +99,10 @@ public:
     bool write_file(const std::string& path, const std::string& content) override;
     bool file_exists(const std::string& path) const override;
     bool delete_file(const std::string& path) override;
+    // A settings text larger than the app reads is refused once and never replaced: the visit
+    // keeps its settings in memory (common::KeptTexts).
+    platform::KeptText read_kept_file(const std::string& path, std::size_t max_bytes) override;
+    platform::StoreOutcome write_kept_file(const std::string& path, const std::string& content) override;
 
     // --- Pictures
     PhotoLoad load_photo(const std::string& path) override;
@@ -139,6 +144,9 @@ private:
     // page knows there is no usable sensor. The box's answer is the platform's, not the app's.
     void tell_about_sensor();
     void drop_sensor_answer(std::vector<platform::Answer>& out);
+    // The page's storage under its key: the text, at most max_bytes of it, and its store.
+    platform::KeptText read_stored(const std::string& key, std::size_t max_bytes) const;
+    platform::StoreOutcome store(const std::string& key, const std::string& content);
 
     WebSetup setup_;
     WebTextMetrics metrics_;
@@ -147,6 +155,9 @@ private:
     std::string semantics_sent_;     // what the page was given last
     std::deque<platform::DialogKind> open_kinds_;  // of the dialogs not answered yet, oldest first
     WebFrameView webview_{*this, setup_.http_max_bytes, setup_.http_timeout_ms};
+    platform::common::KeptTexts kept_{
+        [this](const std::string& key, std::size_t max_bytes) { return read_stored(key, max_bytes); },
+        [this](const std::string& key, const std::string& content) { return store(key, content); }};
     bool down_ = false, down_in_dialog_ = false;
     bool text_input_on_ = false;
     mutable bool tilt_read_ = false;

@@ -3,6 +3,7 @@
 #include "engine/semantics.h"
 
 #include <cmath>
+#include <optional>
 
 #include "ads/ads.h"
 #include "scales/common/common.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr int kDigitalScaleVideo = 1;
 constexpr double kMessageRenewSeconds = 6;
+constexpr char kNoTiltChange[] = "No tilt change was seen! Please calibrate again with the weight on the phone.";
 
 void show_placeholder(shell::App& app, bool show) { app.house_ads->show_picture_strip(app, show); }
 
@@ -77,34 +79,43 @@ void btn_calibrate::end_neutral_phase() {
     st().caltimeleft = kWeightSeconds;
     platform().feedback().play_sound("beep");
     show_placeholder(app, true);
-    st().calibration_message = std::string(promotional_line(app.random));
-    set_timer(kMessageTimer, engine::seconds_to_frames(kMessageRenewSeconds));
+    renew_message();
+    message_timer.set(engine::seconds_to_frames(kMessageRenewSeconds));
 }
 
 void btn_calibrate::end_weight_phase() {
     shell::AppState& s = st();
-    const double factor = calibration_factor(shell::setting_amount(s.calweight), platform().tilt().tilt_y() - centre);
+    const std::optional<double> factor =
+        calibration_factor(shell::setting_amount(s.calweight), platform().tilt().tilt_y() - centre);
+    s.status = shell::status::idle;
+    if (!factor) {
+        // Nothing was measured: the scale stays as it was, and nothing is stored.
+        end_calibration();
+        engine().show_notice(kNoTiltChange);
+        return;
+    }
     // A calibration weight that reads as 0 gives a factor that would leave the scale unusable:
     // the previous factor stays, and the user is told.
-    const bool usable = shell::usable_factor(factor);
-    if (usable) s.calfactor = factor;
-    s.status = shell::status::idle;
+    const bool usable = shell::usable_factor(*factor);
+    if (usable) s.calfactor = *factor;
     s.calibrated = shell::derive_calibrated(s);
-    if (!app.variant().banner_stays_while_calibrating) shell::ads_show(app);
     {
         shell::Profile ini = app.settings.open();
         ini.write(shell::settings::calweight, s.calweight);
         if (usable) ini.write(shell::settings::calfactor, s.calfactor);
     }
-    if (btn_start* start = engine().find<btn_start>()) start->show_readiness();
-    platform().feedback().play_sound("beep");
-    show_placeholder(app, false);
+    end_calibration();
     if (!usable) engine().show_notice("Calibration Unsuccessful");
 }
 
-void btn_calibrate::on_timer(int n) {
-    if (n == kMessageTimer) st().calibration_message = std::string(promotional_line(app.random));
+void btn_calibrate::end_calibration() {
+    if (!app.variant().banner_stays_while_calibrating) shell::ads_show(app);
+    if (btn_start* start = engine().find<btn_start>()) start->show_readiness();
+    platform().feedback().play_sound("beep");
+    show_placeholder(app, false);
 }
+
+void btn_calibrate::renew_message() { st().calibration_message = std::string(promotional_line(app.random)); }
 
 void btn_calibrate::on_draw(platform::Canvas& canvas) {
     draw_self(canvas);

@@ -21,7 +21,6 @@ public:
     void on_press() override;
     void on_step() override;
     void on_destroy() override;
-    void on_timer(int n) override;
     void on_draw(platform::Canvas& canvas) override;
     void describe(engine::FieldSink& fields) const override;
     double phase_started_ms() const override { return starttime; }
@@ -29,8 +28,9 @@ public:
     double starttime = 0;  // run-clock ms at which the running phase began
     double centre = 0;     // the neutral tilt reading, taken at the end of phase 1
     engine::Request msg;  // the open video question
+    // Renews the promotional line once in phase 2.
+    engine::Timer message_timer{*this, 5, [this] { renew_message(); }};
 
-    static constexpr int kMessageTimer = 5;  // renews the promotional line once in phase 2
     static constexpr double kNeutralSeconds = 10, kWeightSeconds = 15;  // the two phases
 
 private:
@@ -38,6 +38,10 @@ private:
     void take_video_answer(bool watch);
     void end_neutral_phase();
     void end_weight_phase();
+    void renew_message();
+    // What every end of the weight phase does once the factor is settled: the banner, the start
+    // button's look, the beep and the picture strip.
+    void end_calibration();
 };
 
 }  // namespace quillo::digital

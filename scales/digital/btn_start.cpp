@@ -4,7 +4,7 @@
 
 #include "scales/common/common.h"
 #include "shell/helpers.h"
-#include "shell/rooms.h"
+#include "shell/interstitial.h"
 #include "shell/scale_kinds.h"
 #include "shell/status.h"
 
@@ -17,7 +17,7 @@ btn_start::btn_start(shell::App& a) : Obj(a, "btn_start") { set_sprite("spr_btn_
 
 void btn_start::show_readiness() {
     const int status = st().status;
-    if (status == shell::status::idle && st().calibrated == 1) {
+    if (status == shell::status::idle && st().calibrated) {
         image_speed = kReadySpeed;
     } else if (status == shell::status::idle || shell::status::calibrating(status)) {
         image_speed = 0;
@@ -33,12 +33,11 @@ void btn_start::on_press() {
     st().status = shell::status::idle;
     const shell::ScaleKind* kind = shell::find_scale_kind(st().scaletype);
     if (!kind) return;
-    if (kind->calibrated && st().calibrated == 0) {
+    if (kind->calibrated && !st().calibrated) {
         refuse();
         return;
     }
-    st().afteradsgoto = kind->screen;
-    engine().goto_room(shell::rooms::bigbannerroom);
+    shell::open_interstitial(app, shell::AfterInterstitial::go_to(kind->screen));
 }
 
 void btn_start::refuse() {

@@ -36,7 +36,7 @@ void scalesob::on_create() {
     // The scale starts at zero wherever the phone lies: no tare is needed first.
     centre = platform().tilt().tilt_y();
     st().weight = 0;
-    st().stabilized = 0;
+    st().stabilized = false;
     st_count = 0;
     shell::set_background(app);
     shell::ads_show(app);
@@ -58,12 +58,11 @@ void scalesob::show(const Reading& r) {
 void scalesob::tare() {
     // No status check: a press during a tare starts the 3 seconds again.
     st().status = shell::status::taring;
-    set_timer(kTareTimer, engine::seconds_to_frames(kTareSeconds));
-    st().stabilized = 0;
+    tare_timer.set(engine::seconds_to_frames(kTareSeconds));
+    st().stabilized = false;
 }
 
-void scalesob::on_timer(int n) {
-    if (n != kTareTimer) return;
+void scalesob::end_tare() {
     // Timers run before the step, so this frame's weighing already measures from the new zero.
     centre = platform().tilt().tilt_y();
     st().status = shell::status::idle;
@@ -98,7 +97,7 @@ void scalesob::draw_panel(platform::Canvas& canvas) const {
     shell::draw_fitted(canvas, kMiddle, kReadingY + (fitted.smaller_type ? kSmallReadingDrop : 0), fitted,
                        platform::centred_style(Font::readout, white));
     canvas.text(kMiddle, 460, shift_line(), platform::centred_style(Font::small, silver));
-    if (s.stabilized == 1)
+    if (s.stabilized)
         canvas.text(kMiddle, 505, "[Stabilized Weight]", platform::centred_style(Font::normal, white));
     else if (s.stabilize_on == 0)
         canvas.text(kMiddle, 505, "(Stabilization Off!)", platform::centred_style(Font::normal, white));

@@ -1,6 +1,6 @@
 // The digital scale's readout on scalesroom: takes the zero reference when the screen opens,
 // weighs every frame from the tilt change, starts a 3-second tare at the tare button's touch and
-// completes it when its timer 0 runs out, and draws the readout panel and, on the full-screen
+// completes it when the tare's timer runs out, and draws the readout panel and, on the full-screen
 // page, the reading turned on its side.
 #pragma once
 
@@ -17,11 +17,9 @@ public:
     void describe_semantics(engine::SemanticList& out) const override;
     explicit scalesob(shell::App& app);
 
-    static constexpr int kTareTimer = 0;
     static constexpr double kTareSeconds = 3;
 
     void on_create() override;
-    void on_timer(int n) override;
     void on_step() override;
     void on_draw(platform::Canvas& canvas) override;
     void on_app_end() override;
@@ -31,8 +29,10 @@ public:
 
     double centre = 0;  // the tilt reading that counts as zero weight
     int st_count = 0;   // frames counted towards stabilisation since the last reset
+    engine::Timer tare_timer{*this, 0, [this] { end_tare(); }};
 
 private:
+    void end_tare();
     WeighRules rules() const;
     Reading reading() const;
     void show(const Reading& r);

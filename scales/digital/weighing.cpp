@@ -31,16 +31,16 @@ Reading weigh_step(Reading now, double tilt_change, const WeighRules& rules) {
     const double v = candidate_weight(tilt_change, rules.calfactor);
     const double change = std::fabs(v - now.weight);
     if (rules.stabilize_on) {
-        if (now.stabilized == 1) {
+        if (now.stabilized) {
             if (within(change, rules.release_band())) return now;  // the held reading stays
-            now.stabilized = 0;
+            now.stabilized = false;
             now.st_count = 0;
         } else {
             // Counting only while something is shown: a scale that only ever read zero is never
             // held by counting.
             if (within(change, rules.calweight) && now.weight != 0) ++now.st_count;
             if (now.st_count >= kStabilizeFrames) {
-                now.stabilized = 1;
+                now.stabilized = true;
                 return now;
             }
         }
@@ -49,13 +49,12 @@ Reading weigh_step(Reading now, double tilt_change, const WeighRules& rules) {
     return now;
 }
 
-Reading tared_reading(bool stabilize_on) { return Reading{0, stabilize_on ? 1 : 0, 0}; }
+Reading tared_reading(bool stabilize_on) { return Reading{0, stabilize_on, 0}; }
 
-double calibration_factor(double calweight_mg, double tilt_change) {
+std::optional<double> calibration_factor(double calweight_mg, double tilt_change) {
     const double steps = tilt_steps(tilt_change);
-    if (steps <= 0) return 1;
-    const double factor = calweight_mg / steps;
-    return std::isfinite(factor) ? factor : 1;
+    if (steps <= 0) return std::nullopt;
+    return calweight_mg / steps;
 }
 
 }  // namespace quillo::digital

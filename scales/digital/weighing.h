@@ -3,6 +3,8 @@
 // completed tare leaves, and the calibration factor. scalesob and btn_calibrate call these.
 #pragma once
 
+#include <optional>
+
 namespace quillo::digital {
 
 // One tilt step, 0.01 of the tilt y reading: the unit of tilt changes and the dead band's width.
@@ -28,7 +30,7 @@ struct WeighRules {
 // The reading on show and the stabilisation count behind it.
 struct Reading {
     double weight = 0;  // mg
-    int stabilized = 0;
+    bool stabilized = false;  // held: the reading stays until the tilt leaves the band
     int st_count = 0;   // qualifying frames since the last reset; a frame outside does not clear it
 };
 
@@ -43,7 +45,8 @@ Reading weigh_step(Reading now, double tilt_change, const WeighRules& rules);
 Reading tared_reading(bool stabilize_on);
 
 // The calibration factor (mg per tilt step) from the calibration weight and the tilt change it
-// caused; 1 when it caused none (each step then reads as 1 mg).
-double calibration_factor(double calweight_mg, double tilt_change);
+// caused; nullopt when it caused none, as no factor follows from that. The factor may still be
+// one no scale can weigh with (0 for a weight of 0): the caller checks it.
+std::optional<double> calibration_factor(double calweight_mg, double tilt_change);
 
 }  // namespace quillo::digital

@@ -56,10 +56,10 @@ void fakescalesob::corner_touched(int slot) {
     }
     shell::short_button_feedback(app);
     st().status = shell::status::taring;
-    set_timer(kTareTimer, engine::seconds_to_frames(kTareSeconds));
+    tare_timer.set(engine::seconds_to_frames(kTareSeconds));
     st().weight_fake = value;
-    set_timer(kRiseTimer, 0);
-    set_timer(kFallTimer, 0);
+    rise_timer.stop();
+    fall_timer.stop();
     alpha = kEmptyLook;
 }
 
@@ -74,13 +74,13 @@ void fakescalesob::touch_prank() {
     if (!loaded()) {
         shell::immersion_play_effect(app, shell::kShortVibrationMs);
         st().weight = rise_start(target());
-        set_timer(kRiseTimer, short_pause(app.random));
-        set_timer(kFallTimer, 0);
+        rise_timer.set(short_pause(app.random));
+        fall_timer.stop();
         alpha = kLoadedLook;
     } else {
         alpha = kEmptyLook;
-        set_timer(kFallTimer, short_pause(app.random));
-        set_timer(kRiseTimer, 0);
+        fall_timer.set(short_pause(app.random));
+        rise_timer.stop();
     }
 }
 
@@ -91,20 +91,21 @@ void fakescalesob::touch_showcase() {
                         [this](const engine::DialogAnswer& answer) { take_entry(answer); });
 }
 
-void fakescalesob::on_timer(int n) {
-    const bool vary = st().randomfake == 1;
-    if (n == kTareTimer) {
-        st().status = shell::status::idle;
-        st().weight = 0;
-    } else if (n == kRiseTimer) {
-        const Step step = step_up(st().weight, target(), vary, app.random);
-        st().weight = step.weight;
-        if (step.more) set_timer(kRiseTimer, rise_pause(app.random));
-    } else if (n == kFallTimer) {
-        const Step step = step_down(st().weight, target(), vary, app.random);
-        st().weight = step.weight;
-        if (step.more) set_timer(kFallTimer, short_pause(app.random));
-    }
+void fakescalesob::end_tare() {
+    st().status = shell::status::idle;
+    st().weight = 0;
+}
+
+void fakescalesob::rise_step() {
+    const Step step = step_up(st().weight, target(), st().randomfake == 1, app.random);
+    st().weight = step.weight;
+    if (step.more) rise_timer.set(rise_pause(app.random));
+}
+
+void fakescalesob::fall_step() {
+    const Step step = step_down(st().weight, target(), st().randomfake == 1, app.random);
+    st().weight = step.weight;
+    if (step.more) fall_timer.set(short_pause(app.random));
 }
 
 void fakescalesob::take_entry(const engine::DialogAnswer& result) {

@@ -19,7 +19,7 @@ void btn_rotate::on_press() {
     app.settings.write(shell::settings::visual_angle, st().visual_angle);
     const visual_back* holder = engine().find<visual_back>();
     if (holder && !holder->has_photo())
-        if (visualob* controller = engine().find<visualob>()) controller->on_user(visualob::kPhotoLoadEvent);
+        if (visualob* controller = engine().find<visualob>()) controller->load_photo();
 }
 
 void btn_rotate::describe_semantics(engine::SemanticList& out) const {

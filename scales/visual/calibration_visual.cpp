@@ -21,7 +21,7 @@ void finish_visual_calibration(shell::App& app, const VisualMarks& m, bool secon
         second_view_confirmed ? visual_calibration_factor(shell::setting_amount(s.calweight), m) : std::nullopt;
     if (factor) {
         s.calibrated_visual = *factor;
-        s.calibrated = 1;
+        s.calibrated = true;
         app.settings.write(shell::settings::calibrated_visual, s.calibrated_visual);
     }
     app.engine.show_notice(factor ? "Calibration Completed!" : "Calibration Unsuccessful");

@@ -36,7 +36,7 @@ void permission_check(shell::App& app) {
 
 void photo_load(shell::App& app, visual_back& holder) {
     platform::Platform& p = app.platform;
-    if (never_takes_photos(app) || app.state.istablet == 1) return;
+    if (never_takes_photos(app) || app.state.istablet) return;
     const std::string path = app.state.camera_filepath + "/" + app.state.camera_filename;
     if (!p.storage().file_exists(path)) {
         app.engine.show_notice(kNoPhoto);

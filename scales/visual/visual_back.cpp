@@ -19,11 +19,7 @@ void visual_back::release_all() {
 void visual_back::hold(int photo) {
     release_all();
     slots[kPhoto] = photo;
-    on_user(kTurnedCopiesEvent);
-}
-
-void visual_back::on_user(int n) {
-    if (n == kTurnedCopiesEvent) make_turned_copies();
+    make_turned_copies();
 }
 
 void visual_back::make_turned_copies() {

@@ -14,14 +14,12 @@ class visual_back final : public shell::Obj {
 public:
     explicit visual_back(shell::App& app);
 
-    enum UserEvent { kTurnedCopiesEvent = 0 };
     enum Slot { kPhoto = 0, kTurnedLeft = 1, kTurnedRight = 2 };  // left: 90 degrees counter-clockwise
 
     bool has_photo() const { return slots[kPhoto] != 0; }
     // Releases the pictures held, then holds `photo` (owned from now on) and makes its copies.
     void hold(int photo);
 
-    void on_user(int n) override;
     void on_draw(platform::Canvas& canvas) override;
     void on_destroy() override { release_all(); }
     void describe(engine::FieldSink& fields) const override;

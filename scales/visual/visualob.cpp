@@ -49,7 +49,7 @@ visualob::visualob(shell::App& a) : Obj(a, "visualob") {
 }
 
 bool visualob::photo_mode() const {
-    return app.variant().photo == shell::SystemVariant::Photo::camera && st().istablet == 0;
+    return app.variant().photo == shell::SystemVariant::Photo::camera && !st().istablet;
 }
 
 bool visualob::calibrating() const { return engine().exists<shell::VisualCalibrationMark>(); }
@@ -81,15 +81,15 @@ void visualob::on_create() {
     reset_view(2);
     selected = 0;
     starttime = 0;
-    calsuccess = 0;
+    calsuccess = false;
     set_look(Look::start);
     if (st().calibrated_visual == 0)
         engine().ask_question(*this, demo_question, kDemoQuestion, [this](const engine::DialogAnswer& a) {
             if (a.ok) platform().system().open_url(ads::demo_video_page(app.config, kVisualScaleVideo), true);
-            on_user(kPermissionCheckEvent);
+            permission_check(app);
         });
     else
-        on_user(kPermissionCheckEvent);
+        permission_check(app);
 }
 
 void visualob::on_press() {
@@ -116,7 +116,7 @@ void visualob::press_ok() {
                               });
     } else if (st().status == shell::status::visual_second_view) {
         if (calibrating()) {
-            finish_visual_calibration(app, marks, calsuccess == 1);
+            finish_visual_calibration(app, marks, calsuccess);
             return;
         }
         has_reading = visual_get_weight(st(), marks);
@@ -137,7 +137,7 @@ void visualob::ask_second_view() {
 void visualob::start_first_view() {
     st().status = shell::status::visual_first_view;
     set_look(Look::ok);
-    on_user(kPhotoLoadEvent);
+    load_photo();
 }
 
 void visualob::start_second_view() {
@@ -146,8 +146,8 @@ void visualob::start_second_view() {
     marks.base2 = marks.base;
     st().status = shell::status::visual_second_view;
     set_look(Look::ok);
-    on_user(kPhotoLoadEvent);
-    calsuccess = 1;
+    load_photo();
+    calsuccess = true;
 }
 
 void visualob::ask_yes(engine::Request& slot, const char* question, void (visualob::*on_yes)()) {
@@ -156,12 +156,8 @@ void visualob::ask_yes(engine::Request& slot, const char* question, void (visual
     });
 }
 
-void visualob::on_user(int n) {
-    if (n == kPermissionCheckEvent) {
-        permission_check(app);
-    } else if (n == kPhotoLoadEvent) {
-        if (visual_back* holder = engine().find<visual_back>()) photo_load(app, *holder);
-    }
+void visualob::load_photo() {
+    if (visual_back* holder = engine().find<visual_back>()) photo_load(app, *holder);
 }
 
 bool visualob::over_control(double x, double y) const {
@@ -174,12 +170,11 @@ void visualob::on_global_press() {
     pressed_empty = !over_control(engine().touch_x(), engine().touch_y());
     if (!pressed_empty) return;
     starttime = platform().clock().now_ms();
-    set_timer(kDragPoll, engine::kFrameRate / 2);
+    drag_timer.set(engine::kFrameRate / 2);
 }
 
-void visualob::on_timer(int n) {
-    if (n != kDragPoll) return;
-    set_timer(kDragPoll, kPollFrames);
+void visualob::follow_finger() {
+    drag_timer.set(kPollFrames);
     const int status = st().status;
     if (status != shell::status::visual_first_view && status != shell::status::visual_second_view) return;
     const double x = engine().touch_x(), y = engine().touch_y();
@@ -190,7 +185,7 @@ void visualob::on_timer(int n) {
 }
 
 void visualob::on_global_release() {
-    set_timer(kDragPoll, 0);
+    drag_timer.stop();
     // Only a touch that began on empty space is a tap: a quick press on a button right after
     // one must not move a mark as well.
     if (!pressed_empty || platform().clock().now_ms() - starttime > kTapMs) return;
@@ -317,7 +312,7 @@ void visualob::describe(engine::FieldSink& f) const {
     f.set("top2", marks.top2), f.set("line2", marks.line2), f.set("base2", marks.base2);
     f.set("selected", selected);
     f.set("starttime", starttime);
-    f.set("calsuccess", calsuccess);
+    f.set("calsuccess", engine::zero_one(calsuccess));
     f.set("look", look == Look::ok ? "ok" : "start");
     f.request("start_question", start_question);
     f.request("weight_message", weight_message);

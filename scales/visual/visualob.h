@@ -19,8 +19,6 @@ public:
     void describe_semantics(engine::SemanticList& out) const override;
     explicit visualob(shell::App& app);
 
-    enum UserEvent { kPhotoLoadEvent = 0, kPermissionCheckEvent = 1 };
-    enum Timer { kDragPoll = 0 };
     enum class Look { start, ok };
 
     static constexpr double kTapMs = 500;    // a release this soon after the press is a tap
@@ -31,8 +29,6 @@ public:
     void on_press() override;
     void on_global_press() override;
     void on_global_release() override;
-    void on_timer(int n) override;
-    void on_user(int n) override;
     void on_step() override;
     void on_draw(platform::Canvas& canvas) override;
     void on_destroy() override;
@@ -45,11 +41,13 @@ public:
     void select(Mark m) { selected = static_cast<int>(m); }
     // Photo mode on Android phones; line-up mode everywhere else.
     bool photo_mode() const;
+    // The photo-load step (photo_capture.h) into the screen's photo holder.
+    void load_photo();
 
     VisualMarks marks;
     int selected = 0;        // a Mark
     double starttime = 0;    // run-clock ms of the last press on empty space
-    int calsuccess = 0;      // the second view was confirmed
+    bool calsuccess = false; // the second view was confirmed
     bool has_reading = true; // the last weighing had a value (a first span of 0 has none)
     bool pressed_empty = false;  // the touch that is down began on empty space
     Look look = Look::start;
@@ -57,6 +55,8 @@ public:
     engine::Request weight_message;
     engine::Request second_question;
     engine::Request demo_question;
+    // While a touch that began on empty space is held: the selected mark follows the finger.
+    engine::Timer drag_timer{*this, 0, [this] { follow_finger(); }};
 
 private:
     // Asks a yes/no question kept in slot; a yes goes on with on_yes.
@@ -67,6 +67,7 @@ private:
     // The marks that touches move now: the first view in step 1, the second in steps 2 and 3.
     ViewMarks touched_view();
     bool over_control(double x, double y) const;
+    void follow_finger();
     void press_start();
     void press_ok();
     void ask_second_view();

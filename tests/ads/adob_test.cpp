@@ -129,7 +129,7 @@ TEST_F(TopBanner, FollowsThePage) {
 
 TEST_F(TopBanner, HideRemovesItTwoFramesLaterWithThePlaceholderAds) {
     ads_show(app);
-    engine.create<adob_winphone>(320, 280, app);
+    engine.create<adob_winphone>(320, 280, app, true);
     ads_hide(app);
     frame();
     EXPECT_EQ(count<adob>(), 1) << "one frame after ads_hide";
@@ -150,7 +150,7 @@ TEST_F(TopBanner, ShowAfterHideKeepsTheBanner) {
 // On the way out the take-down goes on whatever is asked meanwhile: the rate dialog must follow.
 TEST_F(TopBanner, ShowWhileLeavingDoesNotStopTheTakeDown) {
     ads_show(app);
-    state.exitfromadscreen = 1;
+    state.exitfromadscreen = true;
     ads_hide(app);
     ads_show(app);
     frames(2);

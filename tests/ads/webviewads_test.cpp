@@ -5,6 +5,7 @@
 
 #include "ads/adob_winphone.h"
 #include "ads_fixture.h"
+#include "shell/interstitial.h"
 
 namespace quillo::ads {
 namespace {
@@ -20,6 +21,12 @@ protected:
         using K = platform::VideoAdReport::Kind;
         platform.push_answer(platform::kNoHandle,
                              platform::VideoAdReport{kind == "completed" ? K::completed : kind == "hidden" ? K::hidden : K::other});
+    }
+    // Opens the interstitial from the bare main screen, as the app's screens do.
+    void open_for(shell::AfterInterstitial after) {
+        open("room0");
+        shell::open_interstitial(app, std::move(after));
+        frame();
     }
     // Frames until the screen changes (at most `limit`).
     int frames_until_left(int limit) {
@@ -42,8 +49,7 @@ TEST_F(Interstitial, AdsDisabledLeavesAfterFiveFrames) {
 
 TEST_F(Interstitial, AScaleScreenTheBuildLacksLeadsToTheMainScreen) {
     state.disableads = 1;
-    state.afteradsgoto = "nowhereroom";
-    open("bigbannerroom");
+    open_for(shell::AfterInterstitial::go_to("nowhereroom"));
     EXPECT_EQ(frames_until_left(20), 5) << "the way on must not stall";
     EXPECT_EQ(engine.room(), "room0");
     EXPECT_TRUE(platform.faults().empty()) << "no unknown screen may be asked for";
@@ -51,10 +57,18 @@ TEST_F(Interstitial, AScaleScreenTheBuildLacksLeadsToTheMainScreen) {
 
 TEST_F(Interstitial, AdsDisabledOnTheWayOutEndsTheAppAtOnce) {
     state.disableads = 1;
-    state.exitfromadscreen = 1;
-    open("bigbannerroom");
+    open_for(shell::AfterInterstitial::end_of_app());
     EXPECT_TRUE(engine.ended()) << "the app should end as the screen starts";
     EXPECT_EQ(platform.exit_calls(), 1) << "through the platform's exit call on Android";
+}
+
+// A scale's start pressed after the back button, before the banner is down: the way out wins.
+TEST_F(Interstitial, OnceTheWayOutHasBegunEveryInterstitialEndsTheApp) {
+    state.disableads = 1;
+    state.exitfromadscreen = true;
+    open_for(shell::AfterInterstitial::go_to("scalesroom"));
+    EXPECT_TRUE(engine.ended()) << "the interstitial went on to " << engine.room();
+    EXPECT_EQ(state.afteradsgoto.screen, "scalesroom") << "the screen asked for is still shown";
 }
 
 TEST_F(Interstitial, ContinuesOnce) {

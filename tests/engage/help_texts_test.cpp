@@ -14,15 +14,15 @@ using platform::Os;
 TEST(HelpScalesList, NamesTheThirdScaleBySystemAndFakeSetting) {
     struct Case {
         Os os;
-        int allowfake;
+        bool allowfake;
         std::string want;
     };
     const std::vector<Case> cases = {
-        {Os::android, 0, "[Android Direct Version]#1 - Digital Scales#2 - Visual Digital Scales#3 - Showcase Scales"},
-        {Os::android, 1, "[Android Direct Version]#1 - Digital Scales#2 - Visual Digital Scales#3 - Fake Digital Scales"},
-        {Os::ios, 0, "#1 - Digital Scales#2 - Visual Digital Scales#3 - Fake Digital Scales"},
-        {Os::windows, 1, "#1 - Digital Scales#2 - Visual Digital Scales#3 - Fake Digital Scales"},
-        {Os::winphone, 0, "#1 - Digital Scales#2 - Visual Digital Scales#3 - Fake Digital Scales"},
+        {Os::android, false, "[Android Direct Version]#1 - Digital Scales#2 - Visual Digital Scales#3 - Showcase Scales"},
+        {Os::android, true, "[Android Direct Version]#1 - Digital Scales#2 - Visual Digital Scales#3 - Fake Digital Scales"},
+        {Os::ios, false, "#1 - Digital Scales#2 - Visual Digital Scales#3 - Fake Digital Scales"},
+        {Os::windows, true, "#1 - Digital Scales#2 - Visual Digital Scales#3 - Fake Digital Scales"},
+        {Os::winphone, false, "#1 - Digital Scales#2 - Visual Digital Scales#3 - Fake Digital Scales"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(help_scales_list(c.os, c.allowfake), c.want)

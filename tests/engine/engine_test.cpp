@@ -36,7 +36,8 @@ public:
         return *id;
     }
     Request asked, asked_too;
-    void on_timer(int n) override { note("timer" + std::to_string(n)); }
+    Timer first{*this, 0, [this] { note("timer0"); }};
+    Timer fourth{*this, 3, [this] { note("timer3"); }};
     void on_press() override { note("press"); }
     void on_release() override { note("release"); }
     void on_leave() override { note("leave"); }
@@ -73,7 +74,7 @@ struct EngineTest : ::testing::Test {
 
 TEST_F(EngineTest, OneFrameRunsAsyncTimersInputStepDrawInThatOrder) {
     Probe& p = probe_room();
-    p.set_timer(0, 1);
+    p.first.set(1);
     answer(p.ask());
     platform.push_input({InputEvent::Kind::press, 10, 10});
     log.clear();
@@ -83,31 +84,47 @@ TEST_F(EngineTest, OneFrameRunsAsyncTimersInputStepDrawInThatOrder) {
 
 TEST_F(EngineTest, ATimerFiresOnceAfterItsFramesAndBeforeThatFramesStep) {
     Probe& p = probe_room();
-    p.set_timer(3, 2);
+    p.fourth.set(2);
     log.clear();
     run();
-    EXPECT_EQ(p.timers[3], 1);
+    EXPECT_EQ(p.timers()[3], 1) << "the timer counts in its slot";
+    EXPECT_EQ(p.fourth.frames_left(), 1);
     EXPECT_EQ(std::count(log.begin(), log.end(), "a:timer3"), 0);
     run();
-    EXPECT_EQ(p.timers[3], kTimerOff);
+    EXPECT_FALSE(p.fourth.running());
     EXPECT_LT(std::find(log.begin(), log.end(), "a:timer3"), std::find(log.end() - 2, log.end(), "a:step"));
     run(5);
     EXPECT_EQ(std::count(log.begin(), log.end(), "a:timer3"), 1) << "a timer fires once";
-    p.set_timer(3, 0);
-    EXPECT_EQ(p.timers[3], kTimerOff) << "setting 0 stops a timer";
+    p.fourth.set(5);
+    p.fourth.set(0);
+    EXPECT_EQ(p.timers()[3], kTimerOff) << "setting 0 stops a timer";
+    run(6);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "a:timer3"), 1) << "a stopped timer does not fire";
 }
 
-// Sets another timer when its own fires: the new timer must count its whole length.
+TEST_F(EngineTest, TimersThatRunOutTogetherFireInUpdateOrderThenBySlot) {
+    Probe& a = probe_room();
+    Probe& b = engine.create<Probe>(0, 0, engine, log, "b");
+    b.first.set(1);
+    a.fourth.set(1);
+    a.first.set(1);
+    log.clear();
+    run();
+    const std::vector<std::string> fired(log.begin(), log.begin() + 3);
+    EXPECT_EQ(fired, (std::vector<std::string>{"a:timer0", "a:timer3", "b:timer0"}));
+}
+
+// Sets other timers when its first fires: each new timer must count its whole length.
 class Chain final : public Instance {
 public:
-    Chain(Engine& e, Instance* other) : Instance(e, "chain"), other(other) {}
-    Instance* other;
-    void on_timer(int n) override {
-        if (n == 0) {
-            set_timer(5, 3);
-            if (other) other->set_timer(1, 3);
-        }
-    }
+    Chain(Engine& e, Chain* other) : Instance(e, "chain"), other(other) {}
+    Chain* other;
+    Timer start{*this, 0, [this] {
+                    later.set(3);
+                    if (other) other->second.set(3);
+                }};
+    Timer second{*this, 1, {}};
+    Timer later{*this, 5, {}};
 };
 
 TEST_F(EngineTest, ATimerSetWhileTimersFireStartsCountingNextFrame) {
@@ -115,10 +132,10 @@ TEST_F(EngineTest, ATimerSetWhileTimersFireStartsCountingNextFrame) {
     Chain& first = engine.create<Chain>(0, 0, engine, nullptr);
     Chain& later = engine.create<Chain>(0, 0, engine, nullptr);
     first.other = &later;
-    first.set_timer(0, 1);
+    first.start.set(1);
     run();
-    EXPECT_EQ(first.timers[5], 3) << "a later-numbered timer of the same object";
-    EXPECT_EQ(later.timers[1], 3) << "a timer of an object later in update order";
+    EXPECT_EQ(first.later.frames_left(), 3) << "a later-numbered timer of the same object";
+    EXPECT_EQ(later.second.frames_left(), 3) << "a timer of an object later in update order";
 }
 
 TEST_F(EngineTest, PressOutsideTheBoxIsOnlyScreenWideAndLeaveFollowsTheFinger) {
@@ -355,15 +372,25 @@ TEST_F(EngineTest, UnknownScreensPicturesAndTimersAreReportedAndChangeNothing) {
     const platform::Sprite* before = p.sprite;
     engine.goto_room("nowhere");
     p.set_sprite("spr_nothing");
-    p.set_timer(kTimerCount, 5);
-    p.set_timer(-1, 5);
+    Timer past_the_end(p, kTimerCount, [] {});
+    Timer before_the_start(p, -1, [] {});
+    Timer taken(p, 3, [] {});
+    past_the_end.set(5);
+    taken.set(1);
+    run(2);
+    EXPECT_FALSE(past_the_end.running());
+    EXPECT_FALSE(taken.running());
+    EXPECT_EQ(std::count(log.begin(), log.end(), "a:timer3"), 0) << "a timer without a slot never runs";
+    p.fourth.set(1);
     run();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "a:timer3"), 1) << "the slot stays its first timer's";
     EXPECT_EQ(engine.room(), "r") << "an unknown screen is no screen change";
     EXPECT_EQ(p.sprite, nullptr) << "an unknown picture leaves no picture";
     EXPECT_NE(before, nullptr);
     EXPECT_EQ(platform.faults(), (std::vector<std::string>{"unknown room 'nowhere'", "unknown picture 'spr_nothing'",
                                                            "timer 12 of probe does not exist",
-                                                           "timer -1 of probe does not exist"}));
+                                                           "timer -1 of probe does not exist",
+                                                           "timer 3 of probe is taken"}));
     EXPECT_TRUE(engine.has_room("r"));
     EXPECT_FALSE(engine.has_room("nowhere"));
 }

@@ -19,6 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
+using platform::StoreOutcome;
 
 class DiskFiles : public ::testing::Test {
 protected:
@@ -35,30 +36,30 @@ protected:
 
 TEST_F(DiskFiles, WritesReadBackExactlyAndLeaveNoTemporaryFile) {
     const std::string content = "[User]\nname=\"a\\\"b\"\n\0\xFF binary"s;
-    ASSERT_TRUE(write_file_atomically(path("Profile.ini"), content));
-    ASSERT_TRUE(write_file_atomically(path("Profile.ini"), content + " again"));
+    ASSERT_EQ(write_file_atomically(path("Profile.ini"), content), StoreOutcome::stored);
+    ASSERT_EQ(write_file_atomically(path("Profile.ini"), content + " again"), StoreOutcome::stored);
     EXPECT_EQ(read_whole_file(path("Profile.ini")), content + " again");
     EXPECT_EQ(listing(), std::vector<std::string>{"Profile.ini"});
 }
 
 TEST_F(DiskFiles, EmptyContentIsAnEmptyFileNotAMissingOne) {
-    ASSERT_TRUE(write_file_atomically(path("empty"), ""));
+    ASSERT_EQ(write_file_atomically(path("empty"), ""), StoreOutcome::stored);
     EXPECT_EQ(read_whole_file(path("empty")), std::string());
     EXPECT_TRUE(file_exists(path("empty")));
 }
 
 TEST_F(DiskFiles, WriteIntoAMissingFolderFails) {
-    EXPECT_FALSE(write_file_atomically(path("no-such-folder/Profile.ini"), "x"));
+    EXPECT_EQ(write_file_atomically(path("no-such-folder/Profile.ini"), "x"), StoreOutcome::folder_missing);
     EXPECT_EQ(listing(), std::vector<std::string>{});
 }
 
 TEST_F(DiskFiles, FailedWriteLeavesTheOldFileIntact) {
-    ASSERT_TRUE(write_file_atomically(path("Profile.ini"), "old"));
+    ASSERT_EQ(write_file_atomically(path("Profile.ini"), "old"), StoreOutcome::stored);
     // Its folder is a file: the temporary file cannot be created.
-    EXPECT_FALSE(write_file_atomically(path("Profile.ini/inner"), "new"));
+    EXPECT_EQ(write_file_atomically(path("Profile.ini/inner"), "new"), StoreOutcome::folder_missing);
     // The target is a folder that holds something: the final rename fails.
     fs::create_directories(dir_ / "taken" / "child");
-    EXPECT_FALSE(write_file_atomically(path("taken"), "new"));
+    EXPECT_EQ(write_file_atomically(path("taken"), "new"), StoreOutcome::failed);
 
     EXPECT_EQ(read_whole_file(path("Profile.ini")), "old");
     EXPECT_EQ(listing(), (std::vector<std::string>{"Profile.ini", "taken"}));
@@ -78,12 +79,12 @@ TEST_F(DiskFiles, MissingFilesAndFoldersAreNotFiles) {
 
 TEST_F(DiskFiles, AWriteKeepsTheFilesPermissionsAndANewFileGetsTheUsualOnes) {
     const mode_t old_umask = ::umask(022);
-    ASSERT_TRUE(write_file_atomically(path("new.ini"), "x"));
+    ASSERT_EQ(write_file_atomically(path("new.ini"), "x"), StoreOutcome::stored);
     EXPECT_EQ(fs::status(dir_ / "new.ini").permissions(), fs::perms(0644));
     for (const auto mode : {fs::perms(0644), fs::perms(0664), fs::perms(0600), fs::perms(0444)}) {
         folder_.write("Profile.ini", "old");
         fs::permissions(dir_ / "Profile.ini", mode);
-        ASSERT_TRUE(write_file_atomically(path("Profile.ini"), "new"));
+        ASSERT_EQ(write_file_atomically(path("Profile.ini"), "new"), StoreOutcome::stored);
         EXPECT_EQ(fs::status(dir_ / "Profile.ini").permissions(), mode) << "mode " << static_cast<int>(mode);
     }
     ::umask(old_umask);
@@ -93,7 +94,7 @@ TEST_F(DiskFiles, AWriteThroughASymbolicLinkReplacesItsTargetAndKeepsTheLink) {
     folder_.write("real/Profile.ini", "old");
     fs::create_symlink("real/Profile.ini", dir_ / "link1");          // relative to the link's folder
     fs::create_symlink(dir_ / "link1", dir_ / "Profile.ini");        // a chain, absolute
-    ASSERT_TRUE(write_file_atomically(path("Profile.ini"), "new"));
+    ASSERT_EQ(write_file_atomically(path("Profile.ini"), "new"), StoreOutcome::stored);
     EXPECT_TRUE(fs::is_symlink(dir_ / "Profile.ini"));
     EXPECT_TRUE(fs::is_symlink(dir_ / "link1"));
     EXPECT_EQ(folder_.read("real/Profile.ini"), "new");
@@ -102,12 +103,12 @@ TEST_F(DiskFiles, AWriteThroughASymbolicLinkReplacesItsTargetAndKeepsTheLink) {
 
     fs::create_symlink("missing/../created.ini", dir_ / "dangling");
     fs::create_directories(dir_ / "missing");
-    EXPECT_TRUE(write_file_atomically(path("dangling"), "made"));
+    EXPECT_EQ(write_file_atomically(path("dangling"), "made"), StoreOutcome::stored);
     EXPECT_EQ(folder_.read("created.ini"), "made");
 
     fs::create_symlink("loop2", dir_ / "loop1");
     fs::create_symlink("loop1", dir_ / "loop2");
-    EXPECT_FALSE(write_file_atomically(path("loop1"), "x"));
+    EXPECT_EQ(write_file_atomically(path("loop1"), "x"), StoreOutcome::failed);
 }
 
 // A process killed between creating its temporary file and the rename leaves the file behind.

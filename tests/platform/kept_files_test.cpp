@@ -86,8 +86,8 @@ TEST_F(KeptFileTest, AWriteNeverReplacesWhatIsNotARegularFile) {
     make_socket(dir_ / "sock");
     fs::create_symlink("sock", dir_ / "Profile.ini");
     ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
-    EXPECT_FALSE(write_file_atomically(path("Profile.ini"), "[User]\n"));
-    EXPECT_FALSE(write_file_atomically(path("pipe"), "[User]\n"));
+    EXPECT_EQ(write_file_atomically(path("Profile.ini"), "[User]\n"), platform::StoreOutcome::failed);
+    EXPECT_EQ(write_file_atomically(path("pipe"), "[User]\n"), platform::StoreOutcome::failed);
     EXPECT_TRUE(fs::is_socket(dir_ / "sock"));
     EXPECT_TRUE(fs::is_fifo(dir_ / "pipe"));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 3) << "no temporary file stays";
@@ -103,7 +103,7 @@ TEST_F(KeptFileTest, ARefusedFileIsNeverWrittenAndTheRunKeepsItsWritesInMemory) 
     for (const char* name : {"readonly.ini", "pipe.ini"}) {
         files.read(path(name), 1000, &first);
         EXPECT_TRUE(first) << name;
-        EXPECT_TRUE(files.write(path(name), "[User]\nunits=Grams\n")) << name;
+        EXPECT_EQ(files.write(path(name), "[User]\nunits=Grams\n"), platform::StoreOutcome::stored) << name;
         const platform::KeptText again = files.read(path(name), 1000, &first);
         EXPECT_FALSE(first) << name << " is refused only once";
         EXPECT_EQ(again.standing, platform::KeptText::Standing::refused) << name;

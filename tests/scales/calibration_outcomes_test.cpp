@@ -1,10 +1,12 @@
 // Calibrations that cannot give a usable factor, on both scales that calibrate: each keeps the
-// factor it would have replaced, in the state and in Profile.ini, and ends "Calibration
-// Unsuccessful"; the ones that can still calibrate as before.
+// factor it would have replaced, in the state and in Profile.ini, and says why ("Calibration
+// Unsuccessful", or that the digital scale saw no tilt change); the ones that can still
+// calibrate as before.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +33,11 @@ struct CalibrationCase {
     visual::VisualMarks marks{};
     double expected_factor = kOldFactor;  // kOldFactor: the calibration kept the old one
     bool unsuccessful = true;
+    // The message that says why it failed.
+    std::string failure = "Calibration Unsuccessful";
 };
+
+constexpr const char* kNoTiltChange = "No tilt change was seen! Please calibrate again with the weight on the phone.";
 
 // First view: span 200, line 100 above the bottom point; the second view's marks vary.
 visual::VisualMarks views(double top2, double line2, double base2, double line = 500) {
@@ -44,9 +50,10 @@ std::vector<CalibrationCase> cases() {
         {"digital weight 0", Scale::digital, "0", 0.42},
         {"digital weight abc", Scale::digital, "abc", 0.42},
         {"digital weight empty", Scale::digital, "", 0.42},
-        // Tilt changes are counted in rounded steps: this is no change, which the scale reads
-        // as factor 1, never as a huge one.
-        {"digital rounding-zero change", Scale::digital, "6000", 0.30000000000000004, {}, 1, false},
+        // Tilt changes are counted in rounded steps: this is no change, from which no factor
+        // follows (never a huge one).
+        {"digital rounding-zero change", Scale::digital, "6000", 0.30000000000000004, {}, kOldFactor, true, kNoTiltChange},
+        {"digital no change", Scale::digital, "6000", 0.30, {}, kOldFactor, true, kNoTiltChange},
         {"digital falling tilt", Scale::digital, "6000", 0.18, {}, 500, false},
         {"digital ordinary", Scale::digital, "6000", 0.42, {}, 500, false},
         {"visual weight 0", Scale::visual, "0", 0, ten_pixels},
@@ -74,6 +81,7 @@ protected:
         shell::Profile(platform).write(shell::settings::calibrated_visual, kOldFactor);
         stage.state.calfactor = kOldFactor;
         stage.state.calibrated_visual = kOldFactor;
+        stage.state.calibrated = 1;
         stage.state.calweight = GetParam().calweight;
         stage.state.scaletype = GetParam().scale == Scale::digital ? "Digital" : "Visual";
         stage.engine.start("buttons");
@@ -97,6 +105,7 @@ TEST_P(CalibrationOutcome, KeepsTheOldFactorUnlessTheNewOneIsUsable) {
     const shell::RealSetting& key = c.scale == Scale::digital ? shell::settings::calfactor
                                                               : shell::settings::calibrated_visual;
     const double& factor = c.scale == Scale::digital ? stage.state.calfactor : stage.state.calibrated_visual;
+    const std::optional<std::string> file_before = platform.storage().read_file("Profile.ini");
     if (c.scale == Scale::digital) {
         calibrate_digital(c.loaded_tilt);
     } else {
@@ -105,12 +114,14 @@ TEST_P(CalibrationOutcome, KeepsTheOldFactorUnlessTheNewOneIsUsable) {
     }
     EXPECT_DOUBLE_EQ(factor, c.expected_factor) << c.what;
     EXPECT_DOUBLE_EQ(shell::Profile(platform).read(key), c.expected_factor) << c.what;
-    EXPECT_EQ(stage.state.calibrated, 1) << c.what << ": the scale stays usable";
+    EXPECT_TRUE(stage.state.calibrated) << c.what << ": the scale stays usable";
+    if (c.failure == kNoTiltChange) {
+        EXPECT_EQ(platform.storage().read_file("Profile.ini"), file_before) << c.what << ": nothing is stored";
+    }
     std::vector<std::string> messages;
     for (const auto& d : platform.open_dialogs()) messages.push_back(d.text);
-    const bool said_unsuccessful =
-        std::find(messages.begin(), messages.end(), "Calibration Unsuccessful") != messages.end();
-    EXPECT_EQ(said_unsuccessful, c.unsuccessful) << c.what;
+    const bool said_why = std::find(messages.begin(), messages.end(), c.failure) != messages.end();
+    EXPECT_EQ(said_why, c.unsuccessful) << c.what;
     if (c.scale == Scale::visual) {
         const bool said_completed =
             std::find(messages.begin(), messages.end(), "Calibration Completed!") != messages.end();

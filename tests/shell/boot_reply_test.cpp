@@ -11,12 +11,12 @@ namespace {
 TEST(BootReply, ErrorWinsAndTheWordsCountAnywhere) {
     const std::vector<std::pair<std::string, BootReply>> cases = {
         {"", {}},
-        {"usevids|cookieson", {.usevideoads = 1, .usecookies = 1}},
-        {"xxusevidsxx", {.usevideoads = 1}},
-        {"cookieson", {.usecookies = 1}},
+        {"usevids|cookieson", {.usevideoads = true, .usecookies = true}},
+        {"xxusevidsxx", {.usevideoads = true}},
+        {"cookieson", {.usecookies = true}},
         {"Error usevids cookieson", {.error = true}},
         {"usevids\nServer Error", {.error = true}},
-        {"error usevids", {.usevideoads = 1}},
+        {"error usevids", {.usevideoads = true}},
         {"USEVIDS COOKIESON", {}},
         {std::string("use\0vids", 8), {}},
     };

@@ -61,10 +61,10 @@ TEST(HelpersText, NumberFromTextNeedsTheWholeText) {
 
 TEST(HelpersText, HasSymbols) {
     for (char c : std::string(":'&@=%*#~?/|\\$!-()<+\""))
-        EXPECT_EQ(has_symbols(std::string("12") + c + "3"), 1) << "symbol " << c;
+        EXPECT_TRUE(has_symbols(std::string("12") + c + "3")) << "symbol " << c;
     for (const std::string text : {"", "6000", "4.5", "1,5", "a b", ">", ";", "[]", "{}", "Grams"})
-        EXPECT_EQ(has_symbols(text), 0) << "text \"" << text << "\"";
-    EXPECT_EQ(has_symbols("-5"), 1);
+        EXPECT_FALSE(has_symbols(text)) << "text \"" << text << "\"";
+    EXPECT_TRUE(has_symbols("-5"));
 }
 
 TEST(HelpersText, UrlEncode) {

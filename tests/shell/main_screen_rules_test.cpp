@@ -40,11 +40,11 @@ TEST(Calibrated, ByScaleType) {
     struct Case {
         const char* scaletype;
         double calfactor, calibrated_visual;
-        int want;
+        bool want;
     } cases[] = {
-        {"Digital", 0, 5, 0}, {"Digital", 2.5, 0, 1}, {"Digital", -1, 0, 1},
-        {"Visual", 5, 0, 0},  {"Visual", 0, 0.01, 1}, {"Visual", 0, -3, 0},
-        {"Fake", 0, 0, 1},    {"Heavy", 0, 0, 1},
+        {"Digital", 0, 5, false}, {"Digital", 2.5, 0, true}, {"Digital", -1, 0, true},
+        {"Visual", 5, 0, false},  {"Visual", 0, 0.01, true}, {"Visual", 0, -3, false},
+        {"Fake", 0, 0, true},     {"Heavy", 0, 0, true},
     };
     for (const auto& c : cases) {
         AppState s;
@@ -68,7 +68,7 @@ TEST(PanelText, CalibratedTexts) {
     s.scaletype = "Fake";
     s.randomfake = 1;
     EXPECT_EQ(calibrated_panel_text(s, true), "v16. Calibrated!#Cal Weight: 6000 (MG)#");
-    s.allowfake = 1;
+    s.allowfake = true;
     EXPECT_EQ(calibrated_panel_text(s, true), "v16. Calibrated!#Cal Weight: 6000 (MG)#Randomized Variation Enabled");
     s.randomfake = 0;
     EXPECT_EQ(calibrated_panel_text(s, false), "v16. Calibrated!#Cal Weight: 6000 (MG)#Randomized Variation Disabled");

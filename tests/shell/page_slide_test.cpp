@@ -11,12 +11,39 @@
 namespace quillo::shell {
 namespace {
 
-// The runtime the slides' owners are made for; the slides never run its frames.
-engine::Engine& stage() {
-    static testing_support::HeadlessStore store;
-    static engine::Engine engine{store.platform, art::catalogue()};
-    return engine;
-}
+constexpr int kSlot = 3;
+
+// A slide's owner: counts the arrivals.
+class SlideOwner final : public engine::Instance {
+public:
+    explicit SlideOwner(engine::Engine& e) : Instance(e, "owner"), slide(*this, kSlot, e.view, [this] { ++arrivals; }) {}
+    int arrivals = 0;
+    PageSlide slide;
+};
+
+// The runtime the slide's owner lives on, on a screen wide enough for every stop.
+struct PageSlideTest : ::testing::Test {
+    testing_support::HeadlessStore store;
+    engine::Engine engine{store.platform, art::catalogue()};
+    SlideOwner* owner = nullptr;
+
+    void SetUp() override {
+        engine.register_room("r", [this](engine::Engine& e) { owner = &e.create<SlideOwner>(0, 0, e); }, 4 * 640);
+        engine.start("r");
+    }
+    // Runs frames while the slide runs: the view's x after each step, and the frames it took.
+    std::vector<double> run(int& frames) {
+        std::vector<double> seen;
+        frames = 0;
+        while (owner->slide.running() && frames < 1000) {
+            const bool steps = owner->timers()[kSlot] == 1;  // the slide's timer runs out in this frame
+            engine.frame();
+            ++frames;
+            if (steps) seen.push_back(engine.view.x);
+        }
+        return seen;
+    }
+};
 
 struct SlideCase {
     const char* what;
@@ -24,27 +51,7 @@ struct SlideCase {
     std::vector<double> want;  // the view's x after each step
 };
 
-// Runs a slide as its owner would: every time the timer fires, one step.
-std::vector<double> run(const SlideCase& c, int& frames) {
-    engine::Instance owner(stage(), "owner");
-    engine::View view;
-    view.x = c.from;
-    PageSlide slide;
-    slide.start(owner, c.step, c.stop);
-    std::vector<double> seen;
-    frames = 0;
-    while (owner.timers[slide.timer] != engine::kTimerOff && frames < 1000) {
-        ++frames;
-        if (--owner.timers[slide.timer] == 0) {
-            owner.timers[slide.timer] = engine::kTimerOff;
-            slide.advance(owner, view);
-            seen.push_back(view.x);
-        }
-    }
-    return seen;
-}
-
-TEST(PageSlide, StepsTowardsTheStopAndLandsOnItExactly) {
+TEST_F(PageSlideTest, StepsTowardsTheStopAndLandsOnItExactly) {
     const SlideCase cases[] = {
         {"settings, Digital", 0, 200, 640, {200, 400, 600, 640}},
         {"home from Digital", 640, 100, 0, {540, 440, 340, 240, 140, 40, 0}},
@@ -54,34 +61,35 @@ TEST(PageSlide, StepsTowardsTheStopAndLandsOnItExactly) {
         {"already there", 640, 100, 640, {640}},
     };
     for (const auto& c : cases) {
+        engine.view.x = c.from;
+        owner->arrivals = 0;
+        owner->slide.start(c.step, c.stop);
         int frames = 0;
-        const auto seen = run(c, frames);
+        const auto seen = run(frames);
         EXPECT_EQ(seen, c.want) << c.what;
         EXPECT_EQ(frames, 2 * static_cast<int>(c.want.size())) << c.what << ": a step every 2 frames";
+        EXPECT_EQ(owner->arrivals, 1) << c.what << ": the arrival is told once";
     }
 }
 
-TEST(PageSlide, WithoutAStepTheSlideEndsWhereItIs) {
-    engine::Instance owner(stage(), "owner");
-    engine::View view;
-    view.x = 300;
-    PageSlide slide;  // never started: no step
-    EXPECT_TRUE(slide.advance(owner, view));
-    EXPECT_EQ(view.x, 300);
-    EXPECT_EQ(owner.timers[slide.timer], engine::kTimerOff) << "expected the timer to stay off";
+TEST_F(PageSlideTest, WithoutAStepTheSlideEndsWhereItIs) {
+    engine.view.x = 300;
+    owner->slide.start(0, 640);
+    int frames = 0;
+    EXPECT_EQ(run(frames), std::vector<double>{300});
+    EXPECT_EQ(owner->arrivals, 1);
+    EXPECT_EQ(owner->timers()[kSlot], engine::kTimerOff) << "expected the timer to stay off";
 }
 
-TEST(PageSlide, AnOwnerMayLengthenTheIntervalBetweenSteps) {
-    engine::Instance owner(stage(), "owner");
-    engine::View view;
-    PageSlide slide;
-    slide.timer = 3;
-    slide.start(owner, 100, 1280);
-    EXPECT_EQ(owner.timers[3], 2);
-    slide.interval = 4;
-    EXPECT_FALSE(slide.advance(owner, view));
-    EXPECT_EQ(view.x, 100);
-    EXPECT_EQ(owner.timers[3], 4);
+TEST_F(PageSlideTest, TheFirstStepMayComeAtItsOwnInterval) {
+    owner->slide.start(100, 1280, 2, 4);
+    EXPECT_EQ(owner->timers()[kSlot], 2);
+    EXPECT_EQ(owner->slide.interval, 2);
+    engine.frame();
+    engine.frame();
+    EXPECT_EQ(engine.view.x, 100);
+    EXPECT_EQ(owner->timers()[kSlot], 4) << "the later steps' interval";
+    EXPECT_EQ(owner->slide.interval, 4);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// A mistake the app reports (an unknown screen or picture, a timer number out of range) fails
+// A mistake the app reports (an unknown screen or picture, a timer slot out of range) fails
 // the scenario at the line where it happened, with exit status 1 and a message naming it.
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ TEST(SimulationFaults, AReportedFaultFailsTheLineAndNamesTheMistake) {
         {"unknown room 'nowhereroom'", [](engine::Engine& e) { e.goto_room("nowhereroom"); }},
         {"unknown picture 'spr_nothing'", [](engine::Engine& e) { e.instances().front()->set_sprite("spr_nothing"); }},
         {"timer 12 of loadob does not exist",
-         [](engine::Engine& e) { e.find_named("loadob")->set_timer(engine::kTimerCount, 3); }},
+         [](engine::Engine& e) { engine::Timer stray(*e.find_named("loadob"), engine::kTimerCount, [] {}); }},
     };
     for (const auto& c : cases) {
         testing_support::TempFolder folder;

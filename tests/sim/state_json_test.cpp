@@ -18,7 +18,7 @@ TEST(AppStateJson, UnsetScreensPicturesAndTablesAreNull) {
 TEST(AppStateJson, SetFieldsShowTheirValues) {
     shell::AppState s;
     s.prevroom = "bigbannerroom";
-    s.afteradsgoto = "scalesroom";
+    s.afteradsgoto = shell::AfterInterstitial::go_to("scalesroom");
     s.spr_addynamic = 4;
     s.natlangmap = std::map<std::string, std::string>{{"hello", "Hello"}};
     s.calfactor = 2.5;
@@ -28,6 +28,19 @@ TEST(AppStateJson, SetFieldsShowTheirValues) {
     EXPECT_EQ(j.at("spr_addynamic"), true);
     EXPECT_EQ(j.at("natlangmap"), (nlohmann::json{{"hello", "Hello"}}));
     EXPECT_EQ(j.at("calfactor"), 2.5);
+}
+
+// The yes/no fields keep the data model's numbers 1 and 0 that scenarios compare, not true/false.
+TEST(AppStateJson, YesNoFieldsShowAsOneOrZero) {
+    shell::AppState s;
+    s.exitfromadscreen = true;
+    const nlohmann::json j = state_json(s);
+    for (const char* field : {"calibrated", "stabilized", "exitfromadscreen", "allowwebview", "allowfake", "istablet",
+                              "usevideoads", "usecookies", "bigblogad"})
+        EXPECT_TRUE(j.at(field).is_number_integer()) << field << " came as " << j.at(field).dump();
+    EXPECT_EQ(j.at("exitfromadscreen"), 1);
+    EXPECT_EQ(j.at("allowwebview"), 1);
+    EXPECT_EQ(j.at("calibrated"), 0);
 }
 
 }  // namespace

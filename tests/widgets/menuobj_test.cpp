@@ -244,7 +244,8 @@ TEST_F(MenuFixture, DispatchNowReportsWhileTheListStillExists) {
     tap(320, row_centre(2));
     ASSERT_EQ(loader->calls.size(), 1u);
     EXPECT_EQ(loader->calls[0].selected_item, 2);
-    EXPECT_TRUE(loader->calls[0].units_open) << "the handler tells the list by the one open";
+    EXPECT_EQ(loader->calls[0].setting, &setting("units")) << "the list hands over what its rows choose";
+    EXPECT_TRUE(loader->calls[0].units_open) << "the list still exists while it reports";
     EXPECT_EQ(state.selected_item, 2);
     EXPECT_TRUE(gone("menu_units"));
     EXPECT_TRUE(other->active());
@@ -263,6 +264,7 @@ TEST_F(MenuFixture, DispatchLateHidesForTwoFramesThenReports) {
     frame();
     ASSERT_EQ(loader->calls.size(), 1u);
     EXPECT_EQ(loader->calls[0].selected_item, 4);
+    EXPECT_EQ(loader->calls[0].setting, &setting("sensitivity"));
     EXPECT_TRUE(loader->calls[0].sensitivity_open);
     EXPECT_TRUE(gone("menu_sensitivity1"));
 }

@@ -24,12 +24,13 @@ public:
     struct Call {
         int selected_item;
         bool units_open, sensitivity_open;
+        const shell::SettingRow* setting;
     };
     std::vector<Call> calls;
-    void on_user(int n) override {
-        if (n == kSelectionEvent)
-            calls.push_back({st().selected_item, engine().find_named("menu_units") != nullptr,
-                             engine().find_named("menu_sensitivity1") != nullptr});
+    void take_list_choice(const shell::SettingRow* setting, int row) override {
+        EXPECT_EQ(st().selected_item, row) << "the state's field should hold the row handed over";
+        calls.push_back({row, engine().find_named("menu_units") != nullptr,
+                         engine().find_named("menu_sensitivity1") != nullptr, setting});
     }
 };
 

@@ -61,10 +61,15 @@ mergeInto(LibraryManager.library, {
   qw_play_sound: function (name, len) { QW.playSound(QW.str(name, len)); },
   qw_note: function (text, len) { QW.note(QW.str(text, len)); },
 
-  qw_file_read: function (path, len, found, size) {
+  qw_file_read: function (path, len, maxBytes, found, size) {
     var v = QW.stored(QW.str(path, len));
-    HEAP32[found >> 2] = v === null ? 0 : 1;
     HEAP32[size >> 2] = 0;
+    // A text's UTF-8 takes one to three bytes for each of its UTF-16 units: most are sized without encoding.
+    if (v !== null && (v.length > maxBytes || (v.length * 3 > maxBytes && QW.encoder.encode(v).length > maxBytes))) {
+      HEAP32[found >> 2] = 2;
+      return 0;
+    }
+    HEAP32[found >> 2] = v === null ? 0 : 1;
     return v === null ? 0 : QW.newString(v, size);
   },
   qw_file_write: function (path, plen, data, len) { return QW.storeFile(QW.str(path, plen), QW.str(data, len)); },

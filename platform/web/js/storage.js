@@ -6,6 +6,9 @@
 Object.assign(QW, {
   STORE_PREFIX: 'quillo:',
 
+  // What a store answers (web_bridge.h): stored, or why the old file stays.
+  STORED: 1, STORE_FAILED: 0, STORE_FULL: -1, STORE_DENIED: -2,
+
   // A file's text; null when there is none, or the page may not read its storage.
   stored: function (path) {
     try { return localStorage.getItem(QW.STORE_PREFIX + path); } catch (e) { return null; }
@@ -14,9 +17,12 @@ Object.assign(QW, {
   storeFile: function (path, text) {
     try {
       localStorage.setItem(QW.STORE_PREFIX + path, text);
-      return 1;
+      return QW.STORED;
     } catch (e) {
-      return 0;  // storage full or refused: the caller keeps the old file
+      // The old file stays as it was: the store is at its quota, or the page may not use it.
+      if (e && (e.name === 'QuotaExceededError' || e.name === 'NS_ERROR_DOM_QUOTA_REACHED')) return QW.STORE_FULL;
+      if (e && e.name === 'SecurityError') return QW.STORE_DENIED;
+      return QW.STORE_FAILED;
     }
   },
 

@@ -68,7 +68,7 @@ TEST_F(Calibration, TwoTimedPhasesGiveTheFactorAndStoreIt) {
     EXPECT_EQ(button->starttime, platform.clock().now_ms());
     EXPECT_TRUE(placeholder->visible);
     EXPECT_EQ(state.calibration_message, promotional_line(expected_lines));
-    EXPECT_EQ(button->timers[btn_calibrate::kMessageTimer], 360);
+    EXPECT_EQ(button->message_timer.frames_left(), 360);
 
     platform.set_tilt(0.42);  // the weight goes on: 12 steps
     seconds(6);
@@ -78,7 +78,7 @@ TEST_F(Calibration, TwoTimedPhasesGiveTheFactorAndStoreIt) {
     frames(2);  // 14.5 s: the clock's binary milliseconds may put the end one frame later
     EXPECT_EQ(state.status, 0);
     EXPECT_EQ(state.calfactor, 500);
-    EXPECT_EQ(state.calibrated, 1);
+    EXPECT_TRUE(state.calibrated);
     EXPECT_FALSE(placeholder->visible);
     EXPECT_EQ(start->image_speed, 0.1);
     EXPECT_EQ(platform.sounds(), (std::vector<std::string>{"click", "beep", "beep", "beep"}));
@@ -87,14 +87,21 @@ TEST_F(Calibration, TwoTimedPhasesGiveTheFactorAndStoreIt) {
     EXPECT_EQ(ini.read_real("User", "calfactor", 0), 500);
 }
 
-TEST_F(Calibration, ALaterOneStartsAtOnceAndNoTiltChangeGivesFactorOne) {
+TEST_F(Calibration, ALaterOneStartsAtOnceAndNoTiltChangeKeepsTheFactorAndStoresNothing) {
     state.calfactor = 250;
+    state.calibrated = 1;
     press_calibrate();
     EXPECT_TRUE(platform.open_dialogs().empty());
     EXPECT_EQ(state.status, 1);
     seconds(9.5 + 14.5);
     EXPECT_EQ(state.status, 0);
-    EXPECT_EQ(state.calfactor, 1);
+    EXPECT_EQ(state.calfactor, 250);
+    EXPECT_EQ(state.calibrated, 1);
+    EXPECT_EQ(start->image_speed, 0.1) << "the scale is still ready";
+    ASSERT_EQ(platform.open_dialogs().size(), 1u);
+    EXPECT_EQ(platform.open_dialogs()[0].text,
+              "No tilt change was seen! Please calibrate again with the weight on the phone.");
+    EXPECT_FALSE(platform.storage().file_exists("Profile.ini")) << "nothing is stored";
 }
 
 TEST_F(Calibration, ACalibrationWeightThatReadsAsZeroKeepsTheOldFactor) {
@@ -107,7 +114,7 @@ TEST_F(Calibration, ACalibrationWeightThatReadsAsZeroKeepsTheOldFactor) {
     seconds(14.5);
     EXPECT_EQ(state.status, 0);
     EXPECT_EQ(state.calfactor, 250);
-    EXPECT_EQ(state.calibrated, 1) << "the old factor still calibrates the scale";
+    EXPECT_TRUE(state.calibrated) << "the old factor still calibrates the scale";
     ASSERT_FALSE(platform.open_dialogs().empty());
     EXPECT_EQ(platform.open_dialogs().back().text, "Calibration Unsuccessful");
 }
@@ -130,25 +137,25 @@ TEST_F(Calibration, TouchesAreIgnoredWhileBusyOrOffTheMainPage) {
 
 struct StartCase {
     std::string scaletype;
-    int calibrated;
+    bool calibrated;
     std::string afteradsgoto;  // empty: refused with the message
 };
 
 TEST_F(Calibration, StartOpensTheReadyScaleThroughTheInterstitial) {
     const std::vector<StartCase> cases = {
-        {"Digital", 1, "scalesroom"}, {"Visual", 1, "visualroom"}, {"Fake", 0, "fakeroom"},
-        {"Digital", 0, ""},           {"Visual", 0, ""},
+        {"Digital", true, "scalesroom"}, {"Visual", true, "visualroom"}, {"Fake", false, "fakeroom"},
+        {"Digital", false, ""},           {"Visual", false, ""},
     };
     for (const auto& c : cases) {
         state.scaletype = c.scaletype;
         state.calibrated = c.calibrated;
-        state.afteradsgoto.clear();
+        state.afteradsgoto = {};
         engine.start("buttons");
         start = engine.find<btn_start>();
         press(*start);
         frames(1);
         const std::string expected_room = c.afteradsgoto.empty() ? "buttons" : "bigbannerroom";
-        EXPECT_EQ(state.afteradsgoto, c.afteradsgoto) << c.scaletype << " calibrated " << c.calibrated;
+        EXPECT_EQ(state.afteradsgoto.screen, c.afteradsgoto) << c.scaletype << " calibrated " << c.calibrated;
         EXPECT_EQ(engine.room(), expected_room) << c.scaletype << " calibrated " << c.calibrated;
         if (c.afteradsgoto.empty()) {
             ASSERT_EQ(platform.open_dialogs().size(), 1u);
@@ -161,14 +168,14 @@ TEST_F(Calibration, StartOpensTheReadyScaleThroughTheInterstitial) {
 }
 
 TEST_F(Calibration, TheStartButtonAnimatesOnlyWhenReady) {
-    state.calibrated = 0;
+    state.calibrated = false;
     frames(1);
     EXPECT_EQ(start->image_speed, 0);
-    state.calibrated = 1;
+    state.calibrated = true;
     frames(1);
     EXPECT_EQ(start->image_speed, 0.1);
     state.status = 6;
-    state.calibrated = 0;
+    state.calibrated = false;
     frames(1);
     EXPECT_EQ(start->image_speed, 0.1) << "a pop-up leaves the animation as it is";
 }

@@ -33,11 +33,11 @@ protected:
 
 TEST_F(ScalesRoom, EntryTakesTheZeroAndClearsTheReading) {
     state.weight = 123;
-    state.stabilized = 1;
+    state.stabilized = true;
     open(0.40);
     EXPECT_EQ(readout->centre, 0.40);
     EXPECT_EQ(state.weight, 0);
-    EXPECT_EQ(state.stabilized, 0);
+    EXPECT_FALSE(state.stabilized);
     EXPECT_EQ(readout->st_count, 0);
     EXPECT_EQ(engine.backdrop, "bg_classic");
     nlohmann::json fields;
@@ -64,7 +64,7 @@ TEST_F(ScalesRoom, TheTareCompletesBeforeThatFramesStep) {
     press_tare();
     frames(1);
     EXPECT_EQ(state.status, 1);
-    EXPECT_EQ(readout->timers[scalesob::kTareTimer], 180);
+    EXPECT_EQ(readout->tare_timer.frames_left(), 180);
     platform.set_tilt(0.60);  // the phone is moved while the tare runs
     frames(179);
     EXPECT_EQ(state.status, 1) << "the tare lasts 3 seconds";
@@ -99,9 +99,9 @@ TEST_F(ScalesRoom, WithStabilisationATaredZeroShowsAsHeld) {
     open();
     press_tare();
     frames(1);
-    EXPECT_EQ(state.stabilized, 0) << "a tare frees the reading";
+    EXPECT_FALSE(state.stabilized) << "a tare frees the reading";
     frames(180);
-    EXPECT_EQ(state.stabilized, 1);
+    EXPECT_TRUE(state.stabilized);
     EXPECT_NE(text_op("[Stabilized Weight]"), nullptr);
     EXPECT_EQ(text_op("(Stabilization Off!)"), nullptr);
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +17,7 @@ namespace {
 struct Frame {
     double tilt_change;
     double weight;
-    int stabilized;
+    bool stabilized;
     int st_count;
 };
 
@@ -50,40 +52,40 @@ std::vector<Frame> join(std::vector<std::vector<Frame>> parts) {
 const std::vector<WeighCase>& cases() {
     static const std::vector<WeighCase> all = {
         {"the dead band ends at exactly one step", kEveryChange, {},
-         {{0.0099, 0, 0, 0},
-          {0.01, 500, 0, 0},
-          {change(0.12, 0.11), 500, 0, 0},
-          {change(0.11, 0.12), 500, 0, 0},  // the other way reads the same
-          {0.015, 750, 0, 0},
-          {-0.12, 6000, 0, 0},
-          {0.0, 0, 0, 0}}},
+         {{0.0099, 0, false, 0},
+          {0.01, 500, false, 0},
+          {change(0.12, 0.11), 500, false, 0},
+          {change(0.11, 0.12), 500, false, 0},  // the other way reads the same
+          {0.015, 750, false, 0},
+          {-0.12, 6000, false, 0},
+          {0.0, 0, false, 0}}},
         {"the threshold is calweight x sensitivity / 100, inclusive", {100, 6000, 20, false}, {},
-         {{0.11, 0, 0, 0},                    // 1100 mg: less than 1200, not shown
-          {change(0.35, 0.23), 1200, 0, 0},  // exactly 1200: shown
-          {0.23, 1200, 0, 0},                 // 1100 from the shown weight
-          {0.24, 2400, 0, 0},
-          {0.12, 1200, 0, 0}}},
+         {{0.11, 0, false, 0},                   // 1100 mg: less than 1200, not shown
+          {change(0.35, 0.23), 1200, false, 0},  // exactly 1200: shown
+          {0.23, 1200, false, 0},                // 1100 from the shown weight
+          {0.24, 2400, false, 0},
+          {0.12, 1200, false, 0}}},
         {"stabilisation never counts while the weight is 0", kStable, {},
-         join({repeat({0.0, 0, 0, 0}, 12, 0), {{0.005, 0, 0, 0}}})},
+         join({repeat({0.0, 0, false, 0}, 12, 0), {{0.005, 0, false, 0}}})},
         {"ten counted frames hold the reading, and that frame does not update it", kStable, {},
-         join({{{0.12, 6000, 0, 0}},                // shown; nothing counted while it was 0
-               repeat({0.12, 6000, 0, 1}, 9, 1),  // counts 1..9
-               {{0.15, 6000, 1, 10},               // 1500 away would show, but it is held now
-                {0.14, 6000, 1, 10}}})},           // 1000 away: within 2 x calfactor, still held
-        {"a frame outside the counting band does not clear the count", kStable, {6000, 0, 8},
-         {{0.25, 12500, 0, 8},   // 6500 away: beyond calweight, not counted, but shown
-          {0.25, 12500, 0, 9},
-          {0.25, 12500, 1, 10}}},
-        {"a held reading is released only beyond 2 x calfactor", kStable, {6000, 1, 0},
-         {{0.14, 6000, 1, 0},       // exactly 1000 away: held
-          {0.1401, 6000, 0, 0},     // 1005 away: released; less than the threshold, not shown
-          {0.15, 7500, 0, 1}}},
-        {"a release shows the new weight in the same frame", kStable, {6000, 1, 4},
-         {{0.16, 8000, 0, 0}}},
+         join({{{0.12, 6000, false, 0}},              // shown; nothing counted while it was 0
+               repeat({0.12, 6000, false, 1}, 9, 1),  // counts 1..9
+               {{0.15, 6000, true, 10},               // 1500 away would show, but it is held now
+                {0.14, 6000, true, 10}}})},           // 1000 away: within 2 x calfactor, still held
+        {"a frame outside the counting band does not clear the count", kStable, {6000, false, 8},
+         {{0.25, 12500, false, 8},   // 6500 away: beyond calweight, not counted, but shown
+          {0.25, 12500, false, 9},
+          {0.25, 12500, true, 10}}},
+        {"a held reading is released only beyond 2 x calfactor", kStable, {6000, true, 0},
+         {{0.14, 6000, true, 0},     // exactly 1000 away: held
+          {0.1401, 6000, false, 0},  // 1005 away: released; less than the threshold, not shown
+          {0.15, 7500, false, 1}}},
+        {"a release shows the new weight in the same frame", kStable, {6000, true, 4},
+         {{0.16, 8000, false, 0}}},
         {"a tared zero is held until the reading moves beyond 2 x calfactor", kStable, tared_reading(true),
-         {{0.02, 0, 1, 0}, {change(0.25, 0.22), 1500, 0, 0}}},
-        {"without stabilisation nothing is counted or held", kPlain, {6000, 0, 0},
-         repeat({0.12, 6000, 0, 0}, 12, 0)},
+         {{0.02, 0, true, 0}, {change(0.25, 0.22), 1500, false, 0}}},
+        {"without stabilisation nothing is counted or held", kPlain, {6000, false, 0},
+         repeat({0.12, 6000, false, 0}, 12, 0)},
     };
     return all;
 }
@@ -107,9 +109,9 @@ TEST(WeighStep, FrameByFrame) {
 TEST(WeighStep, ATareLeavesZeroHeldOnlyWithStabilisation) {
     const Reading on = tared_reading(true), off = tared_reading(false);
     EXPECT_EQ(on.weight, 0);
-    EXPECT_EQ(on.stabilized, 1);
+    EXPECT_TRUE(on.stabilized);
     EXPECT_EQ(on.st_count, 0);
-    EXPECT_EQ(off.stabilized, 0);
+    EXPECT_FALSE(off.stabilized);
 }
 
 TEST(TiltSteps, DecimalChangesCountAsTheStepsTheyAre) {
@@ -121,9 +123,11 @@ TEST(TiltSteps, DecimalChangesCountAsTheStepsTheyAre) {
 }
 
 TEST(CalibrationFactor, CalweightPerStepOfTheChange) {
-    const std::vector<std::pair<double, double>> cases = {
+    const std::vector<std::pair<double, std::optional<double>>> cases = {
         // tilt change, factor for calweight 6000
-        {0.12, 500}, {-0.12, 500}, {change(0.35, 0.23), 500}, {0.03, 2000}, {0.005, 12000}, {0, 1},
+        {0.12, 500}, {-0.12, 500}, {change(0.35, 0.23), 500}, {0.03, 2000}, {0.005, 12000},
+        // No change, and one too small to count as any: no factor follows.
+        {0, std::nullopt}, {0.30000000000000004 - 0.3, std::nullopt}, {NAN, std::nullopt},
     };
     for (const auto& [tilt, want] : cases)
         EXPECT_EQ(calibration_factor(6000, tilt), want) << "tilt change " << tilt;
@@ -131,7 +135,7 @@ TEST(CalibrationFactor, CalweightPerStepOfTheChange) {
 }
 
 TEST(CalibrationFactor, TheSameTiltThenReadsTheCalibrationWeight) {
-    const double factor = calibration_factor(6000, change(0.37, 0.25));
+    const double factor = calibration_factor(6000, change(0.37, 0.25)).value();
     const double mg = candidate_weight(change(0.37, 0.25), factor);
     EXPECT_EQ(mg, 6000);
     EXPECT_EQ(scales::reading_format(mg, "Grams", "2"), "6.00");

@@ -45,8 +45,7 @@ protected:
     // Frames until the running step timer stops, with the readout's text after each change.
     std::vector<std::string> run_steps() {
         std::vector<std::string> shown{reading()};
-        for (int i = 0; i < 200 && (scale->timers[fakescalesob::kRiseTimer] != engine::kTimerOff ||
-                                    scale->timers[fakescalesob::kFallTimer] != engine::kTimerOff);
+        for (int i = 0; i < 200 && (scale->rise_timer.running() || scale->fall_timer.running());
              ++i) {
             frames(1);
             if (reading() != shown.back()) shown.push_back(reading());
@@ -130,7 +129,7 @@ TEST_F(FakeRoom, ATouchOnTheScaleDuringTheTareDoesNothing) {
     tap_tare(-30, -20);
     tap_scale();
     EXPECT_EQ(scale->alpha, fakescalesob::kEmptyLook);
-    EXPECT_EQ(scale->timers[fakescalesob::kRiseTimer], engine::kTimerOff);
+    EXPECT_FALSE(scale->rise_timer.running());
     EXPECT_EQ(state.weight, 0);
 }
 
@@ -141,7 +140,7 @@ TEST_F(FakeRoom, ASecondTouchSendsTheReadingDownFromWhereItStands) {
     tap_scale();
     while (state.weight < 500) frames(1);
     tap_scale();
-    EXPECT_EQ(scale->timers[fakescalesob::kRiseTimer], engine::kTimerOff) << "the rise stops";
+    EXPECT_FALSE(scale->rise_timer.running()) << "the rise stops";
     EXPECT_EQ(run_steps(), (std::vector<std::string>{"0.50", "0.25", "0.00"}));
 }
 
@@ -154,7 +153,7 @@ TEST_F(FakeRoom, ATareDuringTheRiseStopsItAndEndsAtZero) {
     tap_tare(30, -20);
     EXPECT_EQ(state.weight_fake, "300");
     EXPECT_EQ(scale->alpha, fakescalesob::kEmptyLook);
-    EXPECT_EQ(scale->timers[fakescalesob::kRiseTimer], engine::kTimerOff);
+    EXPECT_FALSE(scale->rise_timer.running());
     frames(engine::seconds_to_frames(fakescalesob::kTareSeconds));
     EXPECT_EQ(state.weight, 0);
 }

@@ -105,9 +105,9 @@ TEST_F(PhotoHolder, AFileThatIsNoPictureKeepsThePhotoShown) {
 
 TEST_F(PhotoHolder, TabletsAndWindowsPhoneNeverLoadNorSayAnything) {
     save_file("QUILLO-PHOTO 40 30\n");
-    stage.state.istablet = 1;
+    stage.state.istablet = true;
     photo_load(stage.app, *holder);
-    stage.state.istablet = 0;
+    stage.state.istablet = false;
     platform.setup.os = platform::Os::winphone;
     photo_load(stage.app, *holder);
     EXPECT_TRUE(messages().empty());
