@@ -6,13 +6,13 @@
 
 namespace quillo::ads {
 
-void home_page_button::on_press() {
+void HomePageButton::on_press() {
     if (!visible) return;
     shell::button_feedback(app);
     platform().system().open_url(app.config.link("/"), false);
 }
 
-void home_page_button::describe_semantics(engine::SemanticList& out) const {
+void HomePageButton::describe_semantics(engine::SemanticList& out) const {
     out.add(platform::Role::button, "Home page", bbox());
 }
 

@@ -5,12 +5,12 @@
 
 namespace quillo::ads {
 
-class home_page_button final : public shell::Obj {
+class HomePageButton final : public shell::Obj {
 public:
     void describe_semantics(engine::SemanticList& out) const override;
     static constexpr double kX = 560, kY = 880, kTallY = 980;
 
-    explicit home_page_button(shell::App& app) : Obj(app, "govemlon") { set_sprite("spr_govemlon"); }
+    explicit HomePageButton(shell::App& app) : Obj(app, "govemlon") { set_sprite("spr_govemlon"); }
 
     void on_press() override;
 };

@@ -2,7 +2,7 @@
 // interface.
 #include "ads/ads.h"
 #include "ads/banner.h"
-#include "ads/placeholder.h"
+#include "ads/promotion_strip.h"
 #include "shell/app.h"
 
 namespace quillo::ads {
@@ -17,10 +17,10 @@ public:
     }
     void reset_webview_add(shell::App& app, int index) const override { ads::reset_webview_add(app, index); }
     void show_picture_strip(shell::App& app, bool show) const override {
-        if (placeholder* strip = app.engine.find<placeholder>()) strip->visible = show;
+        if (PlainPictureStrip* strip = app.engine.find<PlainPictureStrip>()) strip->visible = show;
     }
     void style_picture_strip(shell::App& app, bool new_theme) const override {
-        if (placeholder* strip = app.engine.find<placeholder>())
+        if (PlainPictureStrip* strip = app.engine.find<PlainPictureStrip>())
             strip->set_sprite(new_theme ? "spr_placeholder_new" : "spr_placeholder");
     }
 };

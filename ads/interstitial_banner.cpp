@@ -13,16 +13,16 @@ constexpr double kStripWidth = 640;
 constexpr double kStripSlideStep = 10;
 }  // namespace
 
-double interstitial_banner::rest_y() const { return engine().room_height() - kHeight; }
+double InterstitialBanner::rest_y() const { return engine().room_height() - kHeight; }
 
-void interstitial_banner::on_create() {
+void InterstitialBanner::on_create() {
     set_sprite("spr_bdadmain");
     x = 0;
     y = rest_y();
     choose();
 }
 
-void interstitial_banner::choose() {
+void InterstitialBanner::choose() {
     count = st().spr_addynamic != 0 ? 4 : 3;
     if (current == -1) {
         current = count == 3 ? 3 : 1 + static_cast<int>(app.random.irandom(2));
@@ -35,12 +35,12 @@ void interstitial_banner::choose() {
     rotation_start = platform().clock().now_ms();
 }
 
-void interstitial_banner::on_step() {
+void InterstitialBanner::on_step() {
     y = std::max(rest_y(), y - kStripSlideStep);
     if (platform().clock().now_ms() - rotation_start >= rotation_period) choose();
 }
 
-void interstitial_banner::on_draw(platform::Canvas& canvas) {
+void InterstitialBanner::on_draw(platform::Canvas& canvas) {
     if (current < 1) return;
     if (current < kDownloaded) {
         canvas.sprite(sprite, current - 1, x, y, kStripWidth / sprite->width, kHeight / sprite->height);
@@ -51,11 +51,11 @@ void interstitial_banner::on_draw(platform::Canvas& canvas) {
         canvas.picture(st().spr_addynamic, x, y, kStripWidth / w, kHeight / h);
 }
 
-void interstitial_banner::on_press() {
+void InterstitialBanner::on_press() {
     if (visible) pressed = true;
 }
 
-void interstitial_banner::on_release() {
+void InterstitialBanner::on_release() {
     if (!pressed) return;
     pressed = false;
     shell::button_feedback(app);
@@ -63,7 +63,7 @@ void interstitial_banner::on_release() {
     choose();
 }
 
-void interstitial_banner::describe(engine::FieldSink& f) const {
+void InterstitialBanner::describe(engine::FieldSink& f) const {
     f.set("current", current);
     f.set("count", count);
     f.set("rotation_start", rotation_start);
@@ -72,7 +72,7 @@ void interstitial_banner::describe(engine::FieldSink& f) const {
     f.set("pressed", pressed);
 }
 
-void interstitial_banner::describe_semantics(engine::SemanticList& out) const {
+void InterstitialBanner::describe_semantics(engine::SemanticList& out) const {
     out.add(platform::Role::button, "Advertisement", bbox());
 }
 

@@ -7,14 +7,14 @@
 
 namespace quillo::ads {
 
-class interstitial_banner final : public shell::Obj {
+class InterstitialBanner final : public shell::Obj {
 public:
     void describe_semantics(engine::SemanticList& out) const override;
     static constexpr double kRotationPeriod = 3333;  // ms
     static constexpr int kDownloaded = 4;             // the picture held in spr_addynamic
     static constexpr double kHeight = 100;            // it rests this far above the screen's bottom
 
-    explicit interstitial_banner(shell::App& app) : Obj(app, "bdadmain") {}
+    explicit InterstitialBanner(shell::App& app) : Obj(app, "bdadmain") {}
 
     int current = -1;  // 1 to 4; -1 before the first choice
     int count = 3;

@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "ads/ad_title.h"
-#include "ads/addynamic_download.h"
-#include "ads/adob_winphone.h"
+#include "ads/banner_picture_download.h"
 #include "ads/home_page_button.h"
 #include "ads/interstitial_banner.h"
 #include "ads/link_service.h"
+#include "ads/placeholder_ad.h"
 #include "shell/helpers.h"
 #include "shell/languages.h"
 #include "shell/rooms.h"
@@ -67,7 +67,7 @@ void WebViewAds::on_room_start() {
 
 void WebViewAds::start_banner() {
     fetch_banner_picture(app);
-    engine().create<interstitial_banner>(0, engine().room_height(), app);
+    engine().create<InterstitialBanner>(0, engine().room_height(), app);
 }
 
 void WebViewAds::start_webview() {
@@ -98,7 +98,7 @@ void WebViewAds::start_webview() {
 
 void WebViewAds::place_controls(bool tall) {
     y = tall ? kControlTallY : kControlY;
-    engine().for_each<home_page_button>([tall](home_page_button& g) { g.y = tall ? home_page_button::kTallY : home_page_button::kY; });
+    engine().for_each<HomePageButton>([tall](HomePageButton& g) { g.y = tall ? HomePageButton::kTallY : HomePageButton::kY; });
 }
 
 void WebViewAds::poll_title() {
@@ -121,7 +121,7 @@ void WebViewAds::poll_title() {
         actual_width = frame.width;
         actual_height = frame.height;
     }
-    engine().for_each<adob_winphone>([](adob_winphone& p) { p.give_way(); });
+    engine().for_each<PlaceholderAd>([](PlaceholderAd& p) { p.give_way(); });
     if (app.random.irandom(3) == 1) reload_timer.set(engine::seconds_to_frames(3 + app.random.random(6)));
 }
 
@@ -166,7 +166,7 @@ void WebViewAds::continue_on() {
     // Nothing may bring the web view back up once it is hidden for the next screen.
     poll_timer.stop();
     reload_timer.stop();
-    engine().for_each<adob_winphone>([](adob_winphone& p) { p.cancel_give_way(); });
+    engine().for_each<PlaceholderAd>([](PlaceholderAd& p) { p.cancel_give_way(); });
     if (webview_used() && st().disableads == 0) platform().web_view().navigate(next_ad_page(app, ad_index + 1));
     if (hide_webview_on_leave && webview_used()) platform().web_view().show(false);
     leave_timer.set(kLeaveDelay);
@@ -193,7 +193,7 @@ void WebViewAds::on_draw(platform::Canvas& canvas) {
         const std::string countdown = "Please Wait...##You can continue in " + shell::number_text(left) + " secs";
         // Under the control, unless that would run it behind the bottom banner (the tall
         // layout puts the control low): then it ends just above the banner's resting place.
-        const double banner_top = engine().room_height() - interstitial_banner::kHeight;
+        const double banner_top = engine().room_height() - InterstitialBanner::kHeight;
         const double top = std::min(y + kCountdownDy, banner_top - kCountdownGap - canvas.text_height(Font::normal, countdown));
         canvas.text(x, top, countdown, TextStyle{.font = Font::normal, .halign = HAlign::center});
     }

@@ -9,7 +9,7 @@
 #include "scales/fake/fake.h"
 #include "scales/visual/visual.h"
 #include "shell/app.h"
-#include "shell/loadroom.h"
+#include "shell/boot_screen.h"
 #include "shell/rooms.h"
 
 namespace quillo::assembly {

@@ -11,13 +11,11 @@
 #include "scales/digital/digital.h"
 #include "shell/app.h"
 #include "shell/back_button.h"
-#include "shell/btn_help.h"
-#include "shell/btn_settings.h"
+#include "shell/main_page_buttons.h"
 #include "shell/main_screen_controller.h"
 #include "shell/rooms.h"
 #include "shell/scale_kinds.h"
-#include "shell/selector_knob.h"
-#include "shell/selector_track.h"
+#include "shell/scale_selector.h"
 #include "widgets/widgets.h"
 
 namespace quillo::assembly {
@@ -33,12 +31,12 @@ void build_room0(shell::App& app) {
     engine::Engine& e = app.engine;
     // The knob hears a press before the track: a track tap may move the knob under the finger,
     // and the knob must not take that same press as its own.
-    e.create<selector_knob>(320, kSelectorY, app, 320.0);
-    e.create<selector_track>(320, kSelectorY, app);
+    e.create<SelectorKnob>(320, kSelectorY, app, 320.0);
+    e.create<SelectorTrack>(320, kSelectorY, app);
     digital::create_room0_buttons(app);
     widgets::create_settings_pages(app);
-    e.create<btn_settings>(80, kBottomRowY, app);
-    e.create<btn_help>(240, kBottomRowY, app);
+    e.create<SettingsButton>(80, kBottomRowY, app);
+    e.create<HelpButton>(240, kBottomRowY, app);
     ads::create_rate_screen_button(app, 400, kBottomRowY);
     ads::create_rate_page(app, pages::kRatePage);
     engage::create_share_buttons(app, pages::kRatePage + engine::kRoomWidth / 2, kShareRowY);
@@ -46,8 +44,8 @@ void build_room0(shell::App& app) {
     std::vector<double> back_pages{pages::kMainPage, pages::kRatePage};
     for (const ScaleKind& kind : scale_kinds()) back_pages.push_back(kind.settings_page);
     std::sort(back_pages.begin(), back_pages.end());
-    for (double page : back_pages) e.create<back_button>(page + kBackButtonDx, kBottomRowY, app);
-    e.create<main_screen_controller>(320, 275, app);
+    for (double page : back_pages) e.create<BackButton>(page + kBackButtonDx, kBottomRowY, app);
+    e.create<MainScreenController>(320, 275, app);
 }
 
 }  // namespace quillo::assembly

@@ -23,8 +23,8 @@
 #include "engine/engine.h"
 #include "platform/sdl/render/frame_renderer.h"
 #include "platform/sdl/sdl_platform.h"
+#include "scales/visual/photo_backdrop.h"
 #include "scales/visual/photo_capture.h"
-#include "scales/visual/visual_back.h"
 #include "shell/app.h"
 
 namespace {
@@ -71,8 +71,8 @@ void BM_PhotoLoadOnTheWindow(benchmark::State& state) {
     engine::Engine& engine = host.engine();
     shell::App& app = host.app();
     app.state.camera_filepath = plat.storage().external_storage_path() + "/CameraQL";
-    visual::visual_back* holder = nullptr;
-    engine.register_room("holder", [&](engine::Engine& e) { holder = &e.create<visual::visual_back>(0, 0, app); });
+    visual::PhotoBackdrop* holder = nullptr;
+    engine.register_room("holder", [&](engine::Engine& e) { holder = &e.create<visual::PhotoBackdrop>(0, 0, app); });
     engine.start("holder");
     const std::string photo = plat.resolve(app.state.camera_filepath + "/" + app.state.camera_filename);
     fs::create_directories(fs::path(photo).parent_path());
@@ -101,7 +101,7 @@ void BM_PhotoLoadOnTheWindow(benchmark::State& state) {
                 frame();  // the frame after, with the photo or the message
             });
             int w = 0, h = 0;
-            const bool kept = plat.pictures().picture_size(holder->slots[visual::visual_back::kPhoto], w, h);
+            const bool kept = plat.pictures().picture_size(holder->slots[visual::PhotoBackdrop::kPhoto], w, h);
             kept_w = kept ? w : 0, kept_h = kept ? h : 0;
             refused = plat.overlay().active() ? 1 : 0;
             if (plat.overlay().active()) plat.overlay().key(platform::common::DialogOverlay::Key::enter);

@@ -10,7 +10,7 @@
 #include "bench/flat_metrics.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/common/turn_pixels.h"
-#include "scales/visual/visual_back.h"
+#include "scales/visual/photo_backdrop.h"
 #include "shell/app.h"
 
 namespace {
@@ -67,8 +67,8 @@ void BM_PhotoHolder12Mp(benchmark::State& state) {
     quillo::assembly::Host host(platform);
     quillo::engine::Engine& engine = host.engine();
     quillo::shell::App& app = host.app();
-    quillo::visual::visual_back* holder = nullptr;
-    engine.register_room("holder", [&](quillo::engine::Engine& e) { holder = &e.create<quillo::visual::visual_back>(0, 0, app); });
+    quillo::visual::PhotoBackdrop* holder = nullptr;
+    engine.register_room("holder", [&](quillo::engine::Engine& e) { holder = &e.create<quillo::visual::PhotoBackdrop>(0, 0, app); });
     engine.start("holder");
     const Pixels src = photo();
     for (auto _ : state) {

@@ -3,10 +3,8 @@
 #include <cmath>
 
 #include "converter/conversion.h"
+#include "converter/fields.h"
 #include "converter/number_format.h"
-#include "converter/page_fields.h"
-#include "converter/txt_from.h"
-#include "converter/txt_units.h"
 #include "converter/value_text.h"
 #include "shell/app.h"
 #include "shell/setting_numbers.h"

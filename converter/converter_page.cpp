@@ -1,11 +1,8 @@
 #include "converter/converter_page.h"
 
-#include "converter/btn_convertnow.h"
-#include "converter/btn_switch.h"
-#include "converter/cont_convert.h"
-#include "converter/convertinfo.h"
-#include "converter/txt_from.h"
-#include "converter/txt_units.h"
+#include "converter/buttons.h"
+#include "converter/fields.h"
+#include "converter/panels.h"
 #include "shell/app.h"
 
 namespace quillo::converter {
@@ -22,13 +19,13 @@ constexpr double kResultY = 830;
 
 void create_converter_page(shell::App& app, double x) {
     engine::Engine& e = app.engine;
-    e.create<convertinfo>(x + kColumn, kInfoY, app);
-    e.create<txt_from>(x + kColumn, kValueY, app);
-    e.create<txt_units>(x + kColumn, kFromUnitY, app, txt_units::Role::from);
-    e.create<btn_convertnow>(x + kConvertDx, kButtonsY, app);
-    e.create<btn_switch>(x + kSwapDx, kButtonsY, app);
-    e.create<txt_units>(x + kColumn, kToUnitY, app, txt_units::Role::to);
-    e.create<cont_convert>(x + kColumn, kResultY, app);
+    e.create<InfoPanel>(x + kColumn, kInfoY, app);
+    e.create<ValueField>(x + kColumn, kValueY, app);
+    e.create<UnitField>(x + kColumn, kFromUnitY, app, UnitField::Role::from);
+    e.create<ConvertButton>(x + kConvertDx, kButtonsY, app);
+    e.create<SwapButton>(x + kSwapDx, kButtonsY, app);
+    e.create<UnitField>(x + kColumn, kToUnitY, app, UnitField::Role::to);
+    e.create<ResultPanel>(x + kColumn, kResultY, app);
 }
 
 }  // namespace quillo::converter

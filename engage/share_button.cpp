@@ -15,7 +15,7 @@ struct Variation {
     int vibration_ms;
 };
 
-const Variation& variation(share_button::Kind kind) {
+const Variation& variation(ShareButton::Kind kind) {
     static const Variation kVariations[] = {
         {"btn_share", "spr_btn_share", "Share", 60},
         {"btn_twitter", "spr_btn_twitter", "Twitter", 60},
@@ -29,11 +29,11 @@ constexpr double kPitch = 150, kCaptionBelow = 62;
 
 }  // namespace
 
-share_button::share_button(shell::App& a, Kind k) : Obj(a, variation(k).name), kind(k) {
+ShareButton::ShareButton(shell::App& a, Kind k) : Obj(a, variation(k).name), kind(k) {
     set_sprite(variation(k).picture);
 }
 
-std::string share_button::page() const {
+std::string ShareButton::page() const {
     const shell::Config& c = app.config;
     switch (kind) {
         case Kind::share: return c.link(c.rate_share_page);
@@ -44,14 +44,14 @@ std::string share_button::page() const {
     return {};
 }
 
-void share_button::on_press() {
+void ShareButton::on_press() {
     if (!visible) return;
     shell::immersion_play_effect(app, variation(kind).vibration_ms);
     platform().feedback().play_sound("click");
     platform().system().open_url(page(), true);
 }
 
-void share_button::on_draw(platform::Canvas& canvas) {
+void ShareButton::on_draw(platform::Canvas& canvas) {
     draw_self(canvas);
     platform::TextStyle caption{platform::Font::small, platform::HAlign::center, platform::VAlign::top,
                                 platform::colors::silver};
@@ -59,16 +59,16 @@ void share_button::on_draw(platform::Canvas& canvas) {
 }
 
 void create_share_buttons(shell::App& app, double centre_x, double y) {
-    using Kind = share_button::Kind;
+    using Kind = ShareButton::Kind;
     const Kind kinds[] = {Kind::share, Kind::twitter, Kind::twitter_vml, Kind::facebook};
     double x = centre_x - 1.5 * kPitch;
     for (Kind k : kinds) {
-        app.engine.create<share_button>(x, y, app, k);
+        app.engine.create<ShareButton>(x, y, app, k);
         x += kPitch;
     }
 }
 
-void share_button::describe_semantics(engine::SemanticList& out) const {
+void ShareButton::describe_semantics(engine::SemanticList& out) const {
     out.add(platform::Role::button, variation(kind).caption, bbox());
 }
 

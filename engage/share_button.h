@@ -15,11 +15,11 @@
 
 namespace quillo::engage {
 
-class share_button final : public shell::Obj {
+class ShareButton final : public shell::Obj {
 public:
     void describe_semantics(engine::SemanticList& out) const override;
     enum class Kind { share, twitter, twitter_vml, facebook };
-    share_button(shell::App& app, Kind kind);
+    ShareButton(shell::App& app, Kind kind);
 
     void on_press() override;
     void on_draw(platform::Canvas& canvas) override;

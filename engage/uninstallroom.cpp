@@ -1,9 +1,8 @@
 // The uninstall survey screen: the controller (heading, body text and the Yes control), the
 // reason field between the text and the two answers, and No.
-#include "engage/btn_uninstall_no.h"
 #include "engage/engage.h"
-#include "engage/txt_uninstall.h"
-#include "engage/uninstallob.h"
+#include "engage/uninstall_answers.h"
+#include "engage/uninstall_survey.h"
 #include "shell/app.h"
 #include "shell/helpers.h"
 
@@ -16,9 +15,9 @@ constexpr double kAnswerY = 800;
 void build_uninstallroom(shell::App& app) {
     engine::Engine& e = app.engine;
     shell::set_background(app);
-    uninstallob& survey = e.create<uninstallob>(180, kAnswerY, app);
-    e.create<txt_uninstall>(kFieldX, kFieldY, app, survey.reason);
-    e.create<btn_uninstall_no>(460, kAnswerY, app);
+    UninstallSurvey& survey = e.create<UninstallSurvey>(180, kAnswerY, app);
+    e.create<UninstallReasonField>(kFieldX, kFieldY, app, survey.reason);
+    e.create<UninstallNoButton>(460, kAnswerY, app);
 }
 
 }  // namespace quillo::engage

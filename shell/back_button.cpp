@@ -16,7 +16,7 @@ constexpr double kHeadingY = 40;   // the converter page's heading, top edge
 constexpr double kHeadingGap = 2;  // below a banner that has come back
 
 // The page the view leaves does what it does then (a settings page stores itself).
-void leave_to_main_page(App& app, back_button& button, double step) {
+void leave_to_main_page(App& app, BackButton& button, double step) {
     leave_page(app);
     button.slide.start(step, 0);
 }
@@ -31,9 +31,9 @@ void start_leaving(App& app) {
 
 bool is_scale_room(std::string_view room) { return scale_kind_of_room(room) != nullptr; }
 
-back_button::back_button(App& a) : Obj(a, "btn_exit") { set_sprite("spr_btn_exit"); }
+BackButton::BackButton(App& a) : Obj(a, "btn_exit") { set_sprite("spr_btn_exit"); }
 
-void back_button::press() {
+void BackButton::press() {
     if (!visible) return;
     button_feedback(app);
     const std::string& room = engine().room();
@@ -47,7 +47,7 @@ void back_button::press() {
     }
 }
 
-void back_button::press_on_helproom() {
+void BackButton::press_on_helproom() {
     if (engine().view.x == kConverterPage) {
         if (app.webview_ads_allowed()) app.house_ads->reset_webview_add(app, 2);
         ads_show(app);
@@ -66,7 +66,7 @@ bool is_settings_page(double x) {
 }
 }  // namespace
 
-void back_button::press_on_room0() {
+void BackButton::press_on_room0() {
     const double x = engine().view.x;
     if (is_settings_page(x)) {
         // A further page slides back in larger steps.
@@ -81,7 +81,7 @@ void back_button::press_on_room0() {
     }
 }
 
-void back_button::on_back_key() {
+void BackButton::on_back_key() {
     const std::string& room = engine().room();
     if (room != rooms::room0 && !is_scale_room(room)) return;
     // A pick-list holds the keys for as long as it exists, also while it waits to report a
@@ -90,9 +90,9 @@ void back_button::on_back_key() {
     // Every button hears the key; the first one decides, so a press that moves the view cannot
     // make a second button answer the same key. The button on the page in view is pressed.
     const double left = engine().view.x, right = left + engine().view.w;
-    back_button* first = nullptr;
-    back_button* on_page = nullptr;
-    engine().for_each<back_button>([&](back_button& b) {
+    BackButton* first = nullptr;
+    BackButton* on_page = nullptr;
+    engine().for_each<BackButton>([&](BackButton& b) {
         if (!b.active()) return;
         if (!first) first = &b;
         if (!on_page && b.x >= left && b.x < right) on_page = &b;
@@ -101,7 +101,7 @@ void back_button::on_back_key() {
     (on_page ? on_page : first)->press();
 }
 
-void back_button::on_draw(platform::Canvas& canvas) {
+void BackButton::on_draw(platform::Canvas& canvas) {
     draw_self(canvas);
     if (engine().room() == rooms::helproom && x >= kConverterPage && x < kConverterPage + kPage) {
         platform::TextStyle title;
@@ -120,9 +120,9 @@ void back_button::on_draw(platform::Canvas& canvas) {
     }
 }
 
-void back_button::describe(engine::FieldSink& fields) const { slide.describe(fields); }
+void BackButton::describe(engine::FieldSink& fields) const { slide.describe(fields); }
 
-void back_button::describe_semantics(engine::SemanticList& out) const {
+void BackButton::describe_semantics(engine::SemanticList& out) const {
     out.add(platform::Role::button, "Back", bbox());
 }
 

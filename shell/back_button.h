@@ -10,10 +10,10 @@
 
 namespace quillo::shell {
 
-class back_button final : public Obj {
+class BackButton final : public Obj {
 public:
     void describe_semantics(engine::SemanticList& out) const override;
-    explicit back_button(App& app);
+    explicit BackButton(App& app);
 
     // The touch handler; ignored while invisible.
     void press();

@@ -10,12 +10,12 @@
 #include "shell/helpers.h"
 #include "shell/languages.h"
 #include "shell/profile.h"
+#include "shell/scale_selector.h"
 #include "shell/setting_numbers.h"
 #include "shell/settings_model.h"
 #include "shell/roles.h"
 #include "shell/rooms.h"
 #include "shell/scale_kinds.h"
-#include "shell/selector_knob.h"
 #include "shell/status.h"
 
 namespace quillo::shell {
@@ -34,10 +34,10 @@ std::string calibrated_panel_text(const AppState& s, bool showcase_fake) {
     return head + (kind ? kind->panel_line : find_scale_kind("Fake")->panel_line)(s, showcase_fake);
 }
 
-main_screen_controller::main_screen_controller(App& a) : MainController(a, "btnloader") { set_sprite("spr_title"); }
+MainScreenController::MainScreenController(App& a) : MainController(a, "btnloader") { set_sprite("spr_title"); }
 
 // The opening, in order; room0 is built afresh each time it is entered.
-void main_screen_controller::on_create() {
+void MainScreenController::on_create() {
     AppState& s = st();
     msg.forget();
     xscale = 0.1;
@@ -48,7 +48,7 @@ void main_screen_controller::on_create() {
     load_settings();
     set_background(app);
     s.afteradsgoto = {};  // the last interstitial's way on is spent
-    if (selector_knob* knob = engine().find<selector_knob>()) {
+    if (SelectorKnob* knob = engine().find<SelectorKnob>()) {
         knob->place_for(s.scaletype);
         knob->snap();
     }
@@ -62,7 +62,7 @@ void main_screen_controller::on_create() {
     ads_show(app);
 }
 
-void main_screen_controller::load_settings() {
+void MainScreenController::load_settings() {
     AppState& s = st();
     Profile ini = app.settings.open();
     shell::load_settings(ini, s, main_screen);
@@ -70,30 +70,30 @@ void main_screen_controller::load_settings() {
     ini.write(settings::shown_vid_help_note, 0);
 }
 
-void main_screen_controller::on_room_start() {
+void MainScreenController::on_room_start() {
     st().exitfromadscreen = false;
     engine().background = platform::colors::black;
 }
 
-void main_screen_controller::on_step() {
+void MainScreenController::on_step() {
     if (xscale < kTitleFull) xscale += 0.02;
     // Once a frame, for the panel's drawing and its description alike.
     const AppState& s = app.state;
     if (s.calibrated && s.status != 1 && s.status != 2) calibrated_text_ = calibrated_panel_text(s, app.variant().showcase_fake);
 }
 
-void main_screen_controller::on_press() {
+void MainScreenController::on_press() {
     button_feedback(app);
     platform().system().open_url(app.config.link(app.config.app_page), true);
 }
 
-void main_screen_controller::take_list_choice(const SettingRow* setting, int row) {
+void MainScreenController::take_list_choice(const SettingRow* setting, int row) {
     AppState& s = st();
     if (!setting) return;
     if (auto choice = setting->field.choice(row)) s.*setting->text = std::string(*choice);
 }
 
-void main_screen_controller::on_escape_key() {
+void MainScreenController::on_escape_key() {
     // An open pick-list takes Escape itself; this only runs once every list is gone.
     if (list_open(app)) {
         close_all_lists(app);
@@ -105,25 +105,25 @@ void main_screen_controller::on_escape_key() {
     });
 }
 
-void main_screen_controller::on_draw(platform::Canvas& canvas) {
+void MainScreenController::on_draw(platform::Canvas& canvas) {
     draw_self(canvas);
     if (engine().view.x != 0) return;
     draw_panel(canvas);
 }
 
-std::string main_screen_controller::phase_line() const {
+std::string MainScreenController::phase_line() const {
     const AppState& s = app.state;
     return s.status == status::calibration_neutral ? "Leave phone in neutral position" : "Place Calibration Weight (" + s.calweight + "MG)";
 }
 
-double main_screen_controller::seconds_left() const {
+double MainScreenController::seconds_left() const {
     const CalibrationClock* clock = app.engine.find<CalibrationClock>();
     const double started = clock ? clock->phase_started_ms() : app.platform.clock().now_ms();
     const double passed = (app.platform.clock().now_ms() - started) / 1000;
     return std::round(app.state.caltimeleft - passed) + 0.0;  // never "-0"
 }
 
-void main_screen_controller::draw_panel(platform::Canvas& canvas) const {
+void MainScreenController::draw_panel(platform::Canvas& canvas) const {
     const engine::View& view = app.engine.view;
     const AppState& s = app.state;
     const double l = view.x + 55, r = view.x + view.w - 55, mid = view.x + 320;
@@ -145,17 +145,17 @@ void main_screen_controller::draw_panel(platform::Canvas& canvas) const {
     }
 }
 
-void main_screen_controller::on_app_end() {
+void MainScreenController::on_app_end() {
     nat_destroy(app);
     exit_clean(app);
 }
 
-void main_screen_controller::describe(engine::FieldSink& fields) const {
+void MainScreenController::describe(engine::FieldSink& fields) const {
     fields.request("msg", msg);
     fields.set("title_scale", xscale);
 }
 
-void main_screen_controller::describe_semantics(engine::SemanticList& out) const {
+void MainScreenController::describe_semantics(engine::SemanticList& out) const {
     // The title opens the app's page; the status panel, as it reads now, is on the main page only.
     out.add(platform::Role::button, "App page", bbox());
     if (engine().view.x != shell::pages::kMainPage) return;

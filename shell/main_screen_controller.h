@@ -9,10 +9,10 @@
 
 namespace quillo::shell {
 
-class main_screen_controller final : public MainController {
+class MainScreenController final : public MainController {
 public:
     void describe_semantics(engine::SemanticList& out) const override;
-    explicit main_screen_controller(App& app);
+    explicit MainScreenController(App& app);
 
     void on_create() override;
     void on_room_start() override;

@@ -9,9 +9,9 @@
 #include "shell/app.h"
 #include "shell/scale_kinds.h"
 #include "shell/settings_model.h"
-#include "widgets/bck_settings.h"
-#include "widgets/chk_parent.h"
-#include "widgets/txt_parent.h"
+#include "widgets/check_box.h"
+#include "widgets/settings_page.h"
+#include "widgets/text_field.h"
 #include "widgets/widgets.h"
 
 namespace quillo::widgets {
@@ -29,14 +29,14 @@ bool is_box(const shell::SettingRow& setting) { return setting.field.kind == she
 
 // Makes the widget of one setting.
 void create_field(shell::App& app, const shell::SettingRow& setting, double x, double y) {
-    if (is_box(setting)) app.engine.create<chk_parent>(x, y, app, setting);
-    else app.engine.create<txt_parent>(x, y, app, setting);
+    if (is_box(setting)) app.engine.create<CheckBox>(x, y, app, setting);
+    else app.engine.create<TextField>(x, y, app, setting);
 }
 
 // One page: the captioned fields in a column (a field without a caption continues the block
 // above it), the boxes below them, the panel with the captions behind them all.
 void create_page(shell::App& app, shell::ScaleKind::PageKeys page, std::string_view type, double px) {
-    std::vector<bck_settings::Caption> captions;
+    std::vector<SettingsPage::Caption> captions;
     struct Placed {
         const shell::SettingRow* setting;
         double y;
@@ -65,7 +65,7 @@ void create_page(shell::App& app, shell::ScaleKind::PageKeys page, std::string_v
         }
         fields.push_back({&setting, y});
     }
-    app.engine.create<bck_settings>(px + kPanelDx, kPanelY, app, std::string(type), px, page, std::move(captions));
+    app.engine.create<SettingsPage>(px + kPanelDx, kPanelY, app, std::string(type), px, page, std::move(captions));
     for (const Placed& p : fields) create_field(app, *p.setting, px + kFieldDx, p.y);
     const double box_top = y + kFieldHeight + kGapToBoxes;
     for (const Box& b : boxes) {

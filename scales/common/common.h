@@ -2,7 +2,5 @@
 // reading format and the scale buttons' labels.
 #pragma once
 
-#include "scales/common/btn_tare.h"
-#include "scales/common/btn_units.h"
-#include "scales/common/button_label.h"
 #include "scales/common/reading_format.h"
+#include "scales/common/scale_buttons.h"

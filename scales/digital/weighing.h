@@ -1,6 +1,6 @@
 // The digital scale's arithmetic, apart from any screen: tilt changes counted in tilt steps,
 // one frame of weighing (dead band, sensitivity threshold, stabilisation), the reading a
-// completed tare leaves, and the calibration factor. scalesob and btn_calibrate call these.
+// completed tare leaves, and the calibration factor. DigitalReadout and CalibrateButton call these.
 #pragma once
 
 #include <optional>

@@ -1,11 +1,20 @@
 #include "scales/visual/calibration_visual.h"
 
+#include "scales/visual/visual.h"
 #include "shell/profile.h"
 #include "shell/rooms.h"
 #include "shell/scale_kinds.h"
 #include "shell/setting_numbers.h"
 
 namespace quillo::visual {
+
+VisualCalibrationMarker::VisualCalibrationMarker(shell::App& a) : Obj(a, "visual_calibrate_ob") { persistent = true; }
+
+void VisualCalibrationMarker::on_create() { engine().goto_room(shell::rooms::visualroom); }
+
+void begin_calibration(shell::App& app) {
+    if (!app.engine.exists<shell::VisualCalibrationMark>()) app.engine.create<VisualCalibrationMarker>(0, 0, app);
+}
 
 std::optional<double> visual_calibration_factor(double calweight_mg, const VisualMarks& m) {
     const std::optional<double> raw = visual_shift(m);

@@ -1,6 +1,6 @@
 #include "scales/visual/photo_capture.h"
 
-#include "scales/visual/visual_back.h"
+#include "scales/visual/photo_backdrop.h"
 
 namespace quillo::visual {
 namespace {
@@ -34,7 +34,7 @@ void permission_check(shell::App& app) {
     if (!app.platform.camera().camera_permission()) app.platform.camera().request_camera_permission();
 }
 
-void photo_load(shell::App& app, visual_back& holder) {
+void photo_load(shell::App& app, PhotoBackdrop& holder) {
     platform::Platform& p = app.platform;
     if (never_takes_photos(app) || app.state.istablet) return;
     const std::string path = app.state.camera_filepath + "/" + app.state.camera_filename;

@@ -6,7 +6,7 @@
 
 namespace quillo::visual {
 
-class visual_back;
+class PhotoBackdrop;
 
 // Starts the camera on the photo path when the permission is granted (Android); asks for the
 // permission otherwise. Reports nothing back: the steps go on with the app's own question.
@@ -18,6 +18,6 @@ void permission_check(shell::App& app);
 // than platform::kMaxPhotoPixels (the photo held stays then). On Windows one of the app's own
 // pictures stands in for the photo and the file stays; elsewhere the photo is decoded off the
 // frame thread, the screen going on meanwhile, and the file is deleted once it has loaded.
-void photo_load(shell::App& app, visual_back& holder);
+void photo_load(shell::App& app, PhotoBackdrop& holder);
 
 }  // namespace quillo::visual

@@ -3,12 +3,11 @@
 // line-up help picture and the back button.
 #include "scales/common/common.h"
 #include "scales/fake/fake.h"
-#include "scales/visual/btn_rotate.h"
-#include "scales/visual/btn_vis_mark.h"
-#include "scales/visual/vis_win_help.h"
+#include "scales/visual/line_up_help_picture.h"
+#include "scales/visual/photo_backdrop.h"
 #include "scales/visual/visual.h"
-#include "scales/visual/visual_back.h"
-#include "scales/visual/visualob.h"
+#include "scales/visual/visual_buttons.h"
+#include "scales/visual/visual_scale_controller.h"
 #include "shell/back_button.h"
 
 namespace quillo::visual {
@@ -23,19 +22,19 @@ constexpr double kSmallButton = 0.6;  // the scales' tare and units buttons, mad
 
 void build_visualroom(shell::App& app) {
     engine::Engine& e = app.engine;
-    e.create<visual_back>(0, 0, app);
-    e.create<vis_win_help>(250, 355, app);
-    e.create<btn_rotate>(560, 355, app);
-    e.create<btn_vis_mark>(110, kMarkRowY, app, Mark::bottom);
-    e.create<btn_vis_mark>(320, kMarkRowY, app, Mark::line);
-    e.create<btn_vis_mark>(530, kMarkRowY, app, Mark::top);
-    for (engine::Instance* b : {static_cast<engine::Instance*>(&e.create<scales::btn_tare>(80, kBottomRowY, app)),
-                                static_cast<engine::Instance*>(&e.create<scales::btn_units>(230, kBottomRowY, app))})
+    e.create<PhotoBackdrop>(0, 0, app);
+    e.create<LineUpHelpPicture>(250, 355, app);
+    e.create<RotateButton>(560, 355, app);
+    e.create<MarkButton>(110, kMarkRowY, app, Mark::bottom);
+    e.create<MarkButton>(320, kMarkRowY, app, Mark::line);
+    e.create<MarkButton>(530, kMarkRowY, app, Mark::top);
+    for (engine::Instance* b : {static_cast<engine::Instance*>(&e.create<scales::TareButton>(80, kBottomRowY, app)),
+                                static_cast<engine::Instance*>(&e.create<scales::UnitsButton>(230, kBottomRowY, app))})
         b->xscale = b->yscale = kSmallButton;
-    e.create<shell::back_button>(560, kBottomRowY, app);
+    e.create<shell::BackButton>(560, kBottomRowY, app);
     fake::create_btn_record(app, 560, kRecordY, kSmallButton, true);
     // Last: its opening may ask a question at once, and the screen should be whole by then.
-    e.create<visualob>(395, kBottomRowY, app);
+    e.create<VisualScaleController>(395, kBottomRowY, app);
 }
 
 }  // namespace quillo::visual

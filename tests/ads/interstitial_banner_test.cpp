@@ -18,13 +18,13 @@ protected:
         engine.register_room("plain", [](engine::Engine&) {});
         open("plain");
     }
-    interstitial_banner& make() { return engine.create<interstitial_banner>(0, engine.room_height(), app); }
+    InterstitialBanner& make() { return engine.create<InterstitialBanner>(0, engine.room_height(), app); }
 };
 
 TEST_F(BottomBanner, FirstPictureIsThreeWithoutTheDownload) {
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
         random.reseed(seed);
-        interstitial_banner& b = make();
+        InterstitialBanner& b = make();
         EXPECT_EQ(b.current, 3) << "seed " << seed;
         EXPECT_EQ(b.count, 3) << "seed " << seed;
         EXPECT_EQ(b.y, 1037) << "it starts at rest, 100 above the bottom";
@@ -37,7 +37,7 @@ TEST_F(BottomBanner, WithTheDownloadFourPicturesAndAFirstOneOfTheBuiltIn) {
     std::set<int> firsts;
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         random.reseed(seed);
-        interstitial_banner& b = make();
+        InterstitialBanner& b = make();
         EXPECT_EQ(b.count, 4);
         firsts.insert(b.current);
         engine.destroy(b);
@@ -47,7 +47,7 @@ TEST_F(BottomBanner, WithTheDownloadFourPicturesAndAFirstOneOfTheBuiltIn) {
 
 TEST_F(BottomBanner, SuccessivePicturesNeverRepeatAndSlideInFromBelow) {
     state.spr_addynamic = platform.make_picture(320, 50);
-    interstitial_banner& b = make();
+    InterstitialBanner& b = make();
     std::vector<int> shown{b.current};
     for (int i = 0; i < 100 * 200; ++i) {
         frame();
@@ -61,7 +61,7 @@ TEST_F(BottomBanner, SuccessivePicturesNeverRepeatAndSlideInFromBelow) {
 }
 
 TEST_F(BottomBanner, SlidesBackToRestIn20Frames) {
-    interstitial_banner& b = make();
+    InterstitialBanner& b = make();
     frames(200);  // the first change at 3333 ms
     std::vector<double> ys;
     while (b.y > 1037) {
@@ -73,7 +73,7 @@ TEST_F(BottomBanner, SlidesBackToRestIn20Frames) {
 }
 
 TEST_F(BottomBanner, TapOpensThePicturesDestinationAndMovesOn) {
-    interstitial_banner& b = make();
+    InterstitialBanner& b = make();
     const int before = b.current;
     tap(320, 1080);
     ASSERT_EQ(platform.opened().size(), 1u);
@@ -92,8 +92,8 @@ TEST_F(BottomBanner, PressThatLeavesOpensNothing) {
 
 TEST_F(BottomBanner, DownloadedPictureIsDrawnStretched) {
     state.spr_addynamic = platform.make_picture(320, 50);
-    interstitial_banner& b = make();
-    while (b.current != interstitial_banner::kDownloaded) frame();
+    InterstitialBanner& b = make();
+    while (b.current != InterstitialBanner::kDownloaded) frame();
     frames(25);
     const platform::DrawOp* pic = nullptr;
     for (const auto& op : engine.canvas().ops())

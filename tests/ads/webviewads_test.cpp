@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ads/adob_winphone.h"
+#include "ads/placeholder_ad.h"
 #include "ads_fixture.h"
 #include "shell/interstitial.h"
 
@@ -106,7 +106,7 @@ TEST_F(Interstitial, PlaceholderGivesWayToTheConfirmedPage) {
     platform.set_webview_title("House ad [VMN132]");
     open("bigbannerroom");
     for (int i = 0; i < 60 && controller().page_title.empty(); ++i) frame();
-    adob_winphone* placeholder = engine.find<adob_winphone>();
+    PlaceholderAd* placeholder = engine.find<PlaceholderAd>();
     ASSERT_NE(placeholder, nullptr) << "the placeholder went before the page was confirmed";
     EXPECT_FALSE(placeholder->visible) << "hidden as soon as the page is confirmed";
     EXPECT_FALSE(platform.web_view().state().visible);
@@ -114,7 +114,7 @@ TEST_F(Interstitial, PlaceholderGivesWayToTheConfirmedPage) {
     EXPECT_FALSE(platform.web_view().state().visible) << "the web view came up at once";
     frames(2);
     EXPECT_TRUE(platform.web_view().state().visible) << "the web view did not come up 3 frames later";
-    EXPECT_EQ(count<adob_winphone>(), 0);
+    EXPECT_EQ(count<PlaceholderAd>(), 0);
 }
 
 TEST_F(Interstitial, OfflinePictureOnlyOnAndroidWithoutNetwork) {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "apps/quillo-sim/state_json.h"
-#include "scales/visual/visualob.h"
+#include "scales/visual/visual_scale_controller.h"
 #include "shell/profile.h"
 #include "shell/rooms.h"
 #include "support/app_stage.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engage/help_ob.h"
-#include "engage/txt_policy.h"
+#include "engage/consent_page.h"
+#include "engage/help_screen_controller.h"
 
 namespace quillo::engage {
 namespace {

@@ -20,18 +20,18 @@ protected:
 
 TEST_F(ShareButtons, EachOpensItsPageInANewWindowAfterItsVibration) {
     struct Case {
-        share_button::Kind kind;
+        ShareButton::Kind kind;
         int vibration_ms;
         std::string page;
     } cases[] = {
-        {share_button::Kind::share, 60, config.site + config.rate_share_page},
-        {share_button::Kind::twitter, 60, config.twitter},
-        {share_button::Kind::twitter_vml, 38, config.tiktok},
-        {share_button::Kind::facebook, 38, config.facebook},
+        {ShareButton::Kind::share, 60, config.site + config.rate_share_page},
+        {ShareButton::Kind::twitter, 60, config.twitter},
+        {ShareButton::Kind::twitter_vml, 38, config.tiktok},
+        {ShareButton::Kind::facebook, 38, config.facebook},
     };
     for (const Case& c : cases) {
-        share_button* button = nullptr;
-        engine.for_each<share_button>([&](share_button& b) { if (b.kind == c.kind) button = &b; });
+        ShareButton* button = nullptr;
+        engine.for_each<ShareButton>([&](ShareButton& b) { if (b.kind == c.kind) button = &b; });
         ASSERT_NE(button, nullptr);
         const auto pages = store.platform.opened().size();
         tap(button->x, button->y);

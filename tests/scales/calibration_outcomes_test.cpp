@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "ads/placeholder.h"
-#include "scales/digital/btn_calibrate.h"
+#include "ads/promotion_strip.h"
+#include "scales/digital/calibrate_button.h"
 #include "scales/digital/digital.h"
 #include "scales/visual/calibration_visual.h"
 #include "shell/profile.h"
@@ -75,7 +75,7 @@ protected:
         stage.host.register_rooms();
         stage.engine.register_room("buttons", [this](engine::Engine& e) {
             digital::create_room0_buttons(stage.app);
-            e.create<ads::placeholder>(0, 957, stage.app);
+            e.create<ads::PlainPictureStrip>(0, 957, stage.app);
         });
         shell::Profile(platform).write(shell::settings::calfactor, kOldFactor);
         shell::Profile(platform).write(shell::settings::calibrated_visual, kOldFactor);
@@ -89,7 +89,7 @@ protected:
 
     void calibrate_digital(double loaded_tilt) {
         platform.set_tilt(0.30);
-        const digital::btn_calibrate* button = stage.engine.find<digital::btn_calibrate>();
+        const digital::CalibrateButton* button = stage.engine.find<digital::CalibrateButton>();
         ASSERT_TRUE(button);
         stage.tap(button->x, button->y);
         stage.frames(engine::seconds_to_frames(9.5) + 1);

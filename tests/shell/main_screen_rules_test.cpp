@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/random.h"
+#include "shell/boot_screen_controller.h"
 #include "shell/main_screen_controller.h"
 #include "shell/settings_model.h"
 #include "shell/calibrated.h"
-#include "shell/loadob.h"
 
 namespace quillo::shell {
 namespace {

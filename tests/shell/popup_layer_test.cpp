@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "apps/quillo-sim/state_json.h"
-#include "shell/popup_parent.h"
+#include "shell/popup.h"
 #include "shell/profile.h"
 #include "shell/rooms.h"
 #include "support/app_stage.h"
@@ -16,9 +16,9 @@ namespace quillo::shell {
 namespace {
 
 // A pop-up that only counts the touches it hears.
-class quiet_popup final : public popup_parent {
+class quiet_popup final : public Popup {
 public:
-    explicit quiet_popup(App& app) : popup_parent(app, "quiet_popup", "spr_ratemedialog") {}
+    explicit quiet_popup(App& app) : Popup(app, "quiet_popup", "spr_ratemedialog") {}
     void on_global_press() override { ++presses; }
     void on_global_release() override { ++releases; }
     int presses = 0, releases = 0;

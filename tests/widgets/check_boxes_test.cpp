@@ -3,11 +3,11 @@
 
 #include <vector>
 
-#include "ads/placeholder.h"
+#include "ads/promotion_strip.h"
 #include "art/art_table.h"
 #include "shell/profile.h"
 #include "widget_fixture.h"
-#include "widgets/chk_parent.h"
+#include "widgets/check_box.h"
 
 namespace quillo::widgets {
 namespace {
@@ -19,8 +19,8 @@ protected:
         shell::Profile ini(store.platform);
         return ini.read_string("User", key, "(none)");
     }
-    chk_parent& place_box(const char* key, double x, double y) {
-        return engine.create<chk_parent>(x, y, app, setting(key));
+    CheckBox& place_box(const char* key, double x, double y) {
+        return engine.create<CheckBox>(x, y, app, setting(key));
     }
 };
 
@@ -71,7 +71,7 @@ TEST_F(CheckBoxFixture, LabelsStandOnTheirSide) {
 }
 
 TEST_F(CheckBoxFixture, NewThemeBoxesMoveTogetherAndStoreAtOnce) {
-    auto& strip = engine.create<ads::placeholder>(0, 957, app);
+    auto& strip = engine.create<ads::PlainPictureStrip>(0, 957, app);
     auto& first = place_box("newtheme", 700, 700);
     auto& second = place_box("newtheme", 1340, 700);
     tap_on(first);

@@ -7,7 +7,7 @@
 #include "shell/profile.h"
 #include "shell/roles.h"
 #include "widget_fixture.h"
-#include "widgets/bck_settings.h"
+#include "widgets/settings_page.h"
 #include "widgets/widgets.h"
 
 namespace quillo::widgets {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "widget_fixture.h"
-#include "widgets/txt_parent.h"
+#include "widgets/text_field.h"
 
 namespace quillo::widgets {
 namespace {
@@ -11,8 +11,8 @@ namespace {
 class TextFieldFixture : public testing::WidgetFixture {
 protected:
     void SetUp() override { open_room(); }
-    txt_parent& place(std::string_view key, double y = 300) {
-        return engine.create<txt_parent>(100, y, app, setting(key));
+    TextField& place(std::string_view key, double y = 300) {
+        return engine.create<TextField>(100, y, app, setting(key));
     }
     const platform::headless::OpenDialog* newest_dialog() const {
         const auto& d = store.platform.open_dialogs();
@@ -108,7 +108,7 @@ TEST_F(TextFieldFixture, AValueTooLongForTheFieldIsCutToFitIt) {
         EXPECT_LE(right, field.bbox().right) << "expected " << c.shown << " to end inside the field at "
                                              << field.bbox().right << ", it ends at " << right;
         if (c.shown.ends_with("..")) {
-            EXPECT_GT(right + engine.canvas().text_width(drawn->style.font, "9"), field.bbox().right - txt_parent::kValueMargin)
+            EXPECT_GT(right + engine.canvas().text_width(drawn->style.font, "9"), field.bbox().right - TextField::kValueMargin)
                 << "cut at the field's edge, not before it";
         }
         EXPECT_EQ(drawn->style.xscale, 1) << "a value cut to fit is drawn at its full width";

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "digital_screen.h"
-#include "scales/digital/btn_calibrate.h"
-#include "scales/digital/btn_start.h"
+#include "scales/digital/calibrate_button.h"
 #include "scales/digital/promotional_lines.h"
+#include "scales/digital/start_button.h"
 #include "shell/profile.h"
 
 namespace quillo::digital {
@@ -19,8 +19,8 @@ protected:
     void SetUp() override {
         platform.set_tilt(0.30);
         engine.start("buttons");
-        button = engine.find<btn_calibrate>();
-        start = engine.find<btn_start>();
+        button = engine.find<CalibrateButton>();
+        start = engine.find<StartButton>();
         placeholder = engine.find_named("placeholder");
         ASSERT_TRUE(button && start && placeholder);
     }
@@ -28,8 +28,8 @@ protected:
         press(*button);
         frames(1);
     }
-    btn_calibrate* button = nullptr;
-    btn_start* start = nullptr;
+    CalibrateButton* button = nullptr;
+    StartButton* start = nullptr;
     engine::Instance* placeholder = nullptr;
 };
 
@@ -151,7 +151,7 @@ TEST_F(Calibration, StartOpensTheReadyScaleThroughTheInterstitial) {
         state.calibrated = c.calibrated;
         state.afteradsgoto = {};
         engine.start("buttons");
-        start = engine.find<btn_start>();
+        start = engine.find<StartButton>();
         press(*start);
         frames(1);
         const std::string expected_room = c.afteradsgoto.empty() ? "buttons" : "bigbannerroom";

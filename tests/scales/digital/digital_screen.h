@@ -8,9 +8,9 @@
 
 #include <string>
 
+#include "ads/promotion_strip.h"
 #include "assembly/host.h"
 #include "platform/headless/headless_platform.h"
-#include "ads/placeholder.h"
 #include "scales/digital/digital.h"
 #include "shell/app.h"
 #include "support/temp_folder.h"
@@ -42,7 +42,7 @@ protected:
         host.register_rooms();
         engine.register_room("buttons", [this](engine::Engine& e) {
             create_room0_buttons(app);
-            e.create<ads::placeholder>(0, 957, app);
+            e.create<ads::PlainPictureStrip>(0, 957, app);
         });
     }
     void frames(int n) {

@@ -1,16 +1,15 @@
 // The fake scale on its screen: the prank scale's tare corners, rise and fall against the frame
 // clock, the showcase scale's show buttons and weight entry, the readout's type rule, and the
 // record button on the digital scale screen.
-#include "scales/fake/fakescalesob.h"
+#include "scales/fake/fake_readout.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "scales/digital/digital_screen.h"
-#include "scales/fake/btn_record.h"
-#include "scales/fake/btn_showparent.h"
-#include "scales/fake/btn_tare_fake.h"
+#include "scales/fake/fake_scale_buttons.h"
+#include "scales/fake/record_reading_button.h"
 #include "shell/profile.h"
 #include "shell/rooms.h"
 #include "support/visual_calibrate_mark.h"
@@ -23,7 +22,7 @@ protected:
     void open(platform::Os os = platform::Os::windows) {
         platform.setup.os = os;
         engine.start(shell::rooms::fakeroom);
-        scale = engine.find<fakescalesob>();
+        scale = engine.find<FakeReadout>();
         ASSERT_NE(scale, nullptr);
     }
     void tap_at(double x, double y) {
@@ -33,14 +32,14 @@ protected:
     }
     // A touch on the tare button, dx and dy from its origin.
     void tap_tare(double dx, double dy) {
-        const btn_tare_fake* tare = engine.find<btn_tare_fake>();
+        const PrankTareButton* tare = engine.find<PrankTareButton>();
         ASSERT_NE(tare, nullptr);
         tap_at(tare->x + dx, tare->y + dy);
     }
     void tap_scale() { tap_at(scale->x, scale->y); }
     void tare_top_left() {
         tap_tare(-30, -20);
-        frames(engine::seconds_to_frames(fakescalesob::kTareSeconds));
+        frames(engine::seconds_to_frames(FakeReadout::kTareSeconds));
     }
     // Frames until the running step timer stops, with the readout's text after each change.
     std::vector<std::string> run_steps() {
@@ -67,7 +66,7 @@ protected:
         platform.push_answer(id, platform::DialogAnswer{true, text, std::strtod(text.c_str(), nullptr)});
         frames(1);
     }
-    fakescalesob* scale = nullptr;
+    FakeReadout* scale = nullptr;
 };
 
 TEST_F(FakeRoom, EntryIsEmptyWithTheFirstSlotAsTarget) {
@@ -75,11 +74,11 @@ TEST_F(FakeRoom, EntryIsEmptyWithTheFirstSlotAsTarget) {
     state.weight = 77;
     open();
     frames(1);
-    EXPECT_EQ(scale->alpha, fakescalesob::kEmptyLook);
+    EXPECT_EQ(scale->alpha, FakeReadout::kEmptyLook);
     EXPECT_EQ(state.weight_fake, "1000");
     EXPECT_EQ(state.weight, 0);
-    EXPECT_NE(engine.find<btn_tare_fake>(), nullptr);
-    EXPECT_EQ(engine.find<btn_showparent>(), nullptr) << "a prank scale has no show buttons";
+    EXPECT_NE(engine.find<PrankTareButton>(), nullptr);
+    EXPECT_EQ(engine.find<ShowButton>(), nullptr) << "a prank scale has no show buttons";
     EXPECT_NE(text_op("Grams"), nullptr);
 }
 
@@ -94,17 +93,17 @@ TEST_F(FakeRoom, AfterATareATouchRisesInQuartersToTheTarget) {
     EXPECT_NE(text_op("TARING"), nullptr);
     EXPECT_NE(text_op("Please Wait"), nullptr);
     EXPECT_EQ(platform.sounds().size(), 1u);
-    frames(engine::seconds_to_frames(fakescalesob::kTareSeconds) - 1);
+    frames(engine::seconds_to_frames(FakeReadout::kTareSeconds) - 1);
     EXPECT_EQ(state.status, 1) << "the tare lasts 3 seconds";
     frames(1);
     EXPECT_EQ(state.status, 0);
     EXPECT_EQ(state.weight, 0);
     tap_scale();
-    EXPECT_EQ(scale->alpha, fakescalesob::kLoadedLook);
+    EXPECT_EQ(scale->alpha, FakeReadout::kLoadedLook);
     EXPECT_EQ(run_steps(), (std::vector<std::string>{"0.25", "0.50", "0.75", "1.00"}));
     EXPECT_EQ(state.weight, 1000);
     tap_scale();
-    EXPECT_EQ(scale->alpha, fakescalesob::kEmptyLook);
+    EXPECT_EQ(scale->alpha, FakeReadout::kEmptyLook);
     EXPECT_EQ(run_steps(), (std::vector<std::string>{"1.00", "0.75", "0.50", "0.25", "0.00"}));
 }
 
@@ -128,7 +127,7 @@ TEST_F(FakeRoom, ATouchOnTheScaleDuringTheTareDoesNothing) {
     open();
     tap_tare(-30, -20);
     tap_scale();
-    EXPECT_EQ(scale->alpha, fakescalesob::kEmptyLook);
+    EXPECT_EQ(scale->alpha, FakeReadout::kEmptyLook);
     EXPECT_FALSE(scale->rise_timer.running());
     EXPECT_EQ(state.weight, 0);
 }
@@ -152,9 +151,9 @@ TEST_F(FakeRoom, ATareDuringTheRiseStopsItAndEndsAtZero) {
     tap_scale();
     tap_tare(30, -20);
     EXPECT_EQ(state.weight_fake, "300");
-    EXPECT_EQ(scale->alpha, fakescalesob::kEmptyLook);
+    EXPECT_EQ(scale->alpha, FakeReadout::kEmptyLook);
     EXPECT_FALSE(scale->rise_timer.running());
-    frames(engine::seconds_to_frames(fakescalesob::kTareSeconds));
+    frames(engine::seconds_to_frames(FakeReadout::kTareSeconds));
     EXPECT_EQ(state.weight, 0);
 }
 
@@ -216,10 +215,10 @@ TEST_F(FakeRoom, ShowcaseButtonsShowTheirSlotsAtOnce) {
     state.randomfake = 1;
     open(platform::Os::android);
     frames(1);
-    EXPECT_EQ(engine.find<btn_tare_fake>(), nullptr) << "a showcase scale has no tare button";
+    EXPECT_EQ(engine.find<PrankTareButton>(), nullptr) << "a showcase scale has no tare button";
     EXPECT_EQ(state.randomfake, 0) << "a showcase never varies";
-    std::vector<btn_showparent*> buttons;
-    engine.for_each<btn_showparent>([&](btn_showparent& b) { buttons.push_back(&b); });
+    std::vector<ShowButton*> buttons;
+    engine.for_each<ShowButton>([&](ShowButton& b) { buttons.push_back(&b); });
     ASSERT_EQ(buttons.size(), 4u);
     for (int n = 1; n <= 4; ++n) {
         EXPECT_EQ(buttons[n - 1]->name(), "btn_show" + std::to_string(n));
@@ -248,8 +247,8 @@ TEST_F(FakeRoom, AShowButtonShowsTheStoredNumberWhateverItsSign) {
                           Case{"600", 600, "0.60"}}) {
         state.fake1 = c.stored;
         open(platform::Os::android);
-        btn_showparent* first = nullptr;
-        engine.for_each<btn_showparent>([&](btn_showparent& b) { if (b.slot() == 1) first = &b; });
+        ShowButton* first = nullptr;
+        engine.for_each<ShowButton>([&](ShowButton& b) { if (b.slot() == 1) first = &b; });
         ASSERT_NE(first, nullptr);
         press(*first);
         frames(1);
@@ -305,10 +304,10 @@ TEST_F(FakeRoom, ACancelledNonNumericOrEndlessEntryChangesNothing) {
 
 class RecordButton : public digital::testing::DigitalScreen {
 protected:
-    btn_record* open_scalesroom() {
+    RecordReadingButton* open_scalesroom() {
         state.calfactor = 500;
         engine.start(shell::rooms::scalesroom);
-        return engine.find<btn_record>();
+        return engine.find<RecordReadingButton>();
     }
     std::string ini(const char* key) {
         shell::Profile profile(platform);
@@ -318,7 +317,7 @@ protected:
 
 TEST_F(RecordButton, OnTheDigitalScaleItRecordsTheWeightOnShowAndWritesAllFour) {
     state.fake2 = "500";
-    btn_record* record = open_scalesroom();
+    RecordReadingButton* record = open_scalesroom();
     ASSERT_NE(record, nullptr);
     EXPECT_TRUE(record->visible);
     platform.set_tilt(0.12);  // 12 steps of 500 mg
@@ -338,7 +337,7 @@ TEST_F(RecordButton, OnTheDigitalScaleItRecordsTheWeightOnShowAndWritesAllFour) 
 }
 
 TEST_F(RecordButton, AtAReadingOfZeroItIsSilent) {
-    btn_record* record = open_scalesroom();
+    RecordReadingButton* record = open_scalesroom();
     ASSERT_NE(record, nullptr);
     frames(1);
     ASSERT_EQ(state.weight, 0);
@@ -352,10 +351,10 @@ TEST_F(RecordButton, AtAReadingOfZeroItIsSilent) {
 TEST_F(RecordButton, ItHidesWhileAVisualCalibrationRuns) {
     engine.register_room("visual-calibrating", [this](engine::Engine& e) {
         e.create<testing_support::visual_calibrate_mark>(0, 0, e);
-        e.create<btn_record>(320, 915, app);
+        e.create<RecordReadingButton>(320, 915, app);
     });
     engine.start("visual-calibrating");
-    btn_record* record = engine.find<btn_record>();
+    RecordReadingButton* record = engine.find<RecordReadingButton>();
     ASSERT_NE(record, nullptr);
     EXPECT_FALSE(record->visible);
     state.weight = 600;

@@ -13,8 +13,8 @@
 #include "assembly/host.h"
 #include "engine/engine.h"
 #include "platform/sdl/sdl_platform.h"
+#include "scales/visual/photo_backdrop.h"
 #include "scales/visual/photo_capture.h"
-#include "scales/visual/visual_back.h"
 #include "shell/app.h"
 #include "support/temp_folder.h"
 #include "support/wait_until.h"
@@ -38,7 +38,7 @@ protected:
         ASSERT_EQ(IMG_SavePNG(s, picture.c_str()), 0);
         SDL_FreeSurface(s);
         state.camera_filepath = plat.storage().external_storage_path() + "/CameraQL";
-        engine.register_room("holder", [this](engine::Engine& e) { holder = &e.create<visual_back>(0, 0, app); });
+        engine.register_room("holder", [this](engine::Engine& e) { holder = &e.create<PhotoBackdrop>(0, 0, app); });
         engine.start("holder");
     }
     platform::sdl::SdlSetup setup_for(const std::string& camera_picture) {
@@ -70,7 +70,7 @@ protected:
     engine::Engine& engine = host.engine();
     shell::AppState& state = host.state();
     shell::App& app = host.app();
-    visual_back* holder = nullptr;
+    PhotoBackdrop* holder = nullptr;
 };
 
 TEST_F(DesktopPhoto, TheChosenPictureIsTakenLoadedAndTurned) {
@@ -80,8 +80,8 @@ TEST_F(DesktopPhoto, TheChosenPictureIsTakenLoadedAndTurned) {
     EXPECT_TRUE(holder->loading.pending()) << "the photo is decoded off the frame thread";
     ASSERT_TRUE(frames_until_loaded());
     EXPECT_FALSE(plat.storage().file_exists(photo_path()));
-    SDL_Surface* ccw = plat.picture_store().picture_surface(holder->slots[visual_back::kTurnedLeft]);
-    SDL_Surface* cw = plat.picture_store().picture_surface(holder->slots[visual_back::kTurnedRight]);
+    SDL_Surface* ccw = plat.picture_store().picture_surface(holder->slots[PhotoBackdrop::kTurnedLeft]);
+    SDL_Surface* cw = plat.picture_store().picture_surface(holder->slots[PhotoBackdrop::kTurnedRight]);
     ASSERT_TRUE(ccw && cw);
     EXPECT_EQ(ccw->w, 2);
     EXPECT_EQ(ccw->h, 3);
@@ -99,7 +99,7 @@ TEST_F(DesktopPhoto, APhotoPastTheLimitIsRefusedWithAMessageAndThePhotoShownStay
     photo_load(app, *holder);
     ASSERT_TRUE(frames_until_loaded());
     const auto shown = holder->slots;
-    ASSERT_NE(shown[visual_back::kPhoto], 0);
+    ASSERT_NE(shown[PhotoBackdrop::kPhoto], 0);
     for (const char* name : {"hostile_gif_7200_square.gif", "hostile_jpeg_7200_square_100_scans.jpg"}) {
         std::filesystem::copy_file(std::string(QUILLO_SOURCE_DIR) + "/fuzz/corpus/picture_decoder/" + name,
                                    plat.resolve(photo_path()), std::filesystem::copy_options::overwrite_existing);

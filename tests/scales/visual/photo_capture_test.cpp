@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "art/art_table.h"
+#include "scales/visual/photo_backdrop.h"
 #include "scales/visual/photo_capture.h"
-#include "scales/visual/visual_back.h"
 #include "support/app_stage.h"
 
 namespace quillo::visual {
@@ -20,10 +20,10 @@ class PhotoHolder : public ::testing::Test {
 protected:
     testing_support::AppStage stage;
     platform::headless::HeadlessPlatform& platform = stage.store.platform;
-    visual_back* holder = nullptr;
+    PhotoBackdrop* holder = nullptr;
 
     PhotoHolder() {
-        stage.engine.register_room("holder", [this](engine::Engine& e) { holder = &e.create<visual_back>(0, 0, stage.app); });
+        stage.engine.register_room("holder", [this](engine::Engine& e) { holder = &e.create<PhotoBackdrop>(0, 0, stage.app); });
         stage.engine.start("holder");
         stage.state.camera_filepath = "/CameraQL";
     }
@@ -49,8 +49,8 @@ Pixels small_photo() {
 
 TEST_F(PhotoHolder, TurnedCopiesSwapTheSidesAndPlaceEveryCorner) {
     holder->hold(platform.make_picture(small_photo()));
-    const Pixels* left = platform.picture_pixels(holder->slots[visual_back::kTurnedLeft]);
-    const Pixels* right = platform.picture_pixels(holder->slots[visual_back::kTurnedRight]);
+    const Pixels* left = platform.picture_pixels(holder->slots[PhotoBackdrop::kTurnedLeft]);
+    const Pixels* right = platform.picture_pixels(holder->slots[PhotoBackdrop::kTurnedRight]);
     ASSERT_TRUE(left && right);
     EXPECT_EQ(left->w, 2);
     EXPECT_EQ(left->h, 3);
@@ -82,15 +82,15 @@ TEST_F(PhotoHolder, PhotoLoadTakesTheFileAndDeletesIt) {
     EXPECT_EQ(platform.pixels_held(), 3u * 40 * 30);
     EXPECT_TRUE(messages().empty());
     int w = 0, h = 0;
-    ASSERT_TRUE(platform.pictures().picture_size(holder->slots[visual_back::kPhoto], w, h));
+    ASSERT_TRUE(platform.pictures().picture_size(holder->slots[PhotoBackdrop::kPhoto], w, h));
     EXPECT_EQ(w, 40);
     EXPECT_EQ(h, 30);
     EXPECT_FALSE(platform.storage().file_exists(photo_path()));
     // Without a new file: said, and the photo stays.
-    const int shown = holder->slots[visual_back::kPhoto];
+    const int shown = holder->slots[PhotoBackdrop::kPhoto];
     photo_load(stage.app, *holder);
     EXPECT_EQ(messages(), std::vector<std::string>{"Unable to find the photo sorry.."});
-    EXPECT_EQ(holder->slots[visual_back::kPhoto], shown);
+    EXPECT_EQ(holder->slots[PhotoBackdrop::kPhoto], shown);
 }
 
 TEST_F(PhotoHolder, AFileThatIsNoPictureKeepsThePhotoShown) {
@@ -120,13 +120,13 @@ TEST_F(PhotoHolder, WindowsShowsItsStandInAndLeavesTheFile) {
     save_file("QUILLO-PHOTO 40 30\n");
     photo_load(stage.app, *holder);
     int w = 0, h = 0;
-    ASSERT_TRUE(platform.pictures().picture_size(holder->slots[visual_back::kPhoto], w, h));
+    ASSERT_TRUE(platform.pictures().picture_size(holder->slots[PhotoBackdrop::kPhoto], w, h));
     const art::Sprite* standin = art::find("spr_photo_standin");
     ASSERT_TRUE(standin);
     EXPECT_EQ(w, standin->width);
     EXPECT_EQ(h, standin->height);
     EXPECT_TRUE(platform.storage().file_exists(photo_path()));
-    ASSERT_TRUE(platform.pictures().picture_size(holder->slots[visual_back::kTurnedLeft], w, h));
+    ASSERT_TRUE(platform.pictures().picture_size(holder->slots[PhotoBackdrop::kTurnedLeft], w, h));
     EXPECT_EQ(w, standin->height);
 }
 

@@ -7,7 +7,7 @@
 #include "assembly/host.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/sdl/render/ttf_text_metrics.h"
-#include "scales/visual/visualob.h"
+#include "scales/visual/visual_scale_controller.h"
 #include "shell/rooms.h"
 #include "support/temp_folder.h"
 
@@ -83,7 +83,7 @@ TEST_F(VisualScreen, TheReadingStaysInsideThePanelHoweverLong) {
     constexpr double kPanelInside = 560 - 2 * 20;  // the panel, less a margin each side
     host.state().units = "Milligrams";
     host.state().decimals = "3";
-    visualob* controller = engine.find<visualob>();
+    VisualScaleController* controller = engine.find<VisualScaleController>();
     ASSERT_TRUE(controller);
     controller->has_reading = true;
     host.state().status = 3;
