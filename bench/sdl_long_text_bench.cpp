@@ -1,14 +1,18 @@
 // What a very long text costs the window each frame: a server reply of 900 KB in a message box,
-// and a web page whose title runs to 1 MiB in the web view's frame. Each is measured as the
-// window shows it now (the box's text laid out once and only the lines in view drawn; the
-// title cut to kMaxPageTitleBytes) and, for comparison, as one wrapped text handed to the
-// renderer every frame, which is how they were drawn before. Counters: text ops per frame and
-// the bytes of text the frame keeps.
+// measured as the window shows it (the box's text laid out once and only the lines in view drawn)
+// and, for comparison, as one wrapped text handed to the renderer every frame, which is how it was
+// drawn before; and a web page whose title is one token of up to 900 KiB in the web view's frame.
+// Counters: text ops per frame and the bytes of text the frame keeps.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <string>
+#include <thread>
+
+#include "bench/peak_memory.h"
+#include "tests/support/one_page_server.h"
 
 #include "platform/canvas.h"
 #include "platform/common/dialog_overlay.h"
@@ -52,6 +56,23 @@ void render_each_frame(benchmark::State& state, MakeOps make_ops) {
     SDL_FreeSurface(surface);
 }
 
+// The same rendering `frames` times, outside a benchmark's loop.
+template <class MakeOps>
+void render_each_frame_n(int frames, MakeOps make_ops) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, platform::kViewWidth, platform::kViewHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+        sdl::FrameRenderer frame(renderer);
+        const SDL_Rect target{0, 0, platform::kViewWidth, platform::kViewHeight};
+        for (int i = 0; i < frames; ++i) {
+            const std::vector<platform::DrawOp> ops = make_ops();
+            frame.render(sdl::FrameScene{&ops, 0, 0, platform::kViewWidth, platform::kViewHeight, nullptr, platform::colors::black}, target);
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
 void BM_MessageBoxLongReply(benchmark::State& state) {
     const auto& metrics = sdl::shared_text_metrics();
     platform::common::DialogOverlay overlay(metrics);
@@ -86,21 +107,34 @@ void BM_MessageBoxLongReplyWrappedEachFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MessageBoxLongReplyWrappedEachFrame)->Arg(1)->Arg(900)->Unit(benchmark::kMillisecond);
 
-// The web view's frame with its page's title, kept whole (range 0) or as the stand-in keeps it.
-void BM_WebViewFrameHugeTitle(benchmark::State& state) {
-    const std::string page = "<title>House ad [VMN132] " + long_reply(1 << 20) + "</title>";
-    const std::string title = state.range(0) ? sdl::html_title(page) : page.substr(7, page.size() - 15);
+// The web view's frame as the window draws it each frame, for a page whose title is one token of
+// 1, 100 or 900 KiB fetched for real from 127.0.0.1. Counters: the process's peak resident memory
+// while the window draws 30 frames of the page, and how much above what it held before they began
+// that is; how much the page's arrival added (the page and its whole title are held then, within
+// the network's bound of 1 MiB); the bytes of text the frame hands the renderer.
+void BM_WebViewFrameLongTitle(benchmark::State& state) {
+    testing_support::OnePageServer server("<html><title>House ad [VMN132] " +
+                                          std::string(static_cast<std::size_t>(state.range(0)) * 1024, 'x') +
+                                          "</title></html>");
+    sdl::WebViewStandIn view;
     platform::Canvas canvas(sdl::shared_text_metrics());
-    render_each_frame(state, [&] {
-        canvas.clear();
-        platform::TextStyle style;
-        style.halign = platform::HAlign::center;
-        style.valign = platform::VAlign::middle;
-        style.wrap_width = 580;
-        canvas.text(320, 560, title, style);
-        return canvas.ops();
+    const bench::PeakMemory loading = bench::peak_memory_of([&] {
+        view.create(server.url(), 33.75, 337.73, 1012.5, 843.75);  // the ad frame on a 1080 x 1920 phone
+        while (view.loading()) std::this_thread::yield();
     });
+    if (view.title().empty()) state.SkipWithError("the page's title never came");
+    auto frame = [&]() -> const std::vector<platform::DrawOp>& {
+        canvas.clear();
+        view.draw(canvas, 1080, 1920, 0, 0, 0, platform::kViewWidth, platform::kViewHeight);
+        return canvas.ops();
+    };
+    malloc_trim(0);
+    const bench::PeakMemory drawing = bench::peak_memory_of([&] { render_each_frame_n(30, frame); });
+    render_each_frame(state, frame);
+    state.counters["peak_MiB"] = drawing.peak_mib;
+    state.counters["frames_added_MiB"] = drawing.peak_mib - drawing.before_mib;
+    state.counters["arrival_added_MiB"] = loading.peak_mib - loading.before_mib;
 }
-BENCHMARK(BM_WebViewFrameHugeTitle)->ArgName("capped")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WebViewFrameLongTitle)->ArgName("title_KiB")->Arg(1)->Arg(100)->Arg(900)->Unit(benchmark::kMillisecond);
 
 }  // namespace

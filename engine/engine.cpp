@@ -201,6 +201,14 @@ void Engine::download_picture(Instance& asker, Request& slot, const std::string&
     expect(asker, slot, platform::answer_kind<PictureReply>(), platform_.network().download_picture(url), typed(std::move(on_reply)));
 }
 
+void Engine::load_photo(Instance& asker, Request& slot, const std::string& path, OnPicture on_reply) {
+    const platform::PhotoLoad load = platform_.pictures().load_photo(path);
+    expect(asker, slot, platform::answer_kind<PictureReply>(), load.pending, typed(on_reply));
+    if (load.pending != platform::kNoHandle) return;
+    if (on_reply) on_reply(load.now);
+    else drop(platform::Answer{platform::kNoHandle, load.now});
+}
+
 void Engine::listen_video_ads(Instance& listener, Request& slot, OnVideoAd on_report) {
     listen(listener, slot, platform::answer_kind<VideoAdReport>(), typed(std::move(on_report)));
 }

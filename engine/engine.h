@@ -134,6 +134,9 @@ public:
     void http_get(Instance& asker, Request& slot, const std::string& url, OnHttp on_reply);
     // A picture that reaches nobody is freed.
     void download_picture(Instance& asker, Request& slot, const std::string& url, OnPicture on_reply);
+    // A photo file's picture (platform::Pictures::load_photo), decoded off the frame thread; a
+    // backend that has it at once answers before this returns.
+    void load_photo(Instance& asker, Request& slot, const std::string& path, OnPicture on_reply);
     // The services that report unasked: their reports go to the one listener, every one of
     // them, until the slot is forgotten or the listener goes; a newer listener replaces it.
     void listen_video_ads(Instance& listener, Request& slot, OnVideoAd on_report);

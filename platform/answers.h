@@ -30,11 +30,13 @@ struct HttpReply {
     std::string text{};
 };
 
-// A picture download: ok with the picture, which is then the asker's to keep or free.
+// A picture download or a photo's load: ok with the picture, which is then the asker's to keep
+// or free.
 struct PictureReply {
     bool ok = false;
     int picture = 0;
     int width = 0, height = 0;
+    bool too_large = false;  // refused for its size, before it was decoded
 };
 
 // The video-ad service: the video ran to its end, or the ad was hidden.

@@ -8,8 +8,9 @@
 
 namespace quillo::platform {
 
-// The most of a web page's title that is kept: room for every marker a title carries, bounded
-// against a page whose title runs to megabytes.
+// The most of a web page's title that is kept, and that a drawn frame lays out: room for every
+// marker a title carries and for as much as an ad frame shows, bounded against a page whose
+// title runs to megabytes.
 inline constexpr std::size_t kMaxPageTitleBytes = 1024;
 // The most of a title a web view reports, and so the most searched for markers before the title
 // is cut for keeping (a page itself is at most a mebibyte).

@@ -1,36 +1,13 @@
 #include "shell/fitted_text.h"
-#include "platform/utf8.h"
+#include "platform/text_fit.h"
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace quillo::shell {
 namespace {
 
-constexpr char kCutMark[] = "..";
 constexpr double kScaleStep = 0.1;
-
-
-std::string cut_line(const platform::Canvas& canvas, platform::Font font, std::string_view line, double width,
-                     double scale) {
-    auto fits = [&](std::string_view t) { return canvas.text_width(font, t) * scale <= width; };
-    if (fits(line)) return std::string(line);
-    // Where each code point begins: a cut never splits one.
-    std::vector<std::size_t> starts;
-    for (std::size_t i = 0; i < line.size(); ++i)
-        if (!platform::is_utf8_continuation(line[i])) starts.push_back(i);
-    if (starts.empty()) return std::string(kCutMark);
-    auto kept = [&](std::size_t n) { return std::string(line.substr(0, starts[n])) + kCutMark; };
-    // The most code points (fewer than all) that fit with the mark; widths grow with length.
-    std::size_t lo = 0, hi = starts.size() - 1;
-    while (lo < hi) {
-        const std::size_t mid = (lo + hi + 1) / 2;
-        if (fits(kept(mid))) lo = mid;
-        else hi = mid - 1;
-    }
-    return kept(lo);
-}
 
 }  // namespace
 
@@ -40,7 +17,7 @@ std::string cut_to_width(const platform::Canvas& canvas, platform::Font font, st
     std::size_t start = 0;
     while (true) {
         const std::size_t end = text.find('#', start);
-        out += cut_line(canvas, font, text.substr(start, end - start), width, scale);
+        out += platform::cut_line_to_width(canvas.metrics(), font, text.substr(start, end - start), width, scale);
         if (end == std::string_view::npos) break;
         out += '#';
         start = end + 1;

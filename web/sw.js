@@ -7,11 +7,17 @@
 // - The release's files are answered from that cache at once, whatever the query string, and
 //   the network is not asked; a new release arrives as a new worker, checked by the browser on
 //   each visit, and is used from the next start.
-// - Other addresses (the maker's server, ads, anything not in the release) are not touched.
+// - A page of an earlier release may still be open when a new one arrives: its files (named
+//   after their content) are answered from its own release's cache, which is kept until no page
+//   that may run it is open.
+// - Other addresses (the maker's server, ads, anything not in a release) are not touched.
 'use strict';
 const RELEASE = /*RELEASE*/{ "version": "unstamped", "files": {} }/*END*/;
 const PREFIX = 'quillo-';
 const CACHE = PREFIX + RELEASE.version;
+// A release's file named after its content (name.<16 hex digits>.ext): one of this release or of
+// an earlier one whose page is still open.
+const HASHED_NAME = /\.[0-9a-f]{16}\.[a-z0-9]+$/;
 
 // The release's files by path, each with its hash.
 const scope = new URL(self.registration.scope);
@@ -53,22 +59,58 @@ self.addEventListener('install', (event) => {
   })());
 });
 
+// The release each open page runs, as far as this worker has seen: the pages it started, and the
+// pages that asked for a file only an earlier release holds. The browser may stop the worker and
+// this goes with it: a page not known here may run any release.
+const pageRelease = new Map();  // client id -> cache name
+
+// Drops every earlier release no open page may run.
+let dropping = null;
+function dropUnused() {
+  dropping = dropping || (async () => {
+    const open = await self.clients.matchAll({ type: 'window', includeUncontrolled: true });
+    for (const id of pageRelease.keys()) if (!open.some((c) => c.id === id)) pageRelease.delete(id);
+    if (open.some((c) => !pageRelease.has(c.id))) return;
+    const used = new Set([CACHE, ...pageRelease.values()]);
+    for (const name of await caches.keys()) {
+      if (name.startsWith(PREFIX) && !used.has(name)) await caches.delete(name);
+    }
+  })().finally(() => { dropping = null; });
+  return dropping;
+}
+
 self.addEventListener('activate', (event) => {
   event.waitUntil((async () => {
-    for (const name of await caches.keys()) {
-      if (name.startsWith(PREFIX) && name !== CACHE) await caches.delete(name);
-    }
     await self.clients.claim();
+    await dropUnused();
   })());
 });
+
+// A file an earlier release kept, and the release's cache.
+async function earlierFile(path) {
+  for (const name of await caches.keys()) {
+    if (!name.startsWith(PREFIX) || name === CACHE) continue;
+    const hit = await (await caches.open(name)).match(path);
+    if (hit) return [hit, name];
+  }
+  return [null, null];
+}
 
 self.addEventListener('fetch', (event) => {
   const req = event.request;
   const url = new URL(req.url);
-  if (req.method !== 'GET' || url.origin !== self.location.origin || !byPath.has(url.pathname)) return;
+  const ours = byPath.has(url.pathname);
+  if (req.method !== 'GET' || url.origin !== self.location.origin || !(ours || HASHED_NAME.test(url.pathname))) return;
+  // A start runs this release; an earlier one may have no page left.
+  if (req.mode === 'navigate' && event.resultingClientId) pageRelease.set(event.resultingClientId, CACHE);
+  if (ours) event.waitUntil(dropUnused());
   event.respondWith((async () => {
-    const cache = await caches.open(CACHE);
-    const hit = await cache.match(url.pathname);
+    if (ours) {
+      const hit = await (await caches.open(CACHE)).match(url.pathname);
+      if (hit) return hit;
+    }
+    const [hit, release] = await earlierFile(url.pathname);
+    if (hit && event.clientId) pageRelease.set(event.clientId, release);
     return hit || fetch(req);
   })());
 });

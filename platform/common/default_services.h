@@ -50,7 +50,7 @@ private:
 // No pictures of the system's own: nothing loads, nothing is drawn off screen.
 class NoPictures final : public Pictures {
 public:
-    int load_picture(const std::string& /*path*/) override { return 0; }
+    PhotoLoad load_photo(const std::string& /*path*/) override { return {}; }  // no picture, at once
     bool picture_size(int /*picture*/, int& /*w*/, int& /*h*/) const override { return false; }
     void free_picture(int /*picture*/) override {}
     int picture_from_sprite(const Sprite* /*sprite*/) override { return 0; }

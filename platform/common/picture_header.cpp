@@ -107,9 +107,4 @@ std::optional<PictureHeader> read_picture_header(std::string_view b) {
     return std::nullopt;
 }
 
-bool picture_within(std::string_view bytes, long max_side) {
-    const auto header = read_picture_header(bytes);
-    return header && header->width <= max_side && header->height <= max_side;
-}
-
 }  // namespace quillo::platform::common

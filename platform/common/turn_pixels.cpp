@@ -18,7 +18,7 @@ constexpr int kTile = 256;
 // top-left source pixel, `out` where that pixel lands; source column k lands on the
 // destination row `out + k * step_px`, running along it in the direction Dir.
 template <int Dir>
-inline void turn_block(const std::uint32_t* in, int sw, std::uint32_t* out, std::ptrdiff_t step_px) {
+inline void turn_block(const std::uint32_t* in, std::ptrdiff_t sw, std::uint32_t* out, std::ptrdiff_t step_px) {
 #if defined(__SSE2__)
     const __m128i r0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
     const __m128i r1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + sw));
@@ -48,7 +48,7 @@ inline void turn_block(const std::uint32_t* in, int sw, std::uint32_t* out, std:
 // A quarter turn either way of a picture that lands wholly inside the destination: the pixel
 // (px, py) goes to origin + px * step_px + py * Dir.
 template <int Dir>
-void sideways(const std::uint32_t* s, int sw, int sh, std::uint32_t* origin, std::ptrdiff_t step_px) {
+void sideways(const std::uint32_t* s, int sw, int sh, std::ptrdiff_t stride, std::uint32_t* origin, std::ptrdiff_t step_px) {
     const int sw4 = sw & ~3, sh4 = sh & ~3;
     for (int ty = 0; ty < sh4; ty += kTile) {
         const int ty_end = std::min(ty + kTile, sh4);
@@ -59,13 +59,13 @@ void sideways(const std::uint32_t* s, int sw, int sh, std::uint32_t* origin, std
             for (int i = 0; i < ty_end - ty; i += 4) {
                 const int by = Dir == 1 ? ty + i : ty_end - 4 - i;
                 for (int bx = tx; bx < tx_end; bx += 4)
-                    turn_block<Dir>(s + static_cast<std::ptrdiff_t>(by) * sw + bx, sw,
-                                    origin + bx * step_px + static_cast<std::ptrdiff_t>(by) * Dir, step_px);
+                    turn_block<Dir>(s + by * stride + bx, stride, origin + bx * step_px + static_cast<std::ptrdiff_t>(by) * Dir,
+                                    step_px);
             }
         }
     }
     // The last rows and columns that make no whole block.
-    auto put = [&](int px, int py) { origin[px * step_px + static_cast<std::ptrdiff_t>(py) * Dir] = s[static_cast<std::ptrdiff_t>(py) * sw + px]; };
+    auto put = [&](int px, int py) { origin[px * step_px + static_cast<std::ptrdiff_t>(py) * Dir] = s[py * stride + px]; };
     for (int py = sh4; py < sh; ++py)
         for (int px = 0; px < sw; ++px) put(px, py);
     for (int py = 0; py < sh4; ++py)
@@ -87,7 +87,7 @@ Landing land(int quarter, int x0, int y0, int px, int py) {
     }
 }
 
-void quarter_turn(const Pixels& src, Pixels& dst, int x0, int y0, int quarter) {
+void quarter_turn(const PixelsView& src, const PixelsTarget& dst, int x0, int y0, int quarter) {
     const int sw = src.w, sh = src.h, dw = dst.w, dh = dst.h;
     const Landing a = land(quarter, x0, y0, 0, 0), b = land(quarter, x0, y0, sw - 1, sh - 1);
     const bool inside = std::min(a.x, b.x) >= 0 && std::min(a.y, b.y) >= 0 && std::max(a.x, b.x) < dw &&
@@ -97,32 +97,31 @@ void quarter_turn(const Pixels& src, Pixels& dst, int x0, int y0, int quarter) {
         for (int py = 0; py < sh; ++py)
             for (int px = 0; px < sw; ++px) {
                 const Landing l = land(quarter, x0, y0, px, py);
-                if (l.x >= 0 && l.y >= 0 && l.x < dw && l.y < dh)
-                    dst.argb[static_cast<std::size_t>(l.y) * dw + l.x] = src.at(px, py);
+                if (l.x >= 0 && l.y >= 0 && l.x < dw && l.y < dh) dst.px[l.y * dst.pitch + l.x] = src.px[py * src.pitch + px];
             }
         return;
     }
     // Steps in the destination for one source pixel right and one down.
-    const std::ptrdiff_t row = dw;
+    const std::ptrdiff_t row = dst.pitch;
     const std::ptrdiff_t step_px = quarter == 0 ? 1 : quarter == 1 ? -row : quarter == 2 ? -1 : row;
     const std::ptrdiff_t step_py = quarter == 0 ? row : quarter == 1 ? 1 : quarter == 2 ? -row : -1;
-    std::uint32_t* const origin = dst.argb.data() + static_cast<std::ptrdiff_t>(a.y) * row + a.x;
-    const std::uint32_t* const s = src.argb.data();
+    std::uint32_t* const origin = dst.px + a.y * row + a.x;
+    const std::uint32_t* const s = src.px;
     if (quarter == 1) {
-        sideways<1>(s, sw, sh, origin, step_px);
+        sideways<1>(s, sw, sh, src.pitch, origin, step_px);
     } else if (quarter == 3) {
-        sideways<-1>(s, sw, sh, origin, step_px);
+        sideways<-1>(s, sw, sh, src.pitch, origin, step_px);
     } else {
         // Upright or upside down: row by row, each row read and written in one run.
         for (int py = 0; py < sh; ++py) {
-            const std::uint32_t* in = s + static_cast<std::ptrdiff_t>(py) * sw;
+            const std::uint32_t* in = s + py * src.pitch;
             std::uint32_t* out = origin + py * step_py;
             for (int px = 0; px < sw; ++px, out += step_px) *out = in[px];
         }
     }
 }
 
-void any_turn(const Pixels& src, Pixels& dst, double x0, double y0, double angle) {
+void any_turn(const PixelsView& src, const PixelsTarget& dst, double x0, double y0, double angle) {
     const double r = angle * std::numbers::pi / 180;
     const double c = std::cos(r), s = std::sin(r);
     // The turned picture's corners bound the pixels to visit.
@@ -138,19 +137,28 @@ void any_turn(const Pixels& src, Pixels& dst, double x0, double y0, double angle
             const double a = X + 0.5 - x0, b = Y + 0.5 - y0;
             const double u = a * c - b * s, v = a * s + b * c;
             if (u < 0 || v < 0 || u >= src.w || v >= src.h) continue;
-            dst.argb[static_cast<std::size_t>(Y) * dst.w + X] = src.at(int(u), int(v));
+            dst.px[Y * dst.pitch + X] = src.px[int(v) * src.pitch + int(u)];
         }
 }
 
 }  // namespace
 
+bool is_quarter_turn(double x, double y, double angle) {
+    const double turned = std::fmod(std::fmod(angle, 360) + 360, 360);
+    return std::abs(turned - std::round(turned / 90) * 90) < 1e-9 && x == std::floor(x) && y == std::floor(y) &&
+           std::abs(x) < 1e9 && std::abs(y) < 1e9;
+}
+
 void draw_turned(const Pixels& src, Pixels& dst, double x, double y, double angle) {
     if (!src.has_pixels() || !dst.has_pixels()) return;
-    const double turned = std::fmod(std::fmod(angle, 360) + 360, 360);
-    const double quarter = std::round(turned / 90);
-    if (std::abs(turned - quarter * 90) < 1e-9 && x == std::floor(x) && y == std::floor(y) &&
-        std::abs(x) < 1e9 && std::abs(y) < 1e9) {
-        quarter_turn(src, dst, static_cast<int>(x), static_cast<int>(y), static_cast<int>(quarter) % 4);
+    draw_turned(PixelsView{src.argb.data(), src.w, src.h, src.w}, PixelsTarget{dst.argb.data(), dst.w, dst.h, dst.w}, x, y, angle);
+}
+
+void draw_turned(const PixelsView& src, const PixelsTarget& dst, double x, double y, double angle) {
+    if (!src.px || !dst.px || src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
+    if (is_quarter_turn(x, y, angle)) {
+        const double turned = std::fmod(std::fmod(angle, 360) + 360, 360);
+        quarter_turn(src, dst, static_cast<int>(x), static_cast<int>(y), static_cast<int>(std::round(turned / 90)) % 4);
         return;
     }
     any_turn(src, dst, x, y, angle);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/common/picture_limits.h"
 #include "platform/native/disk_files.h"
 #include "platform/view.h"
 
@@ -12,7 +13,7 @@ namespace quillo::platform::headless {
 namespace {
 // A saved photo is a small text file naming its size; loading it makes the pixels of photo_pixels().
 constexpr const char* kPhotoMagic = "QUILLO-PHOTO";
-// Pictures and surfaces are held in memory: a size beyond this (a 64-megapixel photo) is refused.
+// Pictures and surfaces are held in memory: a size beyond this is refused.
 constexpr std::int64_t kMaxPixels = std::int64_t{8000} * 8000;
 }  // namespace
 
@@ -72,15 +73,25 @@ Pixels HeadlessPlatform::photo_pixels(int w, int h) {
     return p;
 }
 
-int HeadlessPlatform::load_picture(const std::string& path) {
+// A scripted photo is known by its size alone: the window's rule for a photo of that size, at once.
+PhotoLoad HeadlessPlatform::load_photo(const std::string& path) {
+    PhotoLoad load;
     auto text = storage_.read_file(path);
-    if (!text) return 0;
+    if (!text) return load;
     int w = 0, h = 0;
     char magic[16] = {};
-    if (std::sscanf(text->c_str(), "%15s %d %d", magic, &w, &h) != 3 || std::string(magic) != kPhotoMagic ||
-        w <= 0 || h <= 0 || static_cast<std::int64_t>(w) * h > kMaxPixels)
-        return 0;
-    return make_picture(photo_pixels(w, h));
+    if (std::sscanf(text->c_str(), "%15s %d %d", magic, &w, &h) != 3 || std::string(magic) != kPhotoMagic || w <= 0 ||
+        h <= 0)
+        return load;
+    const common::PicturePlan plan =
+        common::plan_surveyed({{common::PictureHeader::Format::jpeg, w, h}, 0, {}}, common::photo_limits());
+    load.now.too_large = plan.verdict == common::PicturePlan::Verdict::too_large;
+    if (plan.verdict != common::PicturePlan::Verdict::decode) return load;
+    load.now.ok = true;
+    load.now.picture = make_picture(photo_pixels(plan.kept.w, plan.kept.h));
+    load.now.width = plan.kept.w;
+    load.now.height = plan.kept.h;
+    return load;
 }
 
 bool HeadlessPlatform::picture_size(int picture, int& w, int& h) const {

@@ -129,7 +129,7 @@ public:
     void play_sound(const std::string& name) override { sounds_.push_back(name); }
 
     // --- Pictures
-    int load_picture(const std::string& path) override;
+    PhotoLoad load_photo(const std::string& path) override;
     bool picture_size(int picture, int& w, int& h) const override;
     void free_picture(int picture) override;
     int picture_from_sprite(const Sprite* sprite) override;

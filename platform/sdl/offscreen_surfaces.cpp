@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "platform/common/turn_pixels.h"
+
 #include "platform/sdl/render/frame_renderer.h"
 
 namespace quillo::platform::sdl {
@@ -47,7 +49,17 @@ int OffscreenSurfaces::create(int w, int h) {
 
 void OffscreenSurfaces::draw_picture(int surface, int picture, double x, double y, double angle) {
     auto it = surfaces_.find(surface);
-    if (it == surfaces_.end() || !pictures_.picture_surface(picture)) return;
+    SDL_Surface* source = pictures_.picture_surface(picture);
+    if (it == surfaces_.end() || !source) return;
+    // A quarter turn (the visual scale's copies of a photo) moves each pixel as it is, as the
+    // headless backend's surfaces do: the renderer's general path takes ten times as long.
+    if (is_quarter_turn(x, y, angle)) {
+        SDL_Surface* into = it->second->surface;
+        platform::draw_turned(platform::PixelsView{static_cast<const std::uint32_t*>(source->pixels), source->w, source->h, source->pitch / 4},
+                              platform::PixelsTarget{static_cast<std::uint32_t*>(into->pixels), into->w, into->h, into->pitch / 4},
+                              x, y, angle);
+        return;
+    }
     platform::DrawOp op(platform::DrawOp::Kind::picture);
     op.picture = picture;
     op.x = x;

@@ -10,9 +10,10 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/native/disk_files.h"
 #include "platform/sdl/bounded_reader.h"
 #include "platform/sdl/gif_first_image.h"
-#include "platform/view.h"
+#include "platform/sdl/shrink_pixels.h"
 
 namespace quillo::platform::sdl {
 namespace {
@@ -54,9 +55,9 @@ SDL_Surface* gif_surface(std::string_view bytes, std::int64_t max_pixels) {
     return s;
 }
 
-SDL_Surface* fitted(SDL_Surface* s, PixelSize box) {
+SDL_Surface* fitted(SDL_Surface* s, common::PixelSize box) {
     if (!s || box.w <= 0 || box.h <= 0) return s;
-    const PixelSize size = fitted_size(s->w, s->h, box.w, box.h);
+    const common::PixelSize size = common::fitted_size(s->w, s->h, box.w, box.h);
     if (size.w == s->w && size.h == s->h) return s;
     SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (small) {
@@ -71,16 +72,12 @@ SDL_Surface* fitted(SDL_Surface* s, PixelSize box) {
 
 }  // namespace
 
-bool within_limits(const PictureSurvey& survey, const PictureLimits& limits) {
-    return within(survey.header.width, survey.header.height, limits) && survey.scans <= limits.max_scans;
-}
-
-PictureLimits download_limits() { return {4096, std::int64_t{4096} * 4096, 100, 2000, {kViewWidth, kViewHeight}}; }
-PictureLimits photo_limits() { return {16384, 52'000'000, 100, 5000, {0, 0}}; }
-
-SDL_Surface* decode_bounded(std::string_view bytes, const PictureLimits& limits, const std::atomic<bool>* called_off) {
-    const auto survey = survey_picture(bytes);
-    if (!survey || !within_limits(*survey, limits)) return nullptr;
+SDL_Surface* decode_bounded(std::string_view bytes, const PictureLimits& limits, const std::atomic<bool>* called_off,
+                            bool* too_large) {
+    const common::PicturePlan plan = common::plan_picture(bytes, limits);
+    if (too_large) *too_large = plan.verdict == common::PicturePlan::Verdict::too_large;
+    if (plan.verdict != common::PicturePlan::Verdict::decode) return nullptr;
+    const common::PictureSurvey* survey = &plan.survey;  // sized, and within the limits
     if (survey->header.format == common::PictureHeader::Format::gif)
         return fitted(gif_surface(survey->decodable, limits.max_pixels), limits.fit);
     ReadLog log;
@@ -102,6 +99,7 @@ struct PictureDecoder::Shared {
     struct Job {
         platform::Handle id;
         std::string bytes;
+        std::string path;  // when set, the bytes are this file's
     };
     const PictureLimits limits;
     const Decode decode;
@@ -121,13 +119,15 @@ struct PictureDecoder::Shared {
             Job job = std::move(jobs.front());
             jobs.pop_front();
             lock.unlock();
-            SDL_Surface* s = decode(job.bytes, limits, &called_off);
+            if (!job.path.empty()) job.bytes = native::read_whole_file(job.path, kMaxPhotoFileBytes).value_or("");
+            bool too_large = false;
+            SDL_Surface* s = decode(job.bytes, limits, &called_off, &too_large);
             lock.lock();
             if (stop) {
                 SDL_FreeSurface(s);
                 break;
             }
-            done.push_back(Decoded{job.id, s});
+            done.push_back(Decoded{job.id, s, too_large});
         }
         ended = true;
         ended_cv.notify_all();
@@ -154,7 +154,16 @@ void PictureDecoder::decode(platform::Handle id, std::string bytes) {
     {
         std::lock_guard lock(shared_->mutex);
         ++shared_->in_flight;
-        shared_->jobs.push_back(Shared::Job{id, std::move(bytes)});
+        shared_->jobs.push_back(Shared::Job{id, std::move(bytes), {}});
+    }
+    shared_->wake.notify_one();
+}
+
+void PictureDecoder::decode_file(platform::Handle id, std::string path) {
+    {
+        std::lock_guard lock(shared_->mutex);
+        ++shared_->in_flight;
+        shared_->jobs.push_back(Shared::Job{id, {}, std::move(path)});
     }
     shared_->wake.notify_one();
 }

@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include "platform/native/disk_files.h"
-#include "platform/sdl/picture_decoder.h"
 
 namespace quillo::platform::sdl {
 
@@ -21,11 +19,6 @@ int PictureStore::adopt(SDL_Surface* s) {
     if (!argb) return 0;
     pictures_[++last_id_] = argb;
     return last_id_;
-}
-
-int PictureStore::load_file(const std::string& path) {
-    const auto bytes = native::read_whole_file(path, kMaxPhotoFileBytes);
-    return bytes ? adopt(decode_bounded(*bytes, photo_limits())) : 0;
 }
 
 bool PictureStore::size(int id, int& w, int& h) const {

@@ -1,6 +1,6 @@
 // The window's pictures that do not come from the art table (downloads, photos): surfaces the
-// renderer draws by id, in ARGB8888. Ids start at 1 and are never reused. Downloads are decoded
-// elsewhere (PictureDecoder, off the frame thread) and handed in with add().
+// renderer draws by id, in ARGB8888. Ids start at 1 and are never reused. Downloads and photos
+// are decoded elsewhere (PictureDecoder, off the frame thread) and handed in with add().
 #pragma once
 
 #include <map>
@@ -17,9 +17,6 @@ public:
     PictureStore(const PictureStore&) = delete;
     PictureStore& operator=(const PictureStore&) = delete;
 
-    // A picture file (PNG, JPEG, ...) through the bounded decoder with the photo limits; 0 when
-    // it breaks them or does not decode.
-    int load_file(const std::string& path);
     // Takes a surface the caller made (any format); 0 when there is none.
     int add(SDL_Surface* surface) { return adopt(surface); }
     bool size(int id, int& w, int& h) const;

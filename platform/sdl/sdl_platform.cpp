@@ -67,6 +67,12 @@ Handle SdlPlatform::http_get(const std::string& url) {
     return id;
 }
 
+platform::PhotoLoad SdlPlatform::load_photo(const std::string& path) {
+    const Handle id = next_handle();
+    photo_decoder_.decode_file(id, resolve(path));  // read and decoded off the frame thread
+    return {id, {}};
+}
+
 Handle SdlPlatform::download_picture(const std::string& url) {
     const Handle id = next_handle();
     http_.get(id, url, true);
@@ -116,10 +122,12 @@ void SdlPlatform::gather_answers(std::vector<Answer>& out) {
     }
     std::vector<PictureDecoder::Decoded> decoded;
     decoder_.take(decoded);
+    photo_decoder_.take(decoded);
     for (const auto& d : decoded) {
         platform::PictureReply r;
         r.picture = pictures_.add(d.surface);
         r.ok = r.picture != 0;
+        r.too_large = d.too_large;
         if (r.ok) pictures_.size(r.picture, r.width, r.height);
         out.push_back(Answer{d.id, r});
     }

@@ -89,7 +89,7 @@ public:
     void play_sound(const std::string& name) override { sound_.play(name); }
 
     // --- Pictures
-    int load_picture(const std::string& path) override { return pictures_.load_file(resolve(path)); }
+    platform::PhotoLoad load_photo(const std::string& path) override;
     bool picture_size(int picture, int& w, int& h) const override { return pictures_.size(picture, w, h); }
     void free_picture(int picture) override { pictures_.free(picture); }
     int picture_from_sprite(const platform::Sprite* sprite) override { return surfaces_.sprite_picture(sprite); }
@@ -135,7 +135,8 @@ private:
     WebViewStandIn webview_{setup_.http, this};
     PushStandIn push_;
     native::DiskStorage storage_;
-    PictureDecoder decoder_;
+    PictureDecoder decoder_;                                 // downloads
+    PictureDecoder photo_decoder_{common::photo_limits()};  // photo files
     HttpWorker http_;  // last: its thread stops before the rest goes
 };
 

@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/text_fit.h"
+
 namespace quillo::platform::sdl {
+namespace {
+const std::string kLoading = "Loading...";
+}  // namespace
 
 WebViewStandIn::WebViewStandIn(HttpWorker::Limits limits, const common::BackendCore* notes)
     : notes_(notes), http_(std::move(limits)) {}
@@ -62,12 +67,26 @@ void WebViewStandIn::draw(platform::Canvas& canvas, int display_w, int display_h
     const double r = l + state_.w * sx, b = t + state_.h * sy;
     canvas.rect(l, t, r, b, platform::Color{14, 26, 42}, 0.88);
     canvas.rect(l, t, r, b, platform::Color{95, 211, 255}, 1, true);
-    const std::string shown = title_.empty() ? (pending_ != platform::kNoHandle ? "Loading..." : state_.url) : title_;
+    const std::string& shown = title_.empty() ? (pending_ != platform::kNoHandle ? kLoading : state_.url) : title_;
     platform::TextStyle style;
     style.halign = platform::HAlign::center;
     style.valign = platform::VAlign::middle;
-    style.wrap_width = std::max(10.0, r - l - 20);
-    canvas.text((l + r) / 2, (t + b) / 2, shown, style);
+    canvas.text((l + r) / 2, (t + b) / 2, frame_text(canvas.metrics(), shown, std::max(10.0, r - l - 20), b - t - 20),
+                style);
+}
+
+// A title runs to a mebibyte: only the part the app keeps is laid out, once for each title and
+// size of the frame, and only what the frame has room for is drawn.
+const std::string& WebViewStandIn::frame_text(const platform::TextMetrics& metrics, std::string_view text, double w,
+                                              double h) const {
+    const std::string_view kept = platform::utf8_prefix(text, platform::kMaxPageTitleBytes);
+    if (kept != laid_out_.text || w != laid_out_.w || h != laid_out_.h) {
+        const auto lines = platform::lines_in_box(metrics, platform::Font::normal, kept, w, h);
+        std::string joined;
+        for (std::size_t i = 0; i < lines.size(); ++i) joined += (i ? "#" : "") + lines[i];
+        laid_out_ = {std::string(kept), w, h, std::move(joined)};
+    }
+    return laid_out_.lines;
 }
 
 }  // namespace quillo::platform::sdl

@@ -39,12 +39,21 @@ public:
 private:
     void load(const std::string& url);
     void take_replies() const;
+    // `text` laid out for a frame of w x h: its lines joined by "#" breaks.
+    const std::string& frame_text(const platform::TextMetrics& metrics, std::string_view text, double w,
+                                  double h) const;
 
     const common::BackendCore* notes_;
     mutable HttpWorker http_;
     mutable std::string title_;
     mutable platform::Handle pending_ = platform::kNoHandle;
     platform::Handle last_request_ = 0;
+    struct LaidOut {
+        std::string text;  // the part laid out
+        double w = 0, h = 0;
+        std::string lines;
+    };
+    mutable LaidOut laid_out_;
 };
 
 }  // namespace quillo::platform::sdl

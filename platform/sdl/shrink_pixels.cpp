@@ -5,17 +5,6 @@
 
 namespace quillo::platform::sdl {
 
-PixelSize fitted_size(int w, int h, int box_w, int box_h) {
-    if (w <= box_w && h <= box_h) return {w, h};
-    // Compare w/box_w with h/box_h without rounding: the side that overflows more decides.
-    if (static_cast<std::int64_t>(w) * box_h >= static_cast<std::int64_t>(h) * box_w) {
-        const auto fh = static_cast<int>(static_cast<std::int64_t>(h) * box_w / w);
-        return {box_w, std::max(1, fh)};
-    }
-    const auto fw = static_cast<int>(static_cast<std::int64_t>(w) * box_h / h);
-    return {std::max(1, fw), box_h};
-}
-
 void shrink_pixels(const std::uint32_t* src, int sw, int sh, int src_pitch, std::uint32_t* dst, int dw, int dh,
                    int dst_pitch) {
     // Column blocks are the same for every row: worked out once.

@@ -6,16 +6,9 @@
 
 namespace quillo::platform::sdl {
 
-struct PixelSize {
-    int w = 0, h = 0;
-};
-
-// The size that fits a w x h picture within box_w x box_h, keeping its shape (each side at least
-// 1); the picture's own size when it fits already.
-PixelSize fitted_size(int w, int h, int box_w, int box_h);
-
-// Writes the `dst` picture (dw x dh, no wider or taller than the source) from `src` (sw x sh);
-// pitches count pixels. Each channel of a target pixel is the mean of the source block it covers.
+// Writes the `dst` picture (dw x dh, no wider or taller than the source: common::fitted_size) from
+// `src` (sw x sh); pitches count pixels. Each channel of a target pixel is the mean of the source
+// block it covers.
 void shrink_pixels(const std::uint32_t* src, int sw, int sh, int src_pitch, std::uint32_t* dst, int dw, int dh,
                    int dst_pitch);
 

@@ -79,7 +79,9 @@ int qw_file_exists(const char* path, std::size_t len);
 int qw_file_delete(const char* path, std::size_t len);
 
 // --- pictures and off-screen surfaces
-int qw_picture_load(const char* path, std::size_t len);
+// Loads the photo the page keeps under `path` off the page's thread; the answer comes back
+// through quillo_web_photo_done under `id`.
+void qw_photo_load(double id, const char* path, std::size_t len);
 int qw_picture_size(int picture, int* w, int* h);
 void qw_picture_free(int picture);
 int qw_sprite_picture(int sprite);
@@ -109,7 +111,7 @@ char* qw_webview_title();
 void qw_webview_destroy();
 
 // --- the camera: the phone's own camera through a file input with `capture`; the photo is kept
-// by the page under `path` (load it with qw_picture_load), and the answer comes back through
+// by the page under `path` (load it with qw_photo_load), and the answer comes back through
 // quillo_web_camera_done
 void qw_camera_start(double id, const char* path, std::size_t len);
 

@@ -2,10 +2,12 @@
 // fetch, and the animation frames. Each reaches the one running platform or loop, if any.
 #include <emscripten/emscripten.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 
-#include "platform/common/picture_header.h"
+#include "platform/common/picture_limits.h"
 #include "platform/web/web_frame_loop.h"
 #include "platform/web/web_platform.h"
 
@@ -68,10 +70,33 @@ EMSCRIPTEN_KEEPALIVE void quillo_web_image_done(double id, int picture, int w, i
     if (WebPlatform* p = WebPlatform::active()) p->image_done(static_cast<quillo::platform::Handle>(id), picture, w, h);
 }
 
-// Whether a downloaded picture may be decoded: the window's own header check, before any pixel.
-EMSCRIPTEN_KEEPALIVE int quillo_web_picture_fits(const char* bytes, int len) {
-    if (!bytes || len <= 0) return 0;
-    return quillo::platform::common::picture_within(std::string_view(bytes, static_cast<std::size_t>(len))) ? 1 : 0;
+EMSCRIPTEN_KEEPALIVE void quillo_web_photo_done(double id, int picture, int w, int h, int too_large) {
+    if (WebPlatform* p = WebPlatform::active())
+        p->photo_done(static_cast<quillo::platform::Handle>(id), picture, w, h, too_large != 0);
+}
+
+// What the page may decode of a picture's bytes, by the window's own rule (a download's limits,
+// or a photo's when `photo` is set), before the page's decoder sees any of it. out[0]: 0 refused,
+// 1 to decode, 2 refused for its size; out[1], out[2]: its size (0 when it is no picture);
+// out[3], out[4]: the size it is kept at; out[5]: the length of the bytes to decode, a malloc'd
+// copy of which is returned (none when it is refused).
+EMSCRIPTEN_KEEPALIVE char* quillo_web_picture_plan(const char* bytes, int len, int photo, int* out) {
+    namespace common = quillo::platform::common;
+    for (int i = 0; i < 6; ++i) out[i] = 0;
+    if (!bytes || len <= 0) return nullptr;
+    const common::PicturePlan plan = common::plan_picture(std::string_view(bytes, static_cast<std::size_t>(len)),
+                                                          photo ? common::photo_limits() : common::download_limits());
+    out[1] = static_cast<int>(plan.survey.header.width);
+    out[2] = static_cast<int>(plan.survey.header.height);
+    if (plan.verdict == common::PicturePlan::Verdict::too_large) out[0] = 2;
+    if (plan.verdict != common::PicturePlan::Verdict::decode) return nullptr;
+    out[0] = 1;
+    out[3] = plan.kept.w;
+    out[4] = plan.kept.h;
+    out[5] = static_cast<int>(plan.survey.decodable.size());
+    char* copy = static_cast<char*>(std::malloc(plan.survey.decodable.size()));
+    if (copy) std::memcpy(copy, plan.survey.decodable.data(), plan.survey.decodable.size());
+    return copy;
 }
 
 EMSCRIPTEN_KEEPALIVE void quillo_web_camera_done(double id, int ok, int w, int h) {

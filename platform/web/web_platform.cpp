@@ -216,9 +216,11 @@ bool WebPlatform::delete_file(const std::string& path) {
     return qw_file_delete(key.data(), key.size()) != 0;
 }
 
-int WebPlatform::load_picture(const std::string& path) {
+PhotoLoad WebPlatform::load_photo(const std::string& path) {
+    const Handle id = next_handle();
     const std::string key = resolve(path);
-    return qw_picture_load(key.data(), key.size());
+    qw_photo_load(static_cast<double>(id), key.data(), key.size());
+    return {id, {}};
 }
 
 bool WebPlatform::picture_size(int picture, int& w, int& h) const { return qw_picture_size(picture, &w, &h) != 0; }
@@ -258,6 +260,10 @@ void WebPlatform::http_done(Handle id, bool ok, std::string body) {
 
 void WebPlatform::image_done(Handle id, int picture, int w, int h) {
     queue_answer(id, platform::PictureReply{picture != 0, picture, w, h});
+}
+
+void WebPlatform::photo_done(Handle id, int picture, int w, int h, bool too_large) {
+    queue_answer(id, platform::PictureReply{picture != 0, picture, w, h, too_large});
 }
 
 // --- dialogs

@@ -57,6 +57,7 @@ public:
     void set_entry(std::string_view utf8);
     void http_done(Handle id, bool ok, std::string body);
     void image_done(Handle id, int picture, int w, int h);
+    void photo_done(Handle id, int picture, int w, int h, bool too_large);
     void camera_done(Handle id, bool ok, int w, int h);
 
     platform::common::DialogOverlay& overlay() { return dialogs_; }
@@ -104,7 +105,7 @@ public:
     platform::StoreOutcome write_kept_file(const std::string& path, const std::string& content) override;
 
     // --- Pictures
-    int load_picture(const std::string& path) override;
+    PhotoLoad load_photo(const std::string& path) override;
     bool picture_size(int picture, int& w, int& h) const override;
     void free_picture(int picture) override;
     int picture_from_sprite(const Sprite* sprite) override;

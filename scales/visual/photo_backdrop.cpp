@@ -3,6 +3,9 @@
 #include "shell/setting_numbers.h"
 
 namespace quillo::visual {
+namespace {
+constexpr char kLoadingText[] = "Loading the photo...";
+}  // namespace
 
 PhotoBackdrop::PhotoBackdrop(shell::App& a) : Obj(a, "visual_back") { depth = 100; }
 
@@ -35,8 +38,13 @@ void PhotoBackdrop::make_turned_copies() {
 }
 
 void PhotoBackdrop::on_draw(platform::Canvas& canvas) {
-    if (!has_photo()) return;
     const double W = engine().room_width(), H = engine().room_height();
+    draw_photo(canvas, W, H);
+    if (loading.pending()) canvas.text(W / 2, H / 2, kLoadingText, platform::centred_style(platform::Font::large));
+}
+
+void PhotoBackdrop::draw_photo(platform::Canvas& canvas, double W, double H) const {
+    if (!has_photo()) return;
     // Stretched to the screen without keeping proportions: marks are placed on what is shown.
     auto stretched = [&](int picture, double angle, double x, double y) {
         int w = 0, h = 0;

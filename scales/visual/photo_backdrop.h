@@ -1,6 +1,7 @@
 // The photo holder on visualroom: the photo as loaded and its two quarter-turned copies, made
 // once per photo through an off-screen surface so every display angle is a plain stretched
-// draw. It owns its pictures and releases them before the next photo and when the screen ends.
+// draw. It owns its pictures and releases them before the next photo and when the screen ends,
+// and says that a photo is on its way while it is decoded.
 #pragma once
 
 #include <array>
@@ -24,10 +25,13 @@ public:
     void describe(engine::FieldSink& fields) const override;
 
     std::array<int, 3> slots{};  // platform picture ids; 0 is empty
+    engine::Request loading;     // a photo on its way (photo_load)
 
 private:
     void release_all();
     void make_turned_copies();
+    // The photo as the display angle shows it, stretched over the W x H screen.
+    void draw_photo(platform::Canvas& canvas, double W, double H) const;
 };
 
 }  // namespace quillo::visual

@@ -7,6 +7,13 @@ namespace {
 constexpr char kNoPhoto[] = "Unable to find the photo sorry..";
 constexpr char kStandInPhoto[] = "spr_photo_standin";
 
+// Said of a photo refused for its size, with the size the camera may take it at.
+std::string too_large_message() {
+    const auto megapixels = static_cast<long>(platform::kMaxPhotoPixels / 1'000'000);
+    return "The photo is too large sorry.. Please take it at " + std::to_string(megapixels) +
+           " megapixels or less.";
+}
+
 using Photo = shell::SystemVariant::Photo;
 // A system without photos holds the device against the apparatus: there is no camera to ask
 // for and no photo file to look for.
@@ -35,18 +42,24 @@ void photo_load(shell::App& app, PhotoBackdrop& holder) {
         app.engine.show_notice(kNoPhoto);
         return;
     }
-    const bool stand_in = app.variant().photo == Photo::stand_in;
-    // Loaded before the old pictures go, so a file that is no picture keeps the old photo. The
-    // old three are released before the new copies are made, so at most four full-size
-    // pictures are held at once: the old three and the new photo, or the new three and the
-    // surface that turns it.
-    const int photo = stand_in ? p.pictures().picture_from_sprite(app.engine.picture(kStandInPhoto)) : p.pictures().load_picture(path);
-    if (photo == 0) {
-        app.engine.show_notice(kNoPhoto);
+    if (app.variant().photo == Photo::stand_in) {
+        const int photo = p.pictures().picture_from_sprite(app.engine.picture(kStandInPhoto));
+        if (photo == 0) app.engine.show_notice(kNoPhoto);
+        else holder.hold(photo);
         return;
     }
-    if (!stand_in) p.storage().delete_file(path);
-    holder.hold(photo);
+    // Decoded off the frame thread: the holder keeps what it holds until the new photo has come,
+    // so a file that is no picture (or too large a one) keeps the old photo. The old three are
+    // released before the new copies are made, so at most four pictures are held at once: the
+    // old three and the new photo, or the new three and the surface that turns it.
+    app.engine.load_photo(holder, holder.loading, path, [&app, &holder, path](const platform::PictureReply& r) {
+        if (!r.ok) {
+            app.engine.show_notice(r.too_large ? too_large_message() : kNoPhoto);
+            return;
+        }
+        app.platform.storage().delete_file(path);
+        holder.hold(r.picture);
+    });
 }
 
 }  // namespace quillo::visual

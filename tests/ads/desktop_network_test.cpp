@@ -9,6 +9,8 @@
 
 #include "assembly/host.h"
 #include "maker_server_process.h"
+#include "platform/native/disk_files.h"
+#include "platform/sdl/picture_decoder.h"
 #include "platform/sdl/picture_store.h"
 #include "platform/sdl/sdl_platform.h"
 #include "shell/app.h"
@@ -68,8 +70,10 @@ TEST_F(DesktopNetwork, TheInterstitialDownloadsTheBannerPicture) {
 
     // The picture is the one drawn with its words by tools/maker-server/draw_banner.py.
     platform::sdl::PictureStore drawn;
-    const int file = drawn.load_file(std::string(QUILLO_SOURCE_DIR) + "/tools/maker-server/VML_320_AD1.jpg");
-    ASSERT_NE(file, 0) << "tools/maker-server/VML_320_AD1.jpg is missing";
+    const auto bytes = platform::native::read_whole_file(std::string(QUILLO_SOURCE_DIR) + "/tools/maker-server/VML_320_AD1.jpg");
+    ASSERT_TRUE(bytes) << "tools/maker-server/VML_320_AD1.jpg is missing";
+    const int file = drawn.add(platform::sdl::decode_bounded(*bytes, platform::common::photo_limits()));
+    ASSERT_NE(file, 0);
     const SDL_Surface* want = drawn.picture_surface(file);
     const SDL_Surface* got = sdl->picture_store().picture_surface(state->spr_addynamic);
     ASSERT_NE(got, nullptr);

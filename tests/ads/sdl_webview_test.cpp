@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "maker_server_process.h"
+#include "platform/text_fit.h"
+#include "support/one_page_server.h"
 
 namespace quillo::platform::sdl {
 namespace {
@@ -69,6 +71,29 @@ TEST(DesktopWebViewFrame, DrawnOverTheFrameInViewCoordinates) {
     EXPECT_NEAR(frame.y, 337.73 * 1137 / 1920, 0.01);
     EXPECT_NEAR(frame.x2, 1280 + 620, 0.01);
     EXPECT_NEAR(frame.y2, (337.73 + 843.75) * 1137 / 1920, 0.01);
+}
+
+// A page whose title is one token of 900 KiB: the frame shows what it has room for, cut from the
+// part of the title the app keeps, while the title reported keeps all of it for the markers.
+TEST(DesktopWebViewFrame, AHugeTitleIsCutToWhatTheFrameHoldsBeforeItIsLaidOut) {
+    const std::string token(900 * 1024, 'x');
+    testing_support::OnePageServer server("<title>House ad [VMN132] " + token + "</title>");
+    WebViewStandIn view;
+    view.create(server.url(), 33.75, 337.73, 1012.5, 843.75);
+    ASSERT_TRUE(ads::testing::pump_until([] {}, [&view] { return !view.loading(); })) << "the page never came";
+    EXPECT_EQ(view.title().size(), 18 + token.size());
+    platform::FixedTextMetrics metrics;
+    platform::Canvas canvas(metrics);
+    view.draw(canvas, 1080, 1920, 0, 0, 0, 640, 1137);
+    ASSERT_EQ(canvas.ops().size(), 3u);
+    const platform::DrawOp& text = canvas.ops()[2];
+    const double box_w = canvas.ops()[0].x2 - canvas.ops()[0].x, box_h = canvas.ops()[0].y2 - canvas.ops()[0].y;
+    const auto lines = platform::layout_lines(metrics, text.style.font, text.text, text.style.wrap_width);
+    EXPECT_LE(lines.size() * metrics.line_height(text.style.font), box_h);
+    for (const std::string& line : lines) EXPECT_LE(metrics.line_width(text.style.font, line), box_w) << line;
+    EXPECT_LE(text.text.size(), platform::kMaxPageTitleBytes + lines.size() + platform::kCutMark.size());
+    EXPECT_EQ(text.text.rfind("House ad [VMN132]#xxx", 0), 0u);
+    EXPECT_TRUE(text.text.ends_with("x" + std::string(platform::kCutMark)));
 }
 
 class DesktopWebView : public ::testing::Test {

@@ -30,5 +30,26 @@ TEST(LineWidths, MeasuresEachLineOncePerFontAndStartsAgainPastItsLimit) {
     EXPECT_EQ(measured, 6);
 }
 
+TEST(LineWidths, KeepsNoLongLineAndABoundedNumberOfBytes) {
+    LineWidths widths(1 << 20);
+    int measured = 0;
+    auto measure = [&](Font, std::string_view line) {
+        ++measured;
+        return static_cast<double>(line.size());
+    };
+    const std::string huge(900'000, 'w');
+    EXPECT_EQ(widths.get(Font::normal, huge, measure), 900'000);
+    EXPECT_EQ(widths.get(Font::normal, huge, measure), 900'000);
+    EXPECT_EQ(measured, 2) << "a line past the longest kept is measured each time";
+    // Lines within the bound, more bytes of them than are kept: the first ones go.
+    const std::string first(LineWidths::kMaxKeptLineBytes, 'a');
+    widths.get(Font::normal, first, measure);
+    for (std::size_t bytes = 0; bytes <= LineWidths::kMaxKeptBytes; bytes += LineWidths::kMaxKeptLineBytes)
+        widths.get(Font::normal, std::to_string(bytes) + std::string(LineWidths::kMaxKeptLineBytes - 8, 'b'), measure);
+    const int before = measured;
+    widths.get(Font::normal, first, measure);
+    EXPECT_EQ(measured, before + 1) << "the cache kept more bytes than its bound";
+}
+
 }  // namespace
 }  // namespace quillo::platform

@@ -53,6 +53,28 @@ TEST(TurnPixels, EveryQuarterTurnPlacesEveryPixel) {
     }
 }
 
+// Pixels where they lie (a surface's, whose rows may run longer than the picture) turn as a
+// picture of their own does, and nothing past a row's end is read or written.
+TEST(TurnPixels, PixelsWhereTheyLieTurnAsAPictureDoes) {
+    for (auto [w, h] : {std::pair{9, 7}, {3, 2}}) {
+        const Pixels src = numbered(w, h);
+        for (double angle : {90.0, 270.0}) {
+            const double x = angle == 270 ? h : 0, y = angle == 90 ? w : 0;
+            Pixels want = cleared(h, w);
+            draw_turned(src, want, x, y, angle);
+            // The same source with 3 spare pixels after each row, into rows 2 pixels longer.
+            std::vector<std::uint32_t> in(static_cast<std::size_t>(w + 3) * h, 0xEEu), out(static_cast<std::size_t>(h + 2) * w, 0xDDu);
+            for (int py = 0; py < h; ++py)
+                for (int px = 0; px < w; ++px) in[static_cast<std::size_t>(py) * (w + 3) + px] = src.at(px, py);
+            draw_turned(PixelsView{in.data(), w, h, w + 3}, PixelsTarget{out.data(), h, w, h + 2}, x, y, angle);
+            for (int Y = 0; Y < w; ++Y)
+                for (int X = 0; X < h + 2; ++X)
+                    ASSERT_EQ(out[static_cast<std::size_t>(Y) * (h + 2) + X], X < h ? want.at(X, Y) : 0xDDu)
+                        << w << "x" << h << " turned " << angle << " at " << X << "," << Y;
+        }
+    }
+}
+
 TEST(TurnPixels, WhatFallsOutsideIsCutOff) {
     const Pixels src = numbered(9, 7);
     Pixels dst = cleared(5, 5);

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-namespace quillo::platform::sdl::test {
+namespace quillo::platform::test {
 
 inline std::string corpus_picture(const std::string& name) {
     std::ifstream in(std::string(QUILLO_SOURCE_DIR) + "/fuzz/corpus/picture_decoder/" + name, std::ios::binary);
@@ -15,4 +15,4 @@ inline std::string corpus_picture(const std::string& name) {
     return bytes.str();
 }
 
-}  // namespace quillo::platform::sdl::test
+}  // namespace quillo::platform::test

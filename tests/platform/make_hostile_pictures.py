@@ -83,28 +83,33 @@ def segment(marker, body):
     return bytes([0xFF, marker]) + struct.pack(">H", len(body) + 2) + body
 
 
-def jpeg(w, h, progressive, extra_scans=0):
+def jpeg(w, h, progressive, extra_scans=0, components=1):
     """A grey JPEG whose every block is flat: the DC table codes only a zero difference, the AC
-    table only an end of band (baseline) or runs of them (progressive)."""
+    table only an end of band (baseline) or runs of them (progressive). With three components
+    (none subsampled) a progressive file's DC scan takes them all together, and each of its
+    later scans one of them."""
     blocks = ((w + 7) // 8) * ((h + 7) // 8)
+    ids = bytes(range(1, components + 1))
     out = b"\xff\xd8" + segment(0xDB, b"\0" + b"\1" * 64)
-    out += segment(0xC2 if progressive else 0xC0, struct.pack(">BHHB", 8, h, w, 1) + b"\x01\x11\x00")
+    out += segment(0xC2 if progressive else 0xC0,
+                   struct.pack(">BHHB", 8, h, w, components) + b"".join(bytes([c, 0x11, 0]) for c in ids))
     out += segment(0xC4, b"\x00" + bytes([1] + [0] * 15) + b"\x00")
     if not progressive:
         out += segment(0xC4, b"\x10" + bytes([1] + [0] * 15) + b"\x00")
         # Baseline: DC code '0' then EOB; both tables hold one code of one bit, '0'.
         bits = Bits()
-        for _ in range(blocks):
+        for _ in range(blocks * components):
             bits.put(0, 1)
             bits.put(0, 1)
-        return out + segment(0xDA, b"\x01\x01\x00\x00\x3f\x00") + bits.done() + b"\xff\xd9"
+        scan = bytes([components]) + b"".join(bytes([c, 0x00]) for c in ids) + b"\x00\x3f\x00"
+        return out + segment(0xDA, scan) + bits.done() + b"\xff\xd9"
     # The AC table holds one code, '0', for EOB14: a run of 2^14 + 14 more bits of blocks.
     out += segment(0xC4, b"\x10" + bytes([1] + [0] * 15) + b"\xe0")
     bits = Bits()
-    for _ in range(blocks):
+    for _ in range(blocks * components):
         bits.put(0, 1)
-    out += segment(0xDA, b"\x01\x01\x00\x00\x00\x00") + bits.done()
-    for _ in range(1 + extra_scans):
+    out += segment(0xDA, bytes([components]) + b"".join(bytes([c, 0x00]) for c in ids) + b"\x00\x00\x00") + bits.done()
+    for scan in range(1 + extra_scans):
         bits, left = Bits(), blocks
         while left > 0:
             run = min(left, 32767)
@@ -112,8 +117,48 @@ def jpeg(w, h, progressive, extra_scans=0):
             bits.put(0, 1)
             bits.put(run - 16384, 14)
             left -= run
-        out += segment(0xDA, b"\x01\x01\x00\x01\x3f\x00") + bits.done()
+        component = ids[scan % components]
+        out += segment(0xDA, bytes([1, component, 0x00]) + b"\x01\x3f\x00") + bits.done()
     return out + b"\xff\xd9"
+
+
+def gif_flat(w, h):
+    """A w x h GIF of one colour, as small as LZW makes it: each code stands for one more pixel
+    than the last, until the table is full and starts again."""
+    bits, acc, n = bytearray(), 0, 0
+    size, table, left = 3, 6, w * h  # code size 2: clear 4, end 5, first free code 6
+
+    def put(code):
+        nonlocal acc, n
+        acc |= code << n
+        n += size
+        while n >= 8:
+            bits.append(acc & 0xFF)
+            acc >>= 8
+            n -= 8
+
+    put(4)
+    run, previous = 1, None
+    while left > 0:
+        length = min(run, left)
+        # The code for `length` pixels of colour 0: 0 itself, or the one made when it was last
+        # followed by a pixel (the table holds runs 2, 3, ... in order from code 6).
+        put(0 if length == 1 else 4 + length)
+        left -= length
+        if previous is not None and table < 4096:
+            table += 1
+            if table == (1 << size) and size < 12:
+                size += 1
+        previous = length
+        run += 1
+        if table == 4096:
+            put(4)
+            size, table, run, previous = 3, 6, 1, None
+    put(5)
+    if n:
+        bits.append(acc & 0xFF)
+    data = b"".join(bytes([len(bits[i:i + 255])]) + bytes(bits[i:i + 255]) for i in range(0, len(bits), 255))
+    return gif([gif_image(w, h, b"\x02" + data + b"\x00")], w, h)
 
 
 def main():
@@ -129,6 +174,9 @@ def main():
         "hostile_png_text_past_end.png": png_text_past_end(),
         "hostile_jpeg_many_scans.jpg": jpeg(2048, 2048, True, extra_scans=26694 - 1),
         "hostile_png_16000_square.png": png_huge_square(),
+        # Photos past any use: 52 megapixels in 21 KiB and in a progressive JPEG of 100 scans.
+        "hostile_gif_7200_square.gif": gif_flat(7200, 7200),
+        "hostile_jpeg_7200_square_100_scans.jpg": jpeg(7200, 7200, True, extra_scans=99 - 1, components=3),
     }
     for name, data in files.items():
         (folder / name).write_bytes(data)

@@ -1,5 +1,5 @@
-// Downloaded pictures are decoded on the decoder's own thread, and one whose header gives a side
-// over the limit is refused without being decoded; hostile files cost neither unbounded memory
+// Downloaded pictures and photo files are decoded on the decoder's own thread, and one whose
+// header gives a side over the limit is refused without being decoded, said to be too large; hostile files cost neither unbounded memory
 // nor unbounded time, and the decoder's end never waits for a decode under way.
 #include <gtest/gtest.h>
 
@@ -16,13 +16,14 @@
 #include "platform/hostile_pictures.h"
 #include "platform/png_bytes.h"
 #include "support/finishes.h"
+#include "support/temp_folder.h"
 #include "support/wait_until.h"
 
 namespace quillo::platform::sdl {
 namespace {
 
 using test::claiming;
-using test::corpus_picture;
+using platform::test::corpus_picture;
 using test::encoded_png;
 
 PictureLimits side(long n) { return {n, static_cast<std::int64_t>(n) * n, 100, 5000, {}}; }
@@ -34,13 +35,13 @@ TEST(PictureDecoderTest, DecodesWithinTheLimitAndRefusesBeyondIt) {
         long max_side;  // and max_side squared pixels
         int w, h;  // 0: refused
     } cases[] = {
-        {"a banner", encoded_png(320, 50), download_limits().max_side, 320, 50},
+        {"a banner", encoded_png(320, 50), common::download_limits().max_side, 320, 50},
         {"exactly the limit", encoded_png(8, 3), 8, 8, 3},
         {"one pixel over the limit", encoded_png(9, 3), 8, 0, 0},
-        {"16000 x 16000 in its header", claiming(encoded_png(4, 4), 16000, 16000), download_limits().max_side, 0, 0},
+        {"16000 x 16000 in its header", claiming(encoded_png(4, 4), 16000, 16000), common::download_limits().max_side, 0, 0},
         {"a header rewritten within the limit still decodes", claiming(encoded_png(4, 4), 4, 4), 8, 4, 4},
-        {"no picture", "hello there", download_limits().max_side, 0, 0},
-        {"a PNG header and nothing after", encoded_png(4, 4).substr(0, 40), download_limits().max_side, 0, 0},
+        {"no picture", "hello there", common::download_limits().max_side, 0, 0},
+        {"a PNG header and nothing after", encoded_png(4, 4).substr(0, 40), common::download_limits().max_side, 0, 0},
     };
     for (const Case& c : cases) {
         SDL_Surface* s = decode_bounded(c.bytes, side(c.max_side));
@@ -68,8 +69,23 @@ TEST(PictureDecoderTest, ResultsComeBackLaterTaggedWithTheirHandles) {
     EXPECT_EQ(got[0].id, 5);
     ASSERT_NE(got[0].surface, nullptr);
     EXPECT_EQ(got[0].surface->w, 3);
+    EXPECT_FALSE(got[0].too_large);
     EXPECT_EQ(got[1].id, 6);
     EXPECT_EQ(got[1].surface, nullptr);
+    EXPECT_TRUE(got[1].too_large) << "refused for its size";
+    SDL_FreeSurface(got[0].surface);
+    // A file is read on the decoder's thread; one that is not there is no picture.
+    testing_support::TempFolder folder;
+    folder.write("photo.png", encoded_png(5, 4));
+    decoder.decode_file(8, folder.file("photo.png"));
+    decoder.decode_file(9, folder.file("none.png"));
+    got.clear();
+    testing_support::wait_until([&] { return got.size() >= 2; }, [&] { decoder.take(got); });
+    ASSERT_EQ(got.size(), 2u);
+    ASSERT_NE(got[0].surface, nullptr);
+    EXPECT_EQ(got[0].surface->w, 5);
+    EXPECT_EQ(got[1].surface, nullptr);
+    EXPECT_FALSE(got[1].too_large);
     SDL_FreeSurface(got[0].surface);
     // Pictures never taken go with the decoder.
     decoder.decode(7, encoded_png(3, 2));
@@ -86,7 +102,7 @@ TEST(PictureDecoderTest, HostileFilesAreRefusedQuicklyAsDownloadsAndAsPhotos) {
     }
     ASSERT_FALSE(names.empty());
     for (const std::string& name : names)
-        for (const PictureLimits& limits : {download_limits(), photo_limits()}) {
+        for (const PictureLimits& limits : {common::download_limits(), common::photo_limits()}) {
             const std::string bytes = corpus_picture(name);
             const bool hostile = name.rfind("hostile_", 0) == 0;
             EXPECT_TRUE(testing_support::finishes([&] {
@@ -105,28 +121,12 @@ TEST(PictureDecoderTest, PlainFilesOfEachFormatDecode) {
     } files[] = {{"plain.png", 32, 8}, {"plain.gif", 1, 1}, {"plain.bmp", 5, 3}, {"baseline.jpg", 40, 24},
                  {"progressive.jpg", 40, 24}};
     for (const auto& f : files) {
-        SDL_Surface* s = decode_bounded(corpus_picture(f.name), download_limits());
+        SDL_Surface* s = decode_bounded(corpus_picture(f.name), common::download_limits());
         ASSERT_NE(s, nullptr) << f.name;
         EXPECT_EQ(s->w, f.w) << f.name;
         EXPECT_EQ(s->h, f.h) << f.name;
         SDL_FreeSurface(s);
     }
-}
-
-TEST(PictureDecoderTest, PhotosOfAnyPhoneCameraFitAndLargerOnesDoNot) {
-    const struct {
-        long w, h;
-        bool fits;
-    } cases[] = {{8160, 6120, true}, {6120, 8160, true}, {4000, 3000, true}, {16000, 16000, false},
-                 {16385, 100, false}, {10000, 5300, false}};
-    for (const auto& c : cases) {
-        PictureSurvey survey{{common::PictureHeader::Format::png, c.w, c.h}, 0, {}};
-        EXPECT_EQ(within_limits(survey, photo_limits()), c.fits) << c.w << " x " << c.h;
-    }
-    PictureSurvey scans{{common::PictureHeader::Format::jpeg, 100, 100}, 101, {}};
-    EXPECT_FALSE(within_limits(scans, photo_limits())) << "a JPEG of more scans than the limit";
-    scans.scans = 100;
-    EXPECT_TRUE(within_limits(scans, photo_limits())) << "a JPEG of as many scans as the limit";
 }
 
 TEST(PictureDecoderTest, ADecodeOutOfTimeOrCalledOffGivesNothing) {
@@ -147,8 +147,8 @@ TEST(PictureDecoderTest, ALargeDownloadIsShrunkToTheViewItIsDrawnIn) {
     EXPECT_EQ(s->h, 10);
     EXPECT_EQ(s->format->format, SDL_PIXELFORMAT_ARGB8888);
     SDL_FreeSurface(s);
-    EXPECT_GT(download_limits().fit.w, 0);
-    EXPECT_GT(download_limits().fit.h, 0);
+    EXPECT_GT(common::download_limits().fit.w, 0);
+    EXPECT_GT(common::download_limits().fit.h, 0);
 }
 
 TEST(PictureDecoderTest, ItsEndCallsOffADecodeUnderWayAndDoesNotWaitForIt) {
@@ -160,7 +160,7 @@ TEST(PictureDecoderTest, ItsEndCallsOffADecodeUnderWayAndDoesNotWaitForIt) {
     };
     EXPECT_TRUE(testing_support::finishes([] {
         auto hold = std::make_shared<Hold>();
-        auto held = [hold](std::string_view, const PictureLimits&, const std::atomic<bool>* off) -> SDL_Surface* {
+        auto held = [hold](std::string_view, const PictureLimits&, const std::atomic<bool>* off, bool*) -> SDL_Surface* {
             std::unique_lock lock(hold->mutex);
             hold->started = true;
             hold->changed.notify_all();
@@ -171,7 +171,7 @@ TEST(PictureDecoderTest, ItsEndCallsOffADecodeUnderWayAndDoesNotWaitForIt) {
             return nullptr;
         };
         {
-            PictureDecoder decoder(download_limits(), held);
+            PictureDecoder decoder(common::download_limits(), held);
             decoder.decode(1, encoded_png(3, 2));
             std::unique_lock lock(hold->mutex);
             hold->changed.wait(lock, [&] { return hold->started; });

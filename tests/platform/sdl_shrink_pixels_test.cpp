@@ -1,5 +1,5 @@
-// A large download is shrunk to the size it is drawn at, keeping its shape, each target pixel
-// the mean of the block it covers.
+// A large download is shrunk to the size it is drawn at, each target pixel the mean of the block
+// it covers.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,20 +9,6 @@
 
 namespace quillo::platform::sdl {
 namespace {
-
-TEST(ShrinkPixels, FitsWithinTheBoxKeepingTheShape) {
-    const struct {
-        int w, h, bw, bh, fw, fh;
-    } cases[] = {
-        {320, 50, 640, 1137, 320, 50},   {4096, 4096, 640, 1137, 640, 640}, {4096, 640, 640, 100, 640, 100},
-        {100, 4000, 640, 1137, 28, 1137}, {5000, 1, 640, 1137, 640, 1},
-    };
-    for (const auto& c : cases) {
-        const PixelSize got = fitted_size(c.w, c.h, c.bw, c.bh);
-        EXPECT_EQ(got.w, c.fw) << c.w << " x " << c.h;
-        EXPECT_EQ(got.h, c.fh) << c.w << " x " << c.h;
-    }
-}
 
 TEST(ShrinkPixels, EachPixelIsTheMeanOfItsBlock) {
     // 4 x 2 into 2 x 1: the left block is black and white, the right one red twice.

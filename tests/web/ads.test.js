@@ -1,13 +1,15 @@
 // The interstitial's web-view ad on a phone: an <iframe> over the canvas, pointed at the maker's
 // ad page, shown once the page's title carries the ad marker, placed inside the app's view; its
 // pages leave the back key to the app, cannot reach the app's page, and what the app downloads
-// for the interstitial (its picture, the ad page's title copy) is bounded.
+// for the interstitial (its picture, within the window's own limits, and the ad page's title
+// copy) is bounded.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
+const fs = require('fs');
 const http = require('http');
-const zlib = require('zlib');
-const { open, phone, until, waitFor, waitForText, tapView, motion, profile, iniValue, HANG_MS, PROFILE_KEY, shotPath } = require('./browser.js');
+const path = require('path');
+const { png, open, phone, until, waitFor, waitForText, tapView, motion, profile, iniValue, HANG_MS, PROFILE_KEY, shotPath } = require('./browser.js');
 
 let env;
 test.before(async () => { env = await open(); });
@@ -105,54 +107,52 @@ test("the ad page cannot reach the app's page or storage, even from the app's ow
   await page.context().close();
 });
 
-// A PNG of w x h grey pixels, one bit each: a few bytes on the wire, w * h * 4 bytes decoded.
-function png(w, h) {
-  const chunk = (type, data) => {
-    const len = Buffer.alloc(4); len.writeUInt32BE(data.length);
-    const crc = Buffer.alloc(4); crc.writeUInt32BE(zlib.crc32(Buffer.concat([Buffer.from(type), data])));
-    return Buffer.concat([len, Buffer.from(type), data, crc]);
-  };
-  const ihdr = Buffer.alloc(13);
-  ihdr.writeUInt32BE(w, 0); ihdr.writeUInt32BE(h, 4); ihdr[8] = 1; ihdr[9] = 0;
-  const rows = zlib.deflateSync(Buffer.alloc(h * (1 + Math.ceil(w / 8))), { level: 9 });
-  return Buffer.concat([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]), chunk('IHDR', ihdr), chunk('IDAT', rows), chunk('IEND', Buffer.alloc(0))]);
-}
 
-test('a downloaded picture is decoded only when its header gives a size the app takes', { timeout: 60000 }, async () => {
-  // [picture, decoded]: a banner, and a picture of 16000 x 16000 (a gigabyte of pixels).
-  for (const [w, h, decoded] of [[320, 50, true], [16000, 16000, false]]) {
-    // The picture is held until the page's header check is watched.
-    let served = false, watch;
-    const watched = new Promise((resolve) => { watch = resolve; });
-    const picture = png(w, h);
+const CORPUS = path.join(__dirname, '..', '..', 'fuzz', 'corpus', 'picture_decoder');
+
+// The window's limits before the browser decodes a download: its size, its structure and its
+// scans are checked first, and what breaks them never reaches the decoder; the bottom banner then
+// goes on with its own pictures, as on the desktop.
+test('a downloaded picture is decoded only within the window\'s limits', { timeout: 90000 }, async () => {
+  const corpus = (name) => fs.readFileSync(path.join(CORPUS, name));
+  const cases = [
+    ['a banner', png(320, 50, 1), 'image/png', 'decode'],
+    ['16000 x 16000 pixels (a gigabyte decoded)', png(16000, 16000, 1), 'image/png', 'too large'],
+    ['a JPEG of 26694 scans (24 s of decoding)', corpus('hostile_jpeg_many_scans.jpg'), 'image/jpeg', 'refused'],
+    ['a PNG whose text runs past its end', corpus('hostile_png_text_past_end.png'), 'image/png', 'refused'],
+    ['a GIF whose first image cannot start', corpus('hostile_gif_second_image_huge.gif'), 'image/gif', 'refused']
+  ];
+  for (const [what, picture, type, verdict] of cases) {
     const page = await phone(env, {
       profile: ADS_PROFILE,
       init: () => {
-        // Every picture handed to the decoder, by its size in bytes.
+        // Every picture handed to the decoder (by its size in bytes), and each check's verdict.
         window.__decoded = [];
+        window.__plans = [];
         const decode = window.createImageBitmap;
         window.createImageBitmap = function (...args) {
           window.__decoded.push(args[0].size);
           return decode.apply(this, args);
         };
-      },
-      routes: [['https://api.quillo-scales.example/appads/ads/**', async (r) => {
-        served = true;
-        await watched;
-        return r.fulfill({ status: 200, contentType: 'image/png', headers: { 'Access-Control-Allow-Origin': '*' }, body: picture });
-      }]]
+        const watch = setInterval(() => {
+          if (!window.Module || !Module.QW || !Module.QW.picturePlan) return;
+          clearInterval(watch);
+          const plan = Module.QW.picturePlan;
+          Module.QW.picturePlan = function (...args) {
+            const p = plan.apply(this, args);
+            window.__plans.push(p.verdict);
+            return p;
+          };
+        }, 0);
+      }
     });
-    // The check decides, and a picture it passes goes to the decoder at once.
-    await page.evaluate(() => {
-      const fits = Module.QW.pictureFits;
-      window.__checked = 0;
-      Module.QW.pictureFits = (body) => { ++window.__checked; return fits(body); };
-    });
-    watch();
-    await waitForText(page, 'Quillo Digital Scales');
-    await waitFor(page, () => window.__checked > 0, undefined, `the ${w}x${h} picture's header checked`);
-    assert.ok(served, `${w}x${h} asked for`);
-    assert.deepStrictEqual(await page.evaluate(() => window.__decoded), decoded ? [picture.length] : [], `${w}x${h}`);
+    await page.route('https://api.quillo-scales.example/appads/ads/**', (r) =>
+      r.fulfill({ status: 200, contentType: type, headers: { 'Access-Control-Allow-Origin': '*' }, body: picture }));
+    await waitFor(page, () => window.__plans.length > 0);
+    assert.deepStrictEqual(await page.evaluate(() => window.__plans), [verdict], what);
+    assert.deepStrictEqual(await page.evaluate(() => window.__decoded), verdict === 'decode' ? [picture.length] : [], what);
+    if (verdict === 'decode') await waitFor(page, () => Module.QW.pictures.size === 1);
+    else assert.strictEqual(await page.evaluate(() => Module.QW.pictures.size), 0, what);
     assert.deepStrictEqual(page.errors, []);
     await page.context().close();
   }

@@ -5,6 +5,7 @@
 const path = require('path');
 const fs = require('fs');
 const { execFileSync } = require('child_process');
+const zlib = require('zlib');
 const { chromium } = require('playwright-core');
 const { serve } = require('./serve.js');
 
@@ -213,5 +214,22 @@ function iniValue(ini, key) {
   return m ? m[1].trim() : null;
 }
 
-module.exports = { open, launchChromium, phone, ownClock, until, waitFor, texts, waitForText, waitForPainted, waitForLoaded, tapView, pause,
-                   runFor, motion, profile, iniValue, shotPath, HANG_MS, WEB_DIR, PROFILE_KEY };
+// A PNG of w x h grey pixels, `depth` bits each (1: a few bytes on the wire whatever its size,
+// w * h * 4 bytes once decoded).
+function png(w, h, depth = 8) {
+  const chunk = (type, data) => {
+    const len = Buffer.alloc(4); len.writeUInt32BE(data.length);
+    const crc = Buffer.alloc(4); crc.writeUInt32BE(zlib.crc32(Buffer.concat([Buffer.from(type), data])));
+    return Buffer.concat([len, Buffer.from(type), data, crc]);
+  };
+  const ihdr = Buffer.alloc(13);
+  ihdr.writeUInt32BE(w, 0); ihdr.writeUInt32BE(h, 4); ihdr[8] = depth; ihdr[9] = 0;
+  const stride = 1 + Math.ceil(w * depth / 8);
+  const rows = Buffer.alloc(stride * h, depth === 8 ? 128 : 0);
+  for (let y = 0; y < h; y++) rows[y * stride] = 0;  // no filter
+  return Buffer.concat([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]), chunk('IHDR', ihdr),
+                        chunk('IDAT', zlib.deflateSync(rows, { level: 9 })), chunk('IEND', Buffer.alloc(0))]);
+}
+
+module.exports = { png, open, launchChromium, phone, ownClock, until, waitFor, texts, waitForText, waitForPainted, waitForLoaded, tapView,
+                   pause, runFor, motion, profile, iniValue, shotPath, HANG_MS, WEB_DIR, PROFILE_KEY };

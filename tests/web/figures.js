@@ -6,15 +6,20 @@
 // BM_MainScreenFrame640 (from build/bench/quillo_bench when it is there), in the same run; then,
 // for this build and each other web build named (today's main, say), the main thread's busy time
 // and the frames painted each second on a still main screen and on a tilting digital scale, at
-// pixel ratio 3, with and without Chromium's 4x CPU slow-down.
+// pixel ratio 3, with and without Chromium's 4x CPU slow-down; and what a photo costs the page
+// while the visual scale loads it (the 7200 x 7200 GIF and progressive JPEG of the decoder's
+// corpus, a PNG at the photo limit and a 12-megapixel one): the check of a download's
+// bytes for the scan-bomb JPEG, the browser's peak memory, the longest gap between frames and
+// the photo kept or the message.
 // Not a test: numbers for the notes.
-// Usage: node tests/web/figures.js [OTHER_WEB_DIR ...]   (after the web build; Debian's chromium on PATH)
+// Usage: node tests/web/figures.js [--photos] [OTHER_WEB_DIR ...]   (after the web build; Debian's
+// chromium on PATH; --photos: the photos' figures alone)
 'use strict';
 const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
 const { execFileSync } = require('child_process');
-const { open, phone, waitForText, WEB_DIR } = require('./browser.js');
+const { png, open, phone, waitForText, WEB_DIR } = require('./browser.js');
 
 const NATIVE_BENCH = path.join(__dirname, '..', '..', 'build', 'bench', 'quillo_bench');
 
@@ -244,7 +249,101 @@ async function mainThread(dir) {
   }
 }
 
+// The browser's processes: this script's descendants.
+function browserProcesses() {
+  const parent = new Map();
+  for (const pid of fs.readdirSync('/proc').filter((d) => /^\d+$/.test(d))) {
+    try { parent.set(pid, fs.readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ')[1]); } catch (e) { /* gone */ }
+  }
+  const ours = (pid) => { for (let p = pid; p && p !== '1'; p = parent.get(p)) if (p === String(process.pid)) return true; return false; };
+  return [...parent.keys()].filter((pid) => pid !== String(process.pid) && ours(pid));
+}
+
+// Each kind of the browser's processes (renderer, gpu, ...): its resident memory and its peak
+// (VmHWM), in MiB, the most of each over the processes of that kind; with `reset`, each peak
+// is counted again from now (Linux resets a process's high-water mark on "5").
+function memoryMiB(pids, reset) {
+  const out = {};
+  for (const pid of pids) {
+    try {
+      const kind = (/--type=(\w+)/.exec(fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8')) || [0, 'browser'])[1];
+      // (A control of the process, not a file.)
+      const peakControl = `/proc/${pid}/clear_refs`;
+      if (reset) fs.writeFileSync(peakControl, '5');
+      const status = fs.readFileSync(`/proc/${pid}/status`, 'utf8');
+      const mib = (name) => Number(new RegExp(name + ':\\s+(\\d+)').exec(status)[1]) / 1024;
+      const o = out[kind] || { rss: 0, peak: 0 };
+      out[kind] = { rss: Math.max(o.rss, mib('VmRSS')), peak: Math.max(o.peak, mib('VmHWM')) };
+    } catch (e) { /* gone */ }
+  }
+  return out;
+}
+
+async function photos(dir) {
+  const CORPUS = path.join(__dirname, '..', '..', 'fuzz', 'corpus', 'picture_decoder');
+  const photos = [['7200 x 7200 GIF', fs.readFileSync(path.join(CORPUS, 'hostile_gif_7200_square.gif'))],
+                  ['7200 x 7200 JPEG of 100 scans', fs.readFileSync(path.join(CORPUS, 'hostile_jpeg_7200_square_100_scans.jpg'))],
+                  ['4096 x 4096 PNG (the photo limit)', png(4096, 4096)], ['4032 x 3024 PNG', png(4032, 3024)]];
+  const env = await open(dir);
+  try {
+    // The scan-bomb JPEG's check, as the page makes it of a download.
+    const page0 = await phone(env, { profile: PROFILE });
+    await waitForText(page0, 'v16. Calibrated!');
+    const bomb = fs.readFileSync(path.join(CORPUS, 'hostile_jpeg_many_scans.jpg'));
+    const check = await page0.evaluate((b) => {
+      const bytes = new Uint8Array(b), t0 = performance.now();
+      const plan = Module.QW.picturePlan(bytes, false);
+      return [plan.verdict, performance.now() - t0];
+    }, [...bomb]);
+    console.log(`${dir}: a download of the ${(bomb.length / 1024).toFixed(0)} KiB JPEG of 26694 scans: ${check[0]} in ${check[1].toFixed(1)} ms, never decoded`);
+    await page0.context().close();
+
+    // Each photo on a page of its own: taken with the picker at the visual scale's Start, then
+    // loaded at the question's Yes (pressed as a screen reader presses it).
+    for (const [what, bytes] of photos) {
+      const page = await phone(env, { profile: '[User]\nfirstrunhelp=shown\ndisableads=1\nscaletype=Visual\ncalibrated_visual=600\n', query: '?os=android' });
+      await waitForText(page, 'START');
+      const view = async (vx, vy) => {
+        const [x, y] = await page.evaluate(([vx, vy]) => { const qw = Module.QW; return [qw.box.x + vx * qw.box.scale, qw.box.y + vy * qw.box.scale]; }, [vx, vy]);
+        await page.mouse.click(x / 3, y / 3);
+      };
+      await view(180, 835);
+      await waitForText(page, 'Press Start');
+      const chooser = page.waitForEvent('filechooser');
+      await view(395, 1070);
+      await (await chooser).setFiles({ name: 'photo', mimeType: 'image/*', buffer: bytes });
+      await page.waitForFunction(() => Module.QW.photos.size === 1, null, { timeout: 10000 });
+      const pids = browserProcesses();
+      const before = memoryMiB(pids, true);
+      await page.evaluate(() => {
+        window.__gaps = [];
+        let last = 0;
+        const f = (t) => { if (last) window.__gaps.push(t - last); last = t; requestAnimationFrame(f); };
+        requestAnimationFrame(f);
+        Module.QW.a11yActivate(Module.QW.a11y.nodes.findIndex((x) => x.name === 'Yes'));
+      });
+      await page.waitForFunction(() => Module.QW.photos.size === 0 || Module.QW.drawnTexts.some((l) => /too large|Unable/.test(l)),
+                                 null, { timeout: 60000 });
+      await page.waitForTimeout(200);
+      const r = await page.evaluate(() => ({ gap: Math.max(...window.__gaps), frames: window.__gaps.length,
+        said: Module.QW.drawnTexts.find((l) => /too large|Unable/.test(l)) || null,
+        held: [...Module.QW.pictures.values()].map((p) => `${p.w}x${p.h}`) }));
+      const after = memoryMiB(pids, false);
+      console.log(`${dir}: photo ${what}: ${r.said ? 'said: "' + r.said + '"' : 'kept as ' + r.held.join(', ')}; ` +
+                  `longest gap between frames ${r.gap.toFixed(0)} ms over ${r.frames}; peak memory ` +
+                  ['renderer', 'gpu'].map((k) => `${k} ${after[k].peak.toFixed(0)} MiB (${before[k].rss.toFixed(0)} before)`).join(', '));
+      await page.context().close();
+    }
+  } finally {
+    await env.close();
+  }
+}
+
 (async () => {
+  if (process.argv.includes('--photos')) {
+    for (const dir of [WEB_DIR, ...process.argv.slice(2).filter((a) => a !== '--photos')]) await photos(dir);
+    return;
+  }
   for (const dir of [WEB_DIR, ...process.argv.slice(2)]) await mainThread(dir);
   sizes();
   const native = nativeFrameMs();

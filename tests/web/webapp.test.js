@@ -134,7 +134,7 @@ test('an update that cannot arrive whole leaves the kept release as it was', { t
     assert.strictEqual(waiting, false);
     assert.deepStrictEqual(await kept(page), before);
 
-    // A release that arrives whole takes over, and the one before it is dropped.
+    // A release that arrives whole is kept whole; the one before it stays while its page is open.
     const good = release();
     good.version = 'good';
     env.server.pages.set('/sw.js', {
@@ -142,8 +142,9 @@ test('an update that cannot arrive whole leaves the kept release as it was', { t
       body: fs.readFileSync(path.join(WEB_DIR, 'sw.js'), 'utf8').replace(/\/\*RELEASE\*\/[\s\S]*?\/\*END\*\//, `/*RELEASE*/${JSON.stringify(good)}/*END*/`)
     });
     await page.evaluate(() => navigator.serviceWorker.register('sw.js?good'));
-    await waitFor(page, () => caches.keys().then((k) => k.join() === 'quillo-good'), undefined, 'the good release alone kept');
-    assert.deepStrictEqual((await kept(page))['quillo-good'], Object.values(before)[0]);
+    await waitFor(page, () => navigator.serviceWorker.getRegistration().then((r) =>
+      !!r && !!r.active && r.active.state === 'activated' && r.active.scriptURL.endsWith('?good')), undefined, 'the good release active');
+    assert.deepStrictEqual(await kept(page), { ...before, 'quillo-good': Object.values(before)[0] });
   } finally {
     env.server.pages.delete('/sw.js');
     env.server.pages.delete('/quillo.0000000000000000.wasm');

@@ -27,15 +27,6 @@ Object.assign(QW, {
     }).finally(function () { clearTimeout(timer); });
   },
 
-  // Whether a downloaded picture's header gives a size the app takes (the desktop's own rule),
-  // so an enormous picture is refused before a single pixel of it is made.
-  pictureFits: function (body) {
-    var p = QW.newBytes(body);
-    var ok = Module._quillo_web_picture_fits(p, body.length);
-    _free(p);
-    return ok !== 0;
-  },
-
   httpGet: function (id, url, image, maxBytes, timeoutMs) {
     var fail = function () {
       if (image) Module._quillo_web_image_done(id, 0, 0, 0);
@@ -43,8 +34,10 @@ Object.assign(QW, {
     };
     QW.readLimited(url, new AbortController(), maxBytes, timeoutMs).then(function (body) {
       if (image) {
-        if (!QW.pictureFits(body)) { fail(); return; }
-        return createImageBitmap(new Blob([body])).then(function (bmp) {
+        // The window's own limits, before the browser's decoder sees a byte.
+        var plan = QW.picturePlan(body, false);
+        if (plan.verdict !== 'decode') { fail(); return; }
+        return QW.decodePlanned(plan).then(function (bmp) {
           Module._quillo_web_image_done(id, QW.addPicture(bmp, bmp.width, bmp.height), bmp.width, bmp.height);
         }, fail);
       }

@@ -76,7 +76,7 @@ mergeInto(LibraryManager.library, {
   qw_file_exists: function (path, len) { return QW.fileExists(QW.str(path, len)); },
   qw_file_delete: function (path, len) { return QW.deleteFile(QW.str(path, len)); },
 
-  qw_picture_load: function (path, len) { return QW.photoPicture(QW.str(path, len)); },
+  qw_photo_load: function (id, path, len) { QW.photoLoad(id, QW.str(path, len)); },
   qw_picture_size: function (id, w, h) {
     var p = QW.pictures.get(id);
     if (!p) return 0;

@@ -1,7 +1,7 @@
 // The app's pictures (downloaded, photographed, copied from a sprite or a surface) and its
 // surfaces, the canvases it draws pictures onto: both live in the page, known to the app by ids
-// that are never 0.
-/* global QW */
+// that are never 0. A picture from outside is decoded only as the app's rule allows.
+/* global Module, QW, _free, _malloc, HEAP32, HEAPU8 */
 
 Object.assign(QW, {
   pictures: new Map(),        // id -> { image, w, h }
@@ -27,6 +27,29 @@ Object.assign(QW, {
     var c = QW.canvasOf(w, h);
     c.getContext('2d').drawImage(image, 0, 0);
     return QW.addPicture(c, w, h);
+  },
+
+  // What the app's rule allows of a picture's bytes (the window's own: its size, its scans, its
+  // structure, platform/common/picture_limits.h), before the browser's decoder sees any of it:
+  // { verdict: 'decode' | 'too large' | 'refused', w, h (its size), keptW, keptH, bytes (to decode) }.
+  picturePlan: function (body, photo) {
+    var p = QW.newBytes(body), out = _malloc(24);
+    var copy = Module._quillo_web_picture_plan(p, body.length, photo ? 1 : 0, out);
+    var o = HEAP32.subarray(out >> 2, (out >> 2) + 6);
+    var plan = { verdict: ['refused', 'decode', 'too large'][o[0]], w: o[1], h: o[2], keptW: o[3], keptH: o[4], bytes: null };
+    if (copy) plan.bytes = HEAPU8.slice(copy, copy + o[5]);
+    _free(copy);
+    _free(out);
+    _free(p);
+    return plan;
+  },
+
+  // The picture a plan lets through, decoded by the browser off the page's thread at the size it
+  // is kept at.
+  decodePlanned: function (plan) {
+    var blob = new Blob([plan.bytes]);
+    if (plan.keptW >= plan.w && plan.keptH >= plan.h) return createImageBitmap(blob);
+    return createImageBitmap(blob, { resizeWidth: plan.keptW, resizeHeight: plan.keptH, resizeQuality: 'high' });
   },
 
   spritePicture: function (id) {

@@ -9,10 +9,10 @@
 
 #include "platform/common/picture_header.h"
 
-namespace quillo::platform::sdl {
+namespace quillo::platform::common {
 
 struct PictureSurvey {
-    common::PictureHeader header;  // width and height: the largest of every image in the file
+    PictureHeader header;  // width and height: the largest of every image in the file
     int scans = 0;         // JPEG: the scans (each one a pass over the whole picture); else 0
     // The bytes to decode: the file itself, or for a GIF only its first image and the trailer
     // (the decoder then never reaches a later frame, whatever size it claims).
@@ -25,4 +25,4 @@ struct PictureSurvey {
 // cannot turn into colour).
 std::optional<PictureSurvey> survey_picture(std::string_view bytes);
 
-}  // namespace quillo::platform::sdl
+}  // namespace quillo::platform::common

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "platform/hostile_pictures.h"
-#include "platform/sdl/picture_survey.h"
+#include "platform/common/picture_survey.h"
 
-namespace quillo::platform::sdl {
+namespace quillo::platform::common {
 namespace {
 
 using testing::le16;
@@ -69,4 +69,4 @@ TEST(PictureSurveyTest, AGifIsHandedOnWithItsFirstImageOnly) {
 }
 
 }  // namespace
-}  // namespace quillo::platform::sdl
+}  // namespace quillo::platform::common

@@ -1,14 +1,14 @@
-#include "platform/sdl/picture_survey.h"
+#include "platform/common/picture_survey.h"
 
 #include "platform/common/byte_order.h"
 
 #include <algorithm>
 #include <cstdint>
 
-namespace quillo::platform::sdl {
+namespace quillo::platform::common {
 namespace {
 
-using Format = common::PictureHeader::Format;
+using Format = PictureHeader::Format;
 
 // Every chunk lies wholly inside the file and the end chunk comes: libpng then never reads past
 // the data, where a short read would hand it the same bytes again.
@@ -115,7 +115,7 @@ bool gif_holds_together(std::string_view b, long& w, long& h, std::size_t& first
 }  // namespace
 
 std::optional<PictureSurvey> survey_picture(std::string_view bytes) {
-    const auto header = common::read_picture_header(bytes);
+    const auto header = read_picture_header(bytes);
     if (!header) return std::nullopt;
     PictureSurvey s{*header, 0, {}};
     switch (header->format) {
@@ -139,4 +139,4 @@ std::optional<PictureSurvey> survey_picture(std::string_view bytes) {
     return s;
 }
 
-}  // namespace quillo::platform::sdl
+}  // namespace quillo::platform::common
