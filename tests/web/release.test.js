@@ -21,18 +21,22 @@ const releaseOf = (dir) => JSON.parse(/\/\*RELEASE\*\/([\s\S]*?)\/\*END\*\//.exe
 const filesOf = (dir) => JSON.parse(/var QUILLO_FILES = (\{[^}]*\})/.exec(fs.readFileSync(path.join(dir, 'index.html'), 'utf8'))[1]);
 const sha256 = (file) => crypto.createHash('sha256').update(fs.readFileSync(file)).digest('hex');
 
-// Release B: the build's site with its app, art and faces changed (a face's minor version, two
-// bytes of its header that nothing checks), stamped and compressed as the build does.
+// Release B: the build's release with its app, art and faces changed (a face's minor version,
+// two bytes of its header that nothing checks), stamped from those parts and compressed as the
+// build does.
 function makeReleaseB(dir) {
+  const parts = path.join(dir, '..', 'b-parts');
   fs.cpSync(WEB_DIR, dir, { recursive: true });
-  fs.appendFileSync(path.join(dir, 'quillo.js'), '\n// release B\n');
-  fs.appendFileSync(path.join(dir, 'art.json'), '\n');
+  fs.cpSync(path.join(WEB_DIR, '..', 'web-parts'), parts, { recursive: true });
+  fs.appendFileSync(path.join(parts, 'quillo.js'), '\n// release B\n');
+  fs.appendFileSync(path.join(parts, 'art.json'), '\n');
   for (const face of FACES) {
-    const bytes = fs.readFileSync(path.join(dir, face));
+    const bytes = fs.readFileSync(path.join(parts, face));
     bytes.writeUInt16BE((bytes.readUInt16BE(26) + 1) & 0xffff, 26);
-    fs.writeFileSync(path.join(dir, face), bytes);
+    fs.writeFileSync(path.join(parts, face), bytes);
   }
-  execFileSync(process.execPath, [path.join(ROOT, 'platform/web/stamp_release.js'), dir, path.join(ROOT, 'web')]);
+  execFileSync(process.execPath, [path.join(ROOT, 'platform/web/stamp_release.js'), dir, path.join(ROOT, 'web'), parts,
+                                  path.join(ROOT, 'art', 'icon', 'quillo.svg')]);
   execFileSync(process.execPath, [path.join(ROOT, 'platform/web/precompress.js'), dir]);
 }
 
