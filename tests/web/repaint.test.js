@@ -4,7 +4,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { open, phone, texts, waitForText, tapView, motion, pause, runFor } = require('./browser.js');
+const { open, phone, texts, until, waitForText, tapView, motion, pause, runFor } = require('./browser.js');
 
 let env;
 test.before(async () => { env = await open(); });
@@ -128,17 +128,25 @@ test('a still screen wakes seldom, a hidden tab runs nothing, and a touch is ans
   assert.ok(shown.frames >= 55, `shown again, the frames go on: ${shown.frames}`);
 
   // A touch on the settings button, in the middle of a still screen's sleep: the slide's first
-  // step (two frames after the touch) is drawn within three frames, not after the sleep.
+  // step (two frames after the touch) is drawn within three frames, not after the sleep. The
+  // frames count from the moment the page has the touch, which a busy machine may hand over late.
   await runFor(page, 20);
   const [x, y] = await page.evaluate(() => {
     const qw = Module.QW, dpr = window.devicePixelRatio || 1, rect = qw.screen.getBoundingClientRect();
+    window.__touchFrame = null;
+    addEventListener('pointerdown', () => { window.__touchFrame = Module._quillo_web_frames_run(); }, { capture: true, once: true });
     return [rect.left + (qw.box.x + 80 * qw.box.scale) / dpr, rect.top + (qw.box.y + 1070 * qw.box.scale) / dpr];
   });
   await page.mouse.move(x, y);
   await page.mouse.down();
   await page.mouse.up();
-  await runFor(page, 50);
-  assert.ok(await page.evaluate(() => Module.QW.view.x > 0), 'the settings page slides in at once');
+  await until(page, () => page.evaluate(() => window.__touchFrame !== null), 'the touch reaching the page', { step: 0 });
+  let slid = false, frames = 0;
+  for (let i = 0; i < 10 && !slid; ++i) {
+    await runFor(page, 1000 / 60);
+    [slid, frames] = await page.evaluate(() => [Module.QW.view.x > 0, Module._quillo_web_frames_run() - window.__touchFrame]);
+  }
+  assert.ok(slid && frames <= 3, `the settings page slides in at once, not after ${frames} frames`);
   assert.deepStrictEqual(page.errors, []);
   await page.context().close();
 });
