@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "art/art_table.h"
+#include "assembly/host.h"
 #include "engine/engine.h"
 #include "support/headless_store.h"
 
@@ -24,7 +24,8 @@ public:
 // The runtime the slide's owner lives on, on a screen wide enough for every stop.
 struct PageSlideTest : ::testing::Test {
     testing_support::HeadlessStore store;
-    engine::Engine engine{store.platform, art::catalogue()};
+    assembly::Host host{store.platform};  // the app's own screens are not registered
+    engine::Engine& engine = host.engine();
     SlideOwner* owner = nullptr;
 
     void SetUp() override {
@@ -37,7 +38,7 @@ struct PageSlideTest : ::testing::Test {
         frames = 0;
         while (owner->slide.running() && frames < 1000) {
             const bool steps = owner->timers()[kSlot] == 1;  // the slide's timer runs out in this frame
-            engine.frame();
+            host.frame();
             ++frames;
             if (steps) seen.push_back(engine.view.x);
         }
@@ -85,8 +86,8 @@ TEST_F(PageSlideTest, TheFirstStepMayComeAtItsOwnInterval) {
     owner->slide.start(100, 1280, 2, 4);
     EXPECT_EQ(owner->timers()[kSlot], 2);
     EXPECT_EQ(owner->slide.interval, 2);
-    engine.frame();
-    engine.frame();
+    host.frame();
+    host.frame();
     EXPECT_EQ(engine.view.x, 100);
     EXPECT_EQ(owner->timers()[kSlot], 4) << "the later steps' interval";
     EXPECT_EQ(owner->slide.interval, 4);

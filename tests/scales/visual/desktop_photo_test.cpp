@@ -51,7 +51,7 @@ protected:
     }
     // Runs frames until the photo on its way has come (or was refused); false at the hang limit.
     bool frames_until_loaded() {
-        return testing_support::wait_until([this] { return !holder->loading.pending(); }, [this] { engine.frame(); });
+        return testing_support::wait_until([this] { return !holder->loading.pending(); }, [this] { host.frame(); });
     }
     std::string photo_path() const { return state.camera_filepath + "/" + state.camera_filename; }
     // The texts of the window's own layers: an open dialog.
@@ -109,7 +109,7 @@ TEST_F(DesktopPhoto, APhotoPastTheLimitIsRefusedWithAMessageAndThePhotoShownStay
         EXPECT_TRUE(plat.storage().file_exists(photo_path())) << name;
         EXPECT_NE(overlay_texts().find("too large"), std::string::npos) << name << ": " << overlay_texts();
         plat.overlay().key(platform::common::DialogOverlay::Key::enter);
-        engine.frame();
+        host.frame();
     }
 }
 
