@@ -66,10 +66,11 @@ double ms_since(Uint64 t) {
 // Real time, and SDL's wait for events.
 class RealClock final : public LoopClock {
 public:
-    double now_ms() override {
-        return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
-    }
+    double now_ms() override { return ms_since(started_); }
     bool wait_event(SDL_Event& ev, int ms) override { return SDL_WaitEventTimeout(&ev, ms) == 1; }
+
+private:
+    const Uint64 started_ = SDL_GetPerformanceCounter();
 };
 
 // The loop itself, once SDL is up: the window, the platform, the app, then frames.
