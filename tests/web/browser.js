@@ -72,9 +72,13 @@ async function ownClock(page) {
 // with nothing to say does; `routes` ([address pattern, handler] pairs) answer before it, set
 // before the page loads so that no request of the app's comes ahead of them.
 // `query` is added to the page's address (`?os=ios`). With `clock` the page runs on its own clock.
-// With `mobile: false` the page is a computer's: a mouse, no touch screen.
-async function phone(env, { profile = null, offline = false, init = null, viewport = { width: 390, height: 844 }, scale = 3, query = '', clock = false, routes = [], mobile = true } = {}) {
-  const context = await env.browser.newContext({ viewport, deviceScaleFactor: scale, hasTouch: mobile, isMobile: mobile });
+// With `mobile: false` the page is a computer's: a mouse, no touch screen. `zoom` is the browser's
+// zoom: the same screen's pixels as a page `zoom` times smaller in CSS pixels (2: 200 %).
+async function phone(env, { profile = null, offline = false, init = null, viewport = { width: 390, height: 844 }, scale = 3, zoom = 1, query = '', clock = false, routes = [], mobile = true } = {}) {
+  const context = await env.browser.newContext({
+    viewport: { width: Math.round(viewport.width / zoom), height: Math.round(viewport.height / zoom) },
+    deviceScaleFactor: scale * zoom, hasTouch: mobile, isMobile: mobile
+  });
   const page = await context.newPage();
   page.errors = [];
   page.on('pageerror', (e) => page.errors.push(e.message));

@@ -4,6 +4,7 @@
 
 Object.assign(QW, {
   pointer: null,              // the one pointer that counts (the first finger)
+  OFF_VIEW: -100000,          // a view coordinate far from every object
 
   // A pointer event's place in view coordinates.
   toView: function (e) {
@@ -44,7 +45,14 @@ Object.assign(QW, {
       if (QW.textInput) QW.entry.focus();
     };
     c.addEventListener('pointerup', up);
-    c.addEventListener('pointercancel', up);
+    // The browser took the touch (a pinch to zoom): the finger leaves for a point off the view
+    // and is lifted there, so what it pressed is left, not tapped.
+    c.addEventListener('pointercancel', function (e) {
+      if (e.pointerId !== QW.pointer) return;
+      QW.pointer = null;
+      Module._quillo_web_pointer(1, QW.OFF_VIEW, QW.OFF_VIEW);
+      Module._quillo_web_pointer(2, QW.OFF_VIEW, QW.OFF_VIEW);
+    });
     c.addEventListener('contextmenu', function (e) { e.preventDefault(); });
 
     window.addEventListener('keydown', function (e) {
