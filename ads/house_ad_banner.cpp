@@ -2,6 +2,7 @@
 
 #include "engine/semantics.h"
 
+#include "ads/ads_motion.h"
 #include "ads/banner.h"
 #include "ads/placeholder_ad.h"
 #include "ads/rate_dialog.h"
@@ -68,6 +69,12 @@ void HouseAdBanner::next_entry() {
 
 void HouseAdBanner::on_step() {
     x = engine().view.x;
+    if (house_ads_still(app)) {
+        // The ad shown stays, in place; the next one's full period starts once they move again.
+        y = 0;
+        rotation_start = platform().clock().now_ms();
+        return;
+    }
     y = y < 0 ? y + kSlideStep : 0;
     if (platform().clock().now_ms() - rotation_start >= rotation_period) {
         rotation_start = platform().clock().now_ms();

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "ads/ads_motion.h"
 #include "ads/banner.h"
+#include "ads/pause_ads_button.h"
 #include "shell/helpers.h"
 #include "shell/rooms.h"
 #include "shell/status.h"
@@ -25,16 +27,17 @@ void PromotionStrip::on_create() {
 }
 
 void PromotionStrip::show_next_picture() {
+    picture_timer.set(engine::seconds_to_frames(kChange));
+    if (house_ads_still(app)) return;  // the picture shown stays; the next change is a period on
     ++frame;
     if (frame == 1) frame = 2;
     if (frame > 4) frame = 0;
     image_index = frame;
     opacity = 0;
-    picture_timer.set(engine::seconds_to_frames(kChange));
 }
 
 void PromotionStrip::on_step() {
-    opacity = std::min(1.0, opacity + kFadeStep);
+    opacity = house_ads_still(app) ? 1.0 : std::min(1.0, opacity + kFadeStep);
     if (engine().room() != shell::rooms::helproom) x = engine().view.x;
 }
 
@@ -58,10 +61,12 @@ void PromotionStrip::describe(engine::FieldSink& f) const {
     f.set("opacity", opacity);
 }
 
-// The plain strip stands hidden over the promotion strip until the digital calibration shows it.
+// The plain strip stands hidden over the promotion strip until the digital calibration shows it;
+// the pause button stands with them.
 void create_promotion_strip(shell::App& app, double x, double y) {
     app.engine.create<PromotionStrip>(x, y, app);
     app.engine.create<PlainPictureStrip>(x, y, app).depth = -1;
+    app.engine.create<PauseAdsButton>(x, y, app);
 }
 
 void PromotionStrip::describe_semantics(engine::SemanticList& out) const {

@@ -51,6 +51,7 @@ struct AppState {
     std::string prevroom;      // a screen name; empty when unset
     AfterInterstitial afteradsgoto;  // what the interstitial opened last leads to (shell/interstitial.h)
     bool exitfromadscreen = false;  // the way out has begun (the main page's back button)
+    bool ads_paused = false;  // the user paused the house ads' changes for the rest of the run
     bool allowwebview = true;
     bool allowfake = false;
     bool istablet = false;

@@ -47,6 +47,7 @@ nlohmann::json state_json(const shell::AppState& s) {
     out["prevroom"] = screen_or_null(s.prevroom);
     out["afteradsgoto"] = screen_or_null(s.afteradsgoto.screen);
     out["exitfromadscreen"] = engine::zero_one(s.exitfromadscreen);
+    out["ads_paused"] = engine::zero_one(s.ads_paused);
     out["allowwebview"] = engine::zero_one(s.allowwebview);
     out["allowfake"] = engine::zero_one(s.allowfake);
     out["istablet"] = engine::zero_one(s.istablet);

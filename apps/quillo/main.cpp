@@ -38,5 +38,6 @@ int main(int argc, char** argv) {
     setup.screenshot = opt->screenshot;
     setup.push_payloads = opt->push;
     setup.camera = {opt->camera_image, opt->camera_permission};
+    setup.reduced_motion = opt->reduced_motion;
     return sdl::run_desktop(setup, [&](platform::Platform& p) { return assembly::Host::launched(p, config); });
 }

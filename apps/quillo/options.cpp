@@ -21,6 +21,7 @@ const char* const kUsage =
     "  --camera-image FILE                a picture the camera copies to the photo path when started\n"
     "                                     (try photo mode with --os android)\n"
     "  --camera-permission yes|no         whether the camera permission is granted (default yes)\n"
+    "  --reduced-motion                   less motion: the house ads and the pop-ups stand still\n"
     "  -h, --help                         show this help and exit\n"
     "  --version                          show the version and exit\n"
     "\n"
@@ -77,6 +78,8 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
                 return std::nullopt;
             }
             o.camera_permission = *v == "yes";
+        } else if (a == "--reduced-motion") {
+            o.reduced_motion = true;
         } else if (a == "--frames") {
             const std::string* v = value();
             if (!v) return std::nullopt;

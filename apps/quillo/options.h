@@ -1,7 +1,7 @@
 // The desktop app's command line.
 //   quillo [--os android|ios|windows|winphone] [--server URL] [--site URL] [--data-dir DIR]
 //          [--push TEXT]... [--frames N] [--screenshot FILE] [--camera-image FILE]
-//          [--camera-permission yes|no] [--help] [--version]
+//          [--camera-permission yes|no] [--reduced-motion] [--help] [--version]
 #pragma once
 
 #include <optional>
@@ -20,6 +20,7 @@ struct Options {
     std::vector<std::string> push;  // push payloads for the stand-in push service, in order
     std::string camera_image;       // the picture the desktop camera "takes"; empty: none
     bool camera_permission = true;  // false: the camera permission stays refused
+    bool reduced_motion = false;    // the user asks for less motion: what only decorates stands still
     bool help = false, version = false;
 };
 

@@ -87,6 +87,7 @@ int run_window(const DesktopSetup& setup, const platform::MakeHostedApp& make_ap
     platform_setup.push_service = true;
     platform_setup.push_payloads = setup.push_payloads;
     platform_setup.camera = setup.camera;
+    platform_setup.reduced_motion = setup.reduced_motion;
     SdlPlatform plat(platform_setup, window.window());
     std::unique_ptr<platform::HostedApp> made = make_app(plat);
     platform::HostedApp& app = *made;

@@ -48,6 +48,7 @@ struct DesktopSetup {
     std::string screenshot;               // after the last frame, the canvas as a PNG here
     std::vector<std::string> push_payloads;  // the push stand-in's payloads, a few seconds apart
     CameraSetup camera;                      // what the camera stand-in "takes"
+    bool reduced_motion = false;             // the user asks for less motion
     std::function<void(const DesktopTurn&)> watch_turn;  // sees every turn (tests); may push SDL events
     LoopClock* clock = nullptr;                          // default: real time
 };

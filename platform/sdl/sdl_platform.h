@@ -41,6 +41,7 @@ struct SdlSetup {
     bool push_service = false;
     std::vector<std::string> push_payloads;
     CameraSetup camera;
+    bool reduced_motion = false;  // the user asks for less motion (--reduced-motion)
 };
 
 class SdlPlatform final : public common::BackendCore,
@@ -77,6 +78,7 @@ public:
     int display_height() const override;
     const platform::TextMetrics& text_metrics() const override;
     void show_semantics(const platform::Semantics& semantics) override { semantics_ = semantics; }
+    bool reduced_motion() const override { return setup_.reduced_motion; }
 
     // --- Clock
     double now_ms() const override;
