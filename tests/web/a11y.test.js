@@ -4,25 +4,11 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const { open, phone, until, waitFor } = require('./browser.js');
-const { axTree, waitForNode, missingFromTree, seriousViolations, READY, press } = require('./accessibility.js');
+const { axTree, waitForNode, missingFromTree, seriousViolations, described, settle, READY, press } = require('./accessibility.js');
 
 let env;
 test.before(async () => { env = await open(); });
 test.after(async () => { if (env) await env.close(); });
-
-// The app's description as the page mirrored it: roles, names and boxes.
-const described = (page) => page.evaluate(() => JSON.stringify(Module.QW.a11y.nodes.map((n) => [n.role, n.name, n.box])));
-
-// Waits until a slide or an opening has settled: the same description half a second apart.
-async function settle(page) {
-  let last = null;
-  await until(page, async () => {
-    const now = await described(page);
-    const same = now === last;
-    last = now;
-    return same;
-  }, () => `the description never stood still: ${last}`, { step: 500 });
-}
 
 async function expectDescribed(page, screen) {
   await settle(page);

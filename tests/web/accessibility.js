@@ -60,19 +60,43 @@ async function missingFromTree(page) {
   return { nodes, missing };
 }
 
-// axe-core's serious and critical violations on the page as it stands. Its run goes on in the
-// page's timers, which on the page's own clock move only as the wait for its verdict moves them.
-async function seriousViolations(page) {
+// The rules of WCAG 2.2 at levels A and AA, and axe-core's best practices.
+const AXE_TAGS = ['wcag2a', 'wcag2aa', 'wcag21aa', 'wcag22aa', 'best-practice'];
+
+// axe-core's violations on the page as it stands, of every rule or of those `tags` name, each
+// with its first few elements. Its run goes on in the page's timers, which on the page's own
+// clock move only as the wait for its verdict moves them.
+// `rules` turns single rules on or off (axe-core's own option).
+async function axeViolations(page, { tags = null, rules = null } = {}) {
   if (!(await page.evaluate(() => typeof window.axe !== 'undefined'))) await page.addScriptTag({ content: AXE });
-  await page.evaluate(() => {
+  await page.evaluate(([tags, rules]) => {
     window.__axe = null;
-    window.axe.run(document, { resultTypes: ['violations'] }).then((r) => { window.__axe = { violations: r.violations }; },
-                                                                    (e) => { window.__axe = { error: String(e) }; });
-  });
+    const options = { resultTypes: ['violations'], ...(tags ? { runOnly: { type: 'tag', values: tags } } : {}), ...(rules ? { rules } : {}) };
+    window.axe.run(document, options).then((r) => { window.__axe = { violations: r.violations }; },
+                                           (e) => { window.__axe = { error: String(e) }; });
+  }, [tags, rules]);
   const result = await waitFor(page, () => window.__axe, undefined, "axe-core's verdict");
   if (result.error) throw new Error(`axe-core: ${result.error}`);
-  return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
-    .map((v) => ({ id: v.id, impact: v.impact, nodes: v.nodes.map((n) => n.target.join(' ')).slice(0, 5) }));
+  return result.violations.map((v) => ({ id: v.id, impact: v.impact, nodes: v.nodes.map((n) => n.target.join(' ')).slice(0, 5) }));
+}
+
+// axe-core's serious and critical violations, of every rule.
+async function seriousViolations(page) {
+  return (await axeViolations(page)).filter((v) => v.impact === 'serious' || v.impact === 'critical');
+}
+
+// The app's description as the page mirrored it: roles, names and boxes.
+const described = (page) => page.evaluate(() => JSON.stringify(Module.QW.a11y.nodes.map((n) => [n.role, n.name, n.box])));
+
+// Waits until a slide or an opening has settled: the same description half a second apart.
+async function settle(page) {
+  let last = null;
+  await until(page, async () => {
+    const now = await described(page);
+    const same = now === last;
+    last = now;
+    return same;
+  }, () => `the description never stood still: ${last}`, { step: 500 });
 }
 
 // Settings of a user past the first run, with the scales calibrated and no ads.
@@ -98,4 +122,4 @@ async function press(page, role, name) {
   }, [name]);
 }
 
-module.exports = { axTree, waitForNode, tabTo, missingFromTree, seriousViolations, READY, holdTilt, press };
+module.exports = { axTree, waitForNode, tabTo, missingFromTree, AXE_TAGS, axeViolations, seriousViolations, described, settle, READY, holdTilt, press };
