@@ -19,8 +19,9 @@ async function axTree(page) {
     return nodes.filter((n) => !n.ignored).map((n) => {
       const prop = (name) => ((n.properties || []).find((p) => p.name === name) || {}).value;
       return {
-        role: n.role && n.role.value, name: (n.name && n.name.value) || '',
-        focused: !!(prop('focused') && prop('focused').value), disabled: !!(prop('disabled') && prop('disabled').value)
+        role: n.role && n.role.value, name: (n.name && n.name.value) || '', value: (n.value && n.value.value) || '',
+        focused: !!(prop('focused') && prop('focused').value), disabled: !!(prop('disabled') && prop('disabled').value),
+        checked: prop('checked') ? prop('checked').value : null
       };
     });
   } finally {
