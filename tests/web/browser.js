@@ -74,10 +74,11 @@ async function ownClock(page) {
 // `query` is added to the page's address (`?os=ios`). With `clock` the page runs on its own clock.
 // With `mobile: false` the page is a computer's: a mouse, no touch screen. `zoom` is the browser's
 // zoom: the same screen's pixels as a page `zoom` times smaller in CSS pixels (2: 200 %).
-async function phone(env, { profile = null, offline = false, init = null, viewport = { width: 390, height: 844 }, scale = 3, zoom = 1, query = '', clock = false, routes = [], mobile = true } = {}) {
+// `reducedMotion` ('reduce' or 'no-preference') is the system's wish for less motion.
+async function phone(env, { profile = null, offline = false, init = null, viewport = { width: 390, height: 844 }, scale = 3, zoom = 1, query = '', clock = false, routes = [], mobile = true, reducedMotion = 'no-preference' } = {}) {
   const context = await env.browser.newContext({
     viewport: { width: Math.round(viewport.width / zoom), height: Math.round(viewport.height / zoom) },
-    deviceScaleFactor: scale * zoom, hasTouch: mobile, isMobile: mobile
+    deviceScaleFactor: scale * zoom, hasTouch: mobile, isMobile: mobile, reducedMotion
   });
   const page = await context.newPage();
   page.errors = [];
