@@ -7,7 +7,7 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const { open, phone, until, waitFor } = require('./browser.js');
-const { waitForNode, press } = require('./accessibility.js');
+const { waitForNode, press, settle } = require('./accessibility.js');
 
 let env;
 test.before(async () => { env = await open(); });
@@ -76,6 +76,7 @@ async function visit(zoom) {
               'the ad frame shown');
   await waitForContinue(page);
   await waitForNode(page, 'button', 'Continue', { enabled: true });
+  await settle(page);
   seen.interstitial = await page.evaluate(whereInScreenPixels);
   const at = await fingerAt(page, 'Continue');
   assert.ok(at.free, `${zoom * 100} %: Continue is covered at ${at.x}, ${at.y}`);
@@ -83,9 +84,11 @@ async function visit(zoom) {
   await waitForNode(page, 'slider', 'Scale type');
   await until(page, () => page.evaluate(() => { const f = document.querySelector('iframe.webview'); return !f || f.hidden; }),
               'the ad frame hidden');
+  await settle(page);  // the title has grown
   seen.main = await page.evaluate(whereInScreenPixels);
   await press(page, 'button', 'Help');
   await waitForNode(page, 'dialog', /demonstration videos/);
+  await settle(page);
   seen.dialog = await page.evaluate(whereInScreenPixels);
   assert.deepStrictEqual(page.errors, []);
   await page.context().close();
@@ -102,7 +105,10 @@ test('a pinch zoom keeps the layout, and a touch the browser takes for it taps n
                                   routes: [[LINK_SERVICE, AD_PAGE]] });
   await waitForContinue(page);
   await press(page, 'button', 'Continue');
-  await waitForNode(page, 'button', 'Advertisement');
+  // Paused, so the banner stays in place and takes presses however long the steps take.
+  await press(page, 'button', 'Pause ads');
+  await waitForNode(page, 'button', 'Play ads');
+  await settle(page);
   const before = await page.evaluate(whereInScreenPixels);
   const cdp = await page.context().newCDPSession(page);
   await cdp.send('Emulation.setPageScaleFactor', { pageScaleFactor: 2 });
@@ -112,8 +118,6 @@ test('a pinch zoom keeps the layout, and a touch the browser takes for it taps n
   // A finger on the banner (which acts on its release; its left quarter, within the zoomed
   // part of the page) whose touch the browser then takes. DevTools places touches on the page's
   // layout, as its events' clientX and clientY tell them.
-  await until(page, () => page.evaluate(() => Module.QW.a11y.nodes.find((n) => n.name === 'Advertisement').box[1] >= 0),
-              'the banner in place');
   const onScreen = await page.evaluate(() => {
     const i = Module.QW.a11y.nodes.findIndex((n) => n.name === 'Advertisement');
     const r = Module.QW.a11y.elements[i].getBoundingClientRect();
