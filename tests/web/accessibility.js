@@ -41,13 +41,13 @@ async function waitForNode(page, role, name, { enabled = false } = {}) {
   { step: 300 });
 }
 
-// Presses Tab (Shift+Tab with back) until the focused node is the named one.
+// Presses Tab (Shift+Tab with back) until the focused node is the named one (a text, or a RegExp).
 async function tabTo(page, name, { back = false, most = 30 } = {}) {
   for (let i = 0; i < most; ++i) {
     await page.keyboard.press(back ? 'Shift+Tab' : 'Tab');
     await pause(page, 60);
     const focused = (await axTree(page)).filter((n) => n.focused && n.role !== 'RootWebArea').pop();
-    if (focused && focused.name === name) return;
+    if (focused && (name instanceof RegExp ? name.test(focused.name) : focused.name === name)) return;
   }
   throw new Error(`Tab never reached "${name}"`);
 }

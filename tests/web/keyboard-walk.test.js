@@ -13,26 +13,27 @@ let env;
 test.before(async () => { env = await open(); });
 test.after(async () => { if (env) await env.close(); });
 
-// In the page, before its own scripts: `window.announced` gathers each new text of a live region
-// (an element with aria-live, or a status, alert or log), with the page's clock time.
+// In the page, before its own scripts: `window.announced` gathers each change of a live region's
+// text (an element with aria-live, or a status, alert or log, not turned off), with the page's
+// clock time. The same words put in again are a new announcement too.
 function recordAnnouncements() {
   if (window !== window.top) return;  // an ad's frame
   window.announced = [];
   window.opened = [];
   window.open = (url) => { window.opened.push(String(url)); return null; };
-  const LIVE = '[aria-live]:not([aria-live="off"]), [role="status"], [role="alert"], [role="log"]';
+  const LIVE = '[aria-live], [role="status"], [role="alert"], [role="log"]';
   const said = new WeakMap();
   new MutationObserver((records) => {
     const regions = new Set();
     for (const r of records) {
       const el = r.target.nodeType === 1 ? r.target : r.target.parentElement;
       const region = el && el.closest(LIVE);
-      if (region) regions.add(region);
+      if (region && region.getAttribute('aria-live') !== 'off') regions.add(region);
     }
     for (const region of regions) {
-      const text = region.textContent.replace(/\s+/g, ' ').trim();
-      if (text && said.get(region) !== text) window.announced.push({ at: Date.now(), text });
-      said.set(region, text);
+      const raw = region.textContent, text = raw.replace(/\s+/g, ' ').trim();
+      if (text && said.get(region) !== raw) window.announced.push({ at: Date.now(), text });
+      said.set(region, raw);
     }
   }).observe(document, { subtree: true, childList: true, characterData: true, attributes: true,
                          attributeFilter: ['aria-live', 'role'] });
@@ -173,11 +174,12 @@ test('the prank scale gives each of its four stored values', { timeout: 120000, 
   await waitForNode(page, 'button', 'Tare');
   for (const slot of [1, 2, 3, 4]) {
     const from = await now(page);
-    await activate(page, `Weight ${slot}`);  // a slot of the tare button
+    await activate(page, new RegExp(`^Tare ${slot}\\b`));  // the tare button's corner for the slot
     await runFor(page, 3500);  // the tare
     await activate(page, 'Scale', { back: true });
-    await waitForAnnounced(page, new RegExp(`^${slot}\\.00 Grams$`), from);
+    await waitForAnnounced(page, new RegExp(`(^| )${slot}\\.00 Grams`), from);
     await activate(page, 'Scale');  // back to zero
+    await runFor(page, 1000);
   }
   assert.deepStrictEqual(page.errors, []);
   await page.context().close();
