@@ -148,20 +148,44 @@ test('a digital calibration and a reading, announced calmly', { timeout: 180000 
   await page.context().close();
 });
 
-test('a visual calibration and a weighing, the marks moved by keys', { timeout: 120000, todo: 'the visual scale\'s marks move by keys' }, async () => {
-  const page = await keyboardPage(SHOWN + 'scaletype=Visual\ncalibrated_visual=1\n', { query: '?os=windows' });
-  await waitForNode(page, 'button', 'Start');
-  await activate(page, 'Start');
-  await waitForNode(page, 'button', 'Bottom mark');
-  for (const mark of ['Bottom mark', 'Top mark', 'Line mark']) {
-    await tabTo(page, mark);
-    const before = await page.evaluate((m) => Module.QW.a11y.nodes.find((n) => n.name === m).box.join(), mark);
-    for (let i = 0; i < 5; ++i) await key(page, 'ArrowDown');
-    const after = await page.evaluate((m) => Module.QW.a11y.nodes.find((n) => n.name === m).box.join(), mark);
-    assert.notStrictEqual(after, before, `${mark} moved by the arrows`);
+// Answers, with Tab and Enter, each system dialog that stands on the screen: the button `answers`
+// gives for its text (the first whose pattern matches), until none is left.
+async function answerDialogs(page, answers) {
+  for (let i = 0; i < 6; ++i) {
+    await settle(page);
+    const dialog = (await axTree(page)).find((n) => n.role === 'dialog');
+    if (!dialog) return;
+    const answer = answers.find(([re]) => re.test(dialog.name));
+    assert.ok(answer, `no answer for the dialog "${dialog.name}"`);
+    await activate(page, answer[1]);
   }
+  throw new Error('the dialogs never stopped coming');
+}
+
+// Moves a mark: the keys pressed on its button.
+async function moveMark(page, mark, keys) {
+  await tabTo(page, mark, { back: true });
+  for (const k of keys) await key(page, k);
+}
+
+const VISUAL_DIALOGS = [[/lined up/, 'Yes'], [/photo/, 'OK'], [/./, 'OK']];
+
+test('a visual calibration and a weighing, the marks moved by keys', { timeout: 150000, todo: 'the visual scale\'s marks move by keys' }, async () => {
+  // Line-up mode (Windows), calibrated at 600 mg a pixel: the weighted line 10 pixels lower
+  // in the second view reads 6.00 Grams.
+  const page = await keyboardPage(SHOWN + 'scaletype=Visual\ncalibrated_visual=600\n', { query: '?os=windows' });
+  await activate(page, 'Start');
+  await waitForNode(page, 'button', 'Line mark');
   await activate(page, 'Start', { back: true });
-  await waitForAnnounced(page, /Grams/);
+  await answerDialogs(page, VISUAL_DIALOGS);
+  await moveMark(page, 'Line mark', ['ArrowDown', 'ArrowDown', 'Shift+ArrowDown']);
+  await activate(page, 'OK');
+  await answerDialogs(page, VISUAL_DIALOGS);
+  await moveMark(page, 'Line mark', ['Shift+ArrowDown']);
+  await activate(page, 'OK');
+  await answerDialogs(page, VISUAL_DIALOGS);
+  await until(page, async () => (await axTree(page)).some((n) => /(^| )6\.00 Grams/.test(n.name)), 'the reading 6.00 Grams in the tree',
+              { step: 250 });
   assert.deepStrictEqual(page.errors, []);
   await page.context().close();
 });
