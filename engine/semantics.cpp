@@ -31,8 +31,16 @@ platform::SemanticNode& SemanticList::add(platform::Role role, std::string_view 
     n.checked = -1;
     n.disabled = n.modal = false;
     n.level = n.levels = 0;
+    n.expanded = -1;
+    n.selected = n.countdown = false;
     n.step = 0;
     n.left = box.left, n.top = box.top, n.right = box.right, n.bottom = box.bottom;
+    return n;
+}
+
+platform::SemanticNode& SemanticList::add_spoken(platform::Role role, std::string_view drawn, const Box& box) {
+    platform::SemanticNode& n = add(role, {}, box);
+    platform::spoken_text(drawn, n.name);
     return n;
 }
 
@@ -92,6 +100,7 @@ void SemanticsHandOver::after_draw(Engine& engine, KeyboardFocus& focus, platfor
     gather(engine);
     focus.follow(next_);
     focus.draw(canvas, next_, engine.view);
+    announcer_.hear(next_, static_cast<double>(engine.frame_count()) * 1000.0 / kFrameRate);
     if (next_ == shown_) return;
     std::swap(next_, shown_);
     ++hand_overs_;

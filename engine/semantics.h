@@ -1,6 +1,9 @@
 // The screen's description for screen readers and the keyboard, gathered each frame from the
 // instances' describe_semantics() and handed to the platform only when it changed.
 //
+// The announcements (what is said unasked when a reading or a status changes) come from the
+// gathered description through the Announcer, on the frame clock.
+//
 // Gathering: every live, active, visible instance adds its nodes in room coordinates (one whose
 // picture is wholly outside the view is not asked: its nodes stand on or beside it); they are
 // moved into view coordinates, those wholly outside the view are left out, and the rest are
@@ -13,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/announcer.h"
 #include "engine/instance.h"
 #include "platform/semantics.h"
 
@@ -26,6 +30,8 @@ class KeyboardFocus;
 class SemanticList {
 public:
     platform::SemanticNode& add(platform::Role role, std::string_view name, const Box& box);
+    // A node named by a text as drawn ("#" breaks its lines), read as platform::spoken_text reads it.
+    platform::SemanticNode& add_spoken(platform::Role role, std::string_view drawn, const Box& box);
 
 private:
     friend class SemanticsHandOver;
@@ -50,6 +56,7 @@ private:
     void gather(const Engine& engine);
 
     SemanticList list_;
+    Announcer announcer_;
     platform::Semantics next_, shown_;
     std::vector<std::size_t> order_;
     std::int64_t hand_overs_ = 0;

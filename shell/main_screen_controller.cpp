@@ -161,14 +161,20 @@ void MainScreenController::describe_semantics(engine::SemanticList& out) const {
     if (engine().view.x != shell::pages::kMainPage) return;
     const AppState& s = app.state;
     const double page = shell::pages::kMainPage;
-    std::string& shown =
-        out.add(platform::Role::readout, "Status", engine::Box{page + 55, 455, page + engine::kRoomWidth - 55, 605}).value;
-    if (status::calibrating(s.status))
-        shown = phase_line() + ". Please Wait " + number_text(seconds_left()) + " Seconds.";
-    else if (!s.calibrated)
-        shown = "Please calibrate first!";
-    else
-        shown = calibrated_text_;
+    platform::SemanticNode& panel =
+        out.add(platform::Role::readout, "Status", engine::Box{page + 55, 455, page + engine::kRoomWidth - 55, 605});
+    if (status::calibrating(s.status)) {
+        panel.value = phase_line() + ". Please Wait " + number_text(seconds_left()) + " Seconds.";
+        panel.countdown = true;
+        // The line of news beneath is read, not announced.
+        panel.bottom = 560;
+        if (!s.calibration_message.empty())
+            out.add_spoken(platform::Role::text, s.calibration_message, engine::Box{page + 55, 560, page + engine::kRoomWidth - 55, 605});
+    } else if (!s.calibrated) {
+        panel.value = "Please calibrate first!";
+    } else {
+        platform::spoken_text(calibrated_text_, panel.value);
+    }
 }
 
 }  // namespace quillo::shell

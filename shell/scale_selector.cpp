@@ -61,8 +61,10 @@ void SelectorKnob::describe(engine::FieldSink& fields) const {
 
 void SelectorKnob::describe_semantics(engine::SemanticList& out) const {
     auto& node = out.add(platform::Role::slider, "Scale type", bbox());
-    node.value = st().scaletype;
     node.level = x < start_x - kRest / 2 ? 0 : x > start_x + kRest / 2 ? 2 : 1;
+    // Read as the stop's name under the track says it.
+    const SelectorTrack* track = engine().find<SelectorTrack>();
+    node.value = track ? track->stop_name(node.level) : std::string_view(st().scaletype);
     node.levels = 3;
     node.step = kRest;
     node.disabled = st().status != 0;
@@ -86,7 +88,12 @@ void SelectorTrack::on_press() {
     knob->snap();
 }
 
-// The three stops' names under the track; frame 0 (Android) names the fake scale a showcase.
+// Frame 0 (Android) names the fake scale a showcase.
+std::string_view SelectorTrack::stop_name(int stop) const {
+    return stop == 0 ? "Visual" : stop == 1 ? "Digital" : image_index < 1 ? "Showcase" : "Fake";
+}
+
+// The three stops' names under the track.
 void SelectorTrack::on_draw(platform::Canvas& canvas) {
     draw_self(canvas);
     platform::TextStyle label;
@@ -94,9 +101,7 @@ void SelectorTrack::on_draw(platform::Canvas& canvas) {
     label.halign = platform::HAlign::center;
     label.color = platform::colors::silver;
     const double y0 = y + 40;
-    canvas.text(x - SelectorKnob::kRest, y0, "Visual", label);
-    canvas.text(x, y0, "Digital", label);
-    canvas.text(x + SelectorKnob::kRest, y0, image_index < 1 ? "Showcase" : "Fake", label);
+    for (int stop = 0; stop < 3; ++stop) canvas.text(x + (stop - 1) * SelectorKnob::kRest, y0, stop_name(stop), label);
 }
 
 }  // namespace quillo::shell

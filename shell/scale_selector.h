@@ -42,6 +42,8 @@ public:
     void on_create() override;
     void on_press() override;
     void on_draw(platform::Canvas& canvas) override;
+    // The name written under stop 0, 1 or 2 (left to right).
+    std::string_view stop_name(int stop) const;
 };
 
 }  // namespace quillo::shell

@@ -7,6 +7,7 @@
 
 #include "shell/helpers.h"
 #include "shell/rooms.h"
+#include "widgets/text_field.h"
 
 namespace quillo::widgets {
 
@@ -245,17 +246,25 @@ void FullScreenPickList::describe(engine::FieldSink& f) const {
     f.set("sidebar_length", bar.length);
 }
 
+std::string_view FullScreenPickList::stores(int row) const {
+    if (setup_.setting && setup_.setting->field.choice)
+        if (const auto value = setup_.setting->field.choice(row)) return *value;
+    return txt[static_cast<std::size_t>(row)];
+}
+
 void FullScreenPickList::describe_semantics(engine::SemanticList& out) const {
     if (dontdraw) return;
     const engine::View& v = engine().view;
     const double band_bottom = v.y + st().banner_height;
     out.add(platform::Role::list, setup_.title, engine::Box{v.x, band_bottom, v.x + v.w, v.y + v.h});
+    const std::string* current = opener ? &opener->value() : setup_.setting && setup_.setting->text ? &(st().*setup_.setting->text) : nullptr;
     // The rows where they are drawn, only their part below the title band (what takes a tap).
     double y = band_bottom + offset;
     for (int i = 0; i < menusize; ++i, y += kRowHeight) {
         const double top = std::max(y, band_bottom), bottom = std::min(y + kRowHeight, v.y + v.h);
         if (bottom <= top) continue;
-        out.add(platform::Role::list_item, txt[static_cast<std::size_t>(i)], engine::Box{v.x, top, v.x + v.w, bottom});
+        const std::string& row = txt[static_cast<std::size_t>(i)];
+        out.add(platform::Role::list_item, row, engine::Box{v.x, top, v.x + v.w, bottom}).selected = current && stores(i) == *current;
     }
 }
 

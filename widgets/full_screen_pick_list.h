@@ -29,6 +29,8 @@
 
 namespace quillo::widgets {
 
+class TextField;
+
 // How a list hands over the chosen row.
 enum class Report {
     dispatch_now,   // selected_item = row, then the main screen's selection handler at once
@@ -73,6 +75,8 @@ public:
     double released = 1000000;
     int selected_item = -1;
     bool dontdraw = false;  // hidden while a late report waits
+    // The field that opened the list, if one did: its value is the row marked as chosen.
+    const TextField* opener = nullptr;
 
     void on_create() override;
     void on_global_press() override;
@@ -111,6 +115,7 @@ private:
     void restore_banner();
     void dispatch(int row);
     double area_height() const;
+    std::string_view stores(int row) const;  // the value a choice of the row gives its field
 
     ListSetup setup_;
     bool guard_over_ = false;

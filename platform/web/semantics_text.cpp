@@ -42,6 +42,8 @@ void node(std::string& out, const SemanticNode& n, bool system) {
     out += n.modal ? ",\"modal\":true" : ",\"modal\":false";
     out += system ? ",\"sys\":true" : ",\"sys\":false";
     out += ",\"level\":" + std::to_string(n.level) + ",\"levels\":" + std::to_string(n.levels);
+    out += ",\"expanded\":" + std::to_string(n.expanded);
+    out += n.selected ? ",\"selected\":true" : ",\"selected\":false";
     out += ",\"box\":[";
     number(out, n.left);
     out += ',';
@@ -56,7 +58,10 @@ void node(std::string& out, const SemanticNode& n, bool system) {
 }  // namespace
 
 std::string semantics_text(const platform::Semantics& app, const platform::common::DialogOverlay& dialogs) {
-    std::string out = "{\"focused\":";
+    // The announcement goes along whatever stands in front: the page keeps its one live region.
+    std::string out = "{\"announcements\":" + std::to_string(app.announcements) + ",\"announcement\":";
+    quoted(out, app.announcement);
+    out += ",\"focused\":";
     if (!dialogs.active()) {
         out += std::to_string(app.focused) + ",\"nodes\":[";
         for (std::size_t i = 0; i < app.nodes.size(); ++i) {

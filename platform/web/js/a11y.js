@@ -3,9 +3,10 @@
 // every control by its role and name and the page's Tab order is the screen's reading order.
 // A focus on an element moves the app's focus ring there; an activation (a click, a screen
 // reader's double tap, Enter or Space) is a finger's tap at the node's centre, through the same
-// pointer path as a real finger; arrows move in lists and the scale selector. Readouts are a
-// polite live region, so a new weight is announced. The elements never take a real finger:
-// touches go to the canvas beneath.
+// pointer path as a real finger; arrows move in lists and the scale selector. Texts and
+// headings carry their words; readouts and statuses show their value but stay quiet: what is
+// said unasked is the app's announcement, put into the page's one polite live region
+// (#announcements). The elements never take a real finger: touches go to the canvas beneath.
 /* global Module, QW */
 
 QW.a11y = {
@@ -14,6 +15,7 @@ QW.a11y = {
   nodes: [],
   focused: -1,
   placedAt: '',    // the canvas's box and the nodes' boxes the elements were last placed at
+  announced: 0,    // the count of the announcement the live region holds
   FOCUS: { next: 0, previous: 1, activate: 2, up: 3, down: 4, left: 5, right: 6, node: 7 }
 };
 
@@ -21,7 +23,8 @@ QW.a11y = {
 QW.a11yRole = function (role) {
   return {
     'button': 'button', 'check box': 'checkbox', 'text field': 'textbox', 'list': 'listbox',
-    'list item': 'option', 'slider': 'slider', 'dialog': 'dialog', 'readout': 'status'
+    'list item': 'option', 'slider': 'slider', 'dialog': 'dialog', 'readout': 'status',
+    'heading': 'heading', 'text': 'paragraph', 'status': 'status', 'combo box': 'combobox'
   }[role] || 'button';
 };
 
@@ -104,9 +107,21 @@ QW.a11yElement = function (i) {
   return el;
 };
 
+// A new announcement into the live region; the same words again are still new words to it.
+QW.a11yAnnounce = function (desc) {
+  var a = QW.a11y;
+  if (!desc.announcements || desc.announcements === a.announced) return;
+  a.announced = desc.announcements;
+  var region = document.getElementById('announcements');
+  if (!region) return;
+  var text = desc.announcement || '';
+  region.textContent = region.textContent === text ? text + '\u00a0' : text;
+};
+
 // Brings the elements up to a new description.
 QW.mirror = function (desc) {
   var a = QW.a11y, layer = QW.a11yLayer();
+  QW.a11yAnnounce(desc);
   var nodes = desc.nodes || [];
   var hadFocus = layer.contains(document.activeElement);
   var active = a.elements.indexOf(document.activeElement);
@@ -162,28 +177,34 @@ QW.mirror = function (desc) {
 // One element's role, name and state from its node, touching only what changed.
 QW.a11yDescribe = function (el, n, focused) {
   var role = QW.a11yRole(n.role);
-  var focusable = n.role !== 'dialog' && n.role !== 'list' && n.role !== 'readout';
+  var live = n.role === 'readout' || n.role === 'status';
+  var words = n.role === 'heading' || n.role === 'text';  // named by their own text
+  var focusable = n.role !== 'dialog' && n.role !== 'list' && !live && !words;
   var set = function (name, value) {
     if (value === null) { if (el.hasAttribute(name)) el.removeAttribute(name); }
     else if (el.getAttribute(name) !== String(value)) el.setAttribute(name, String(value));
   };
   set('role', role);
   set('tabindex', focusable ? 0 : null);
-  set('aria-label', n.name || n.role);
+  set('aria-label', words ? null : (n.name || n.role));
+  set('aria-level', n.role === 'heading' ? Math.max(1, n.level) : null);
   set('aria-disabled', focusable && n.disabled ? 'true' : null);
   set('aria-checked', n.role === 'check box' ? (n.checked > 0 ? 'true' : 'false') : null);
-  set('aria-selected', n.role === 'list item' ? (focused ? 'true' : 'false') : null);
+  set('aria-selected', n.role === 'list item' ? (n.selected ? 'true' : 'false') : null);
+  set('aria-expanded', n.role === 'combo box' ? (n.expanded > 0 ? 'true' : 'false') : null);
   set('aria-modal', n.modal ? 'true' : null);
-  set('aria-readonly', n.role === 'text field' ? 'true' : null);
+  set('aria-readonly', n.role === 'text field' || n.role === 'combo box' ? 'true' : null);
   set('aria-valuemin', n.role === 'slider' ? 0 : null);
   set('aria-valuemax', n.role === 'slider' ? Math.max(0, n.levels - 1) : null);
   set('aria-valuenow', n.role === 'slider' ? n.level : null);
   set('aria-valuetext', n.role === 'slider' ? n.value : null);
-  set('aria-live', n.role === 'readout' ? 'polite' : null);
-  // What is read: a field's value and a readout's text stand in the element itself (a
-  // container's own text would be its children's).
-  if (n.role === 'readout' || n.role === 'text field') {
-    if (el.textContent !== n.value) el.textContent = n.value;
+  // A status is polite by nature; the announcements speak for it.
+  set('aria-live', live ? 'off' : null);
+  // What is read: a field's value, a readout's text and a text's words stand in the element
+  // itself (a container's own text would be its children's).
+  var shown = words ? n.name : (live || n.role === 'text field' || n.role === 'combo box') ? n.value : null;
+  if (shown !== null) {
+    if (el.textContent !== shown) el.textContent = shown;
   } else {
     // The element may have stood for a readout before: no text of its own is left in it.
     [].slice.call(el.childNodes).forEach(function (c) { if (c.nodeType === 3) el.removeChild(c); });
