@@ -256,7 +256,9 @@ void FullScreenPickList::describe_semantics(engine::SemanticList& out) const {
     if (dontdraw) return;
     const engine::View& v = engine().view;
     const double band_bottom = v.y + st().banner_height;
-    out.add(platform::Role::list, setup_.title, engine::Box{v.x, band_bottom, v.x + v.w, v.y + v.h});
+    // It covers the whole view, whether or not it holds the screen for touches: nothing behind it
+    // can be read.
+    out.add(platform::Role::list, setup_.title, engine::Box{v.x, band_bottom, v.x + v.w, v.y + v.h}).modal = true;
     const std::string* current = opener ? &opener->value() : setup_.setting && setup_.setting->text ? &(st().*setup_.setting->text) : nullptr;
     // The rows where they are drawn, only their part below the title band (what takes a tap).
     double y = band_bottom + offset;

@@ -192,7 +192,10 @@ QW.a11yDescribe = function (el, n, focused) {
   set('aria-checked', n.role === 'check box' ? (n.checked > 0 ? 'true' : 'false') : null);
   set('aria-selected', n.role === 'list item' ? (n.selected ? 'true' : 'false') : null);
   set('aria-expanded', n.role === 'combo box' ? (n.expanded > 0 ? 'true' : 'false') : null);
-  set('aria-modal', n.modal ? 'true' : null);
+  // An open combo box controls the list on screen (there is never more than one).
+  set('id', n.role === 'list' ? 'a11y-list' : null);
+  set('aria-controls', n.role === 'combo box' && n.expanded > 0 ? 'a11y-list' : null);
+  set('aria-modal', n.modal && n.role === 'dialog' ? 'true' : null);
   set('aria-readonly', n.role === 'text field' || n.role === 'combo box' ? 'true' : null);
   set('aria-valuemin', n.role === 'slider' ? 0 : null);
   set('aria-valuemax', n.role === 'slider' ? Math.max(0, n.levels - 1) : null);
