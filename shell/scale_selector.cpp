@@ -63,8 +63,7 @@ void SelectorKnob::describe_semantics(engine::SemanticList& out) const {
     auto& node = out.add(platform::Role::slider, "Scale type", bbox());
     node.level = x < start_x - kRest / 2 ? 0 : x > start_x + kRest / 2 ? 2 : 1;
     // Read as the stop's name under the track says it.
-    const SelectorTrack* track = engine().find<SelectorTrack>();
-    node.value = track ? track->stop_name(node.level) : std::string_view(st().scaletype);
+    node.value = selector_stop_name(node.level, app.variant().selector_line_frame);
     node.levels = 3;
     node.step = kRest;
     node.disabled = st().status != 0;
@@ -89,8 +88,8 @@ void SelectorTrack::on_press() {
 }
 
 // Frame 0 (Android) names the fake scale a showcase.
-std::string_view SelectorTrack::stop_name(int stop) const {
-    return stop == 0 ? "Visual" : stop == 1 ? "Digital" : image_index < 1 ? "Showcase" : "Fake";
+std::string_view selector_stop_name(int stop, int track_frame) {
+    return stop == 0 ? "Visual" : stop == 1 ? "Digital" : track_frame < 1 ? "Showcase" : "Fake";
 }
 
 // The three stops' names under the track.
@@ -101,7 +100,7 @@ void SelectorTrack::on_draw(platform::Canvas& canvas) {
     label.halign = platform::HAlign::center;
     label.color = platform::colors::silver;
     const double y0 = y + 40;
-    for (int stop = 0; stop < 3; ++stop) canvas.text(x + (stop - 1) * SelectorKnob::kRest, y0, stop_name(stop), label);
+    for (int stop = 0; stop < 3; ++stop) canvas.text(x + (stop - 1) * SelectorKnob::kRest, y0, selector_stop_name(stop, image_index), label);
 }
 
 }  // namespace quillo::shell

@@ -42,8 +42,10 @@ public:
     void on_create() override;
     void on_press() override;
     void on_draw(platform::Canvas& canvas) override;
-    // The name written under stop 0, 1 or 2 (left to right).
-    std::string_view stop_name(int stop) const;
 };
+
+// The name written under stop 0, 1 or 2 (left to right) of a track drawn with picture frame
+// `track_frame`.
+std::string_view selector_stop_name(int stop, int track_frame);
 
 }  // namespace quillo::shell
