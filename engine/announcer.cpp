@@ -64,8 +64,8 @@ void Announcer::hear(platform::Semantics& description, double now_ms) {
             continue;
         }
         // Together as sentences, the way a drawn text's lines are read.
-        if (!told) announcement_.clear();
         if (told) announcement_ += '#';
+        else announcement_.clear();
         announcement_ += l.value;
         told = true;
         l.said = l.value;
