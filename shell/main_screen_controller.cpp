@@ -79,7 +79,11 @@ void MainScreenController::on_step() {
     if (xscale < kTitleFull) xscale += 0.02;
     // Once a frame, for the panel's drawing and its description alike.
     const AppState& s = app.state;
-    if (s.calibrated && s.status != 1 && s.status != 2) calibrated_text_ = calibrated_panel_text(s, app.variant().showcase_fake);
+    if (!s.calibrated || s.status == 1 || s.status == 2) return;
+    std::string text = calibrated_panel_text(s, app.variant().showcase_fake);
+    if (text == calibrated_text_) return;
+    calibrated_text_ = std::move(text);
+    calibrated_spoken_ = platform::spoken_text(calibrated_text_);
 }
 
 void MainScreenController::on_press() {
@@ -173,7 +177,7 @@ void MainScreenController::describe_semantics(engine::SemanticList& out) const {
     } else if (!s.calibrated) {
         panel.value = "Please calibrate first!";
     } else {
-        platform::spoken_text(calibrated_text_, panel.value);
+        panel.value = calibrated_spoken_;
     }
 }
 
