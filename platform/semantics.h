@@ -25,12 +25,15 @@ struct SemanticNode {
     bool modal = false;   // dialogs that hold the screen while open
     int level = 0, levels = 0;  // a slider's stop, counted from 0, and how many stops it has
     double step = 0;            // a slider: how far apart its stops are, in pixels
+    bool arrows = false;        // takes the arrow keys as a list's rows and a slider do
     double left = 0, top = 0, right = 0, bottom = 0;  // view coordinates
 
     double centre_x() const { return (left + right) / 2; }
     double centre_y() const { return (top + bottom) / 2; }
     // Whether the keyboard can land on it: containers and readouts only hold or show.
     bool focusable() const { return role != Role::dialog && role != Role::list && role != Role::readout; }
+    // Whether the arrow keys act on it (elsewhere they keep the platform's own meaning: a tilt).
+    bool takes_arrows() const { return arrows || role == Role::list_item || role == Role::slider; }
     bool operator==(const SemanticNode&) const = default;
 };
 
@@ -45,7 +48,8 @@ struct Semantics {
 enum class FocusKey : std::uint8_t { next, previous, activate, up, down, left, right, focus_node };
 struct FocusInput {
     FocusKey key = FocusKey::next;
-    int node = -1;  // focus_node only
+    int node = -1;       // focus_node only
+    bool shift = false;  // held with Shift: an arrow takes a bigger step
 };
 
 }  // namespace quillo::platform

@@ -67,6 +67,7 @@ json semantics_json(const engine::Engine& engine) {
                      {"box", {{"left", n.left}, {"top", n.top}, {"right", n.right}, {"bottom", n.bottom}}}};
         node["checked"] = n.checked < 0 ? json() : json(n.checked != 0);
         if (n.role == platform::Role::slider) node["level"] = n.level, node["levels"] = n.levels;
+        if (n.arrows) node["arrows"] = true;
         if (!by_name.contains(n.name)) by_name[n.name] = node;
         nodes.push_back(std::move(node));
         names.push_back(std::string(platform::role_name(n.role)) + ": " + n.name);
