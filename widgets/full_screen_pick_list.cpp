@@ -245,18 +245,35 @@ void FullScreenPickList::describe(engine::FieldSink& f) const {
     f.set("sidebar_length", bar.length);
 }
 
-void FullScreenPickList::describe_semantics(engine::SemanticList& out) const {
-    if (dontdraw) return;
-    const engine::View& v = engine().view;
-    const double band_bottom = v.y + st().banner_height;
-    out.add(platform::Role::list, setup_.title, engine::Box{v.x, band_bottom, v.x + v.w, v.y + v.h});
-    // The rows where they are drawn, only their part below the title band (what takes a tap).
+template <class F>
+void FullScreenPickList::each_shown_row(F&& f) const {
+    const engine::View& v = app.engine.view;
+    const double band_bottom = v.y + app.state.banner_height;
     double y = band_bottom + offset;
     for (int i = 0; i < menusize; ++i, y += kRowHeight) {
         const double top = std::max(y, band_bottom), bottom = std::min(y + kRowHeight, v.y + v.h);
-        if (bottom <= top) continue;
-        out.add(platform::Role::list_item, txt[static_cast<std::size_t>(i)], engine::Box{v.x, top, v.x + v.w, bottom});
+        if (bottom > top) f(i, engine::Box{v.x, top, v.x + v.w, bottom});
     }
+}
+
+void FullScreenPickList::describe_semantics(engine::SemanticList& out) const {
+    if (dontdraw) return;
+    const engine::View& v = engine().view;
+    // Modal: drawn over the whole view, it leaves nothing behind it to read or reach.
+    out.add(platform::Role::list, setup_.title, engine::Box{v.x, v.y + st().banner_height, v.x + v.w, v.y + v.h}).modal = true;
+    // The rows where they are drawn, only their part below the title band (what takes a tap).
+    each_shown_row([&](int i, const engine::Box& box) { out.add(platform::Role::list_item, txt[static_cast<std::size_t>(i)], box); });
+}
+
+// Enter or Space chooses the focused row itself, wherever the row stands.
+bool FullScreenPickList::on_focus_key(const platform::FocusInput& key, int node) {
+    if (key.key != platform::FocusKey::activate || dontdraw) return false;
+    int shown = 0, row = -1;
+    each_shown_row([&](int i, const engine::Box&) {
+        if (++shown == node) row = i;
+    });
+    if (row >= 0) report(row);
+    return true;
 }
 
 }  // namespace quillo::widgets
