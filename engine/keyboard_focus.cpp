@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/semantics.h"
+#include "platform/focus_ring.h"
 
 namespace quillo::engine {
 namespace {
@@ -9,9 +10,6 @@ using platform::FocusKey;
 using platform::InputEvent;
 using platform::Role;
 using platform::SemanticNode;
-
-// The ring: bright enough to see on the dark and on the light theme.
-constexpr platform::Color kRingColour{255, 204, 0};
 }  // namespace
 
 void KeyboardFocus::take_input(Engine& engine, const platform::Semantics& shown, const std::vector<NodeSource>& sources,
@@ -164,10 +162,7 @@ void KeyboardFocus::follow(const Engine& engine, platform::Semantics& next, cons
 void KeyboardFocus::draw(platform::Canvas& canvas, const platform::Semantics& semantics, const View& view) const {
     if (semantics.focused < 0) return;
     const SemanticNode& n = semantics.nodes[static_cast<std::size_t>(semantics.focused)];
-    const double g = kRingGap;
-    for (int w = 0; w < 3; ++w)  // three pixels wide
-        canvas.rect(view.x + n.left - g - w, view.y + n.top - g - w, view.x + n.right + g + w,
-                    view.y + n.bottom + g + w, kRingColour, 1, true);
+    platform::draw_focus_ring(canvas, view.x + n.left, view.y + n.top, view.x + n.right, view.y + n.bottom);
 }
 
 }  // namespace quillo::engine

@@ -46,8 +46,6 @@ public:
     // The ring around the focused node; `view` places view coordinates in the room.
     void draw(platform::Canvas& canvas, const platform::Semantics& semantics, const View& view) const;
 
-    static constexpr double kRingGap = 4;
-
 private:
     // A node as the focus knows it between descriptions.
     struct Place {
