@@ -101,12 +101,12 @@ void DialogOverlay::start_focus() {
     focused_button_ = active() && !wants_text() ? layout().confirm_button : -1;
 }
 
-void DialogOverlay::focus_button(int button) {
+void DialogOverlay::focus_button(int button, bool ring) {
     if (!active()) return;
     const int count = static_cast<int>(layout().buttons.size());
     if (button < (wants_text() ? -1 : 0) || button >= count) return;
     focused_button_ = button;
-    focus_shown_ = true;
+    focus_shown_ = ring;
 }
 
 bool DialogOverlay::wants_text() const {

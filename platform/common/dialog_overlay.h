@@ -51,10 +51,10 @@ public:
     void key(Key k);
     void type(std::string_view utf8);  // typed or pasted text; numbers keep only what a number holds
     // The keyboard's focus in the open dialog: a button's index, or -1 for the entry. A dialog
-    // opens with it on its entry, or else on its confirming button; the ring shows once the
-    // focus was moved (Tab, or the page's own element got it).
+    // opens with it on its entry, or else on its confirming button; the ring shows once Tab
+    // moved it, or where focus_button() asks for it (a page's element that a keyboard focused).
     int focused_button() const { return focused_button_; }
-    void focus_button(int button);
+    void focus_button(int button, bool ring = true);
 
     // The answers given since the last call, in the order they were given.
     void take_answers(std::vector<platform::Answer>& out);
