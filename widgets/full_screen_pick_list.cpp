@@ -265,15 +265,34 @@ void FullScreenPickList::describe_semantics(engine::SemanticList& out) const {
     each_shown_row([&](int i, const engine::Box& box) { out.add(platform::Role::list_item, txt[static_cast<std::size_t>(i)], box); });
 }
 
-// Enter or Space chooses the focused row itself, wherever the row stands.
+// Enter or Space chooses the focused row itself, wherever the row stands. Up and Down first
+// scroll the row they go to into full view, with a sliver of the one after it, which is then in
+// the description for the next key; the keyboard's default moves the focus.
 bool FullScreenPickList::on_focus_key(const platform::FocusInput& key, int node) {
-    if (key.key != platform::FocusKey::activate || dontdraw) return false;
+    using platform::FocusKey;
+    if (dontdraw) return false;
     int shown = 0, row = -1;
     each_shown_row([&](int i, const engine::Box&) {
         if (++shown == node) row = i;
     });
+    if (key.key == FocusKey::up || key.key == FocusKey::down) {
+        if (row >= 0) scroll_to_show(row + (key.key == FocusKey::down ? 1 : -1));
+        return false;
+    }
+    if (key.key != FocusKey::activate) return false;
     if (row >= 0) report(row);
     return true;
+}
+
+void FullScreenPickList::scroll_to_show(int row) {
+    if (row < 0 || row >= menusize) return;
+    constexpr double kSliver = 8;
+    const double area = area_height(), top = row * kRowHeight;
+    const double below = row + 1 < menusize ? kSliver : 0, above = row > 0 ? kSliver : 0;
+    offset = std::min(offset, area - below - (top + kRowHeight));
+    offset = std::max(offset, above - top);
+    offset = std::clamp(offset, std::min(0.0, area - menusize * kRowHeight), 0.0);
+    dragy = 0;
 }
 
 }  // namespace quillo::widgets

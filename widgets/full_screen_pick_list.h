@@ -107,6 +107,8 @@ private:
     // f(row, box) for each row in sight, with the box of its part below the title band.
     template <class F>
     void each_shown_row(F&& f) const;
+    // Scrolls so that `row` is wholly in view (no further than the list's ends).
+    void scroll_to_show(int row);
     void scroll();
     void choose();
     void report(int row);
