@@ -1,5 +1,7 @@
 #include "engine/keyboard_focus.h"
 
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "engine/semantics.h"
 #include "platform/focus_ring.h"
@@ -162,7 +164,10 @@ void KeyboardFocus::follow(const Engine& engine, platform::Semantics& next, cons
 void KeyboardFocus::draw(platform::Canvas& canvas, const platform::Semantics& semantics, const View& view) const {
     if (semantics.focused < 0) return;
     const SemanticNode& n = semantics.nodes[static_cast<std::size_t>(semantics.focused)];
-    platform::draw_focus_ring(canvas, view.x + n.left, view.y + n.top, view.x + n.right, view.y + n.bottom);
+    // Within the view all round: a box as wide as the screen (a list's row) has its ring inside.
+    const double in = platform::kFocusRingGap + 3;
+    platform::draw_focus_ring(canvas, view.x + std::max(n.left, in), view.y + std::max(n.top, in),
+                              view.x + std::min(n.right, view.w - in), view.y + std::min(n.bottom, view.h - in));
 }
 
 }  // namespace quillo::engine
