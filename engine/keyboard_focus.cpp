@@ -114,8 +114,10 @@ int KeyboardFocus::find(const Place& place, const Engine& engine, const platform
 
 void KeyboardFocus::follow(const Engine& engine, platform::Semantics& next, const std::vector<NodeSource>& sources) {
     next.focused = -1;
-    const bool view_still = engine.view.x == view_x_ && engine.view.y == view_y_;
+    if (engine.view.x == view_x_ && engine.view.y == view_y_) ++still_frames_;
+    else still_frames_ = 0;
     view_x_ = engine.view.x, view_y_ = engine.view.y;
+    const bool settled = still_frames_ >= kSettleFrames;
     const bool same_screen = engine.screens_opened() == screen_;
     const auto land = [&](int i) {
         move_to(next, sources, i);
@@ -151,9 +153,9 @@ void KeyboardFocus::follow(const Engine& engine, platform::Semantics& next, cons
             }
         }
         returns_.clear();
-        seeking_ = !same_screen || !view_still;
+        seeking_ = !same_screen || !settled;
     }
-    if (!seeking_ || !view_still) return;
+    if (!seeking_ || !settled) return;
     for (int i = 0; i < static_cast<int>(next.nodes.size()); ++i)
         if (next.nodes[static_cast<std::size_t>(i)].focusable()) {
             land(i);

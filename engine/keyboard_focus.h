@@ -15,7 +15,7 @@
 //   gives it back to the node that had it when it goes (lists and pop-ups inside one another
 //   give it back one by one);
 // - a new screen, and a page the view slides to, start at their first focusable node once the
-//   view stands still, when the focus was somewhere before;
+//   view has stood still for a while, when the focus was somewhere before;
 // - a node that is simply gone from a still screen takes the focus with it.
 // It draws its ring as an ordinary draw operation.
 #pragma once
@@ -46,6 +46,10 @@ public:
     // The ring around the focused node; `view` places view coordinates in the room.
     void draw(platform::Canvas& canvas, const platform::Semantics& semantics, const View& view) const;
 
+    // Frames the view must stand still before a new screen or page counts as arrived (a slide
+    // moves the view every other frame).
+    static constexpr int kSettleFrames = 12;
+
 private:
     // A node as the focus knows it between descriptions.
     struct Place {
@@ -69,6 +73,7 @@ private:
     std::vector<Place> returns_;     // where the focus goes back to as lists and pop-ups close
     bool seeking_ = false;           // waiting for a new screen or page to stand still
     double view_x_ = 0, view_y_ = 0;  // the view at the last description
+    int still_frames_ = 0;           // descriptions since the view last moved
     bool release_owed_ = false;
     double release_x_ = 0, release_y_ = 0;
 };

@@ -298,7 +298,7 @@ TEST_F(SemanticsTest, ANewScreenAndAPageTheViewSlidesToStartAtTheirFirstControl)
     EXPECT_EQ(focus(), "none") << "a screen the keyboard has not been used on shows no focus";
     key(FocusKey::next);
     engine.goto_room("next");
-    run(2);
+    run(KeyboardFocus::kSettleFrames);
     EXPECT_EQ(focus(), "first");
     key(FocusKey::next);
     for (double x = 160; x <= 640; x += 160) {
@@ -306,6 +306,8 @@ TEST_F(SemanticsTest, ANewScreenAndAPageTheViewSlidesToStartAtTheirFirstControl)
         run();
     }
     EXPECT_EQ(focus(), "none") << "while the view slides";
+    run(KeyboardFocus::kSettleFrames - 1);
+    EXPECT_EQ(focus(), "none") << "the view has not stood still long";
     run();
     EXPECT_EQ(focus(), "other page");
 }
