@@ -55,6 +55,7 @@ QW.a11yTrap = function (e) {
   e.stopPropagation();
 };
 
+// Whether a node takes the focus: containers and readouts only hold or show.
 QW.a11yFocusable = function (n) {
   return !!n && (n.entry || (n.role !== 'dialog' && n.role !== 'list' && n.role !== 'readout'));
 };
@@ -234,7 +235,7 @@ QW.a11yDescribe = function (el, n, focused) {
     return;
   }
   var role = QW.a11yRole(n.role);
-  var focusable = n.role !== 'dialog' && n.role !== 'list' && n.role !== 'readout';
+  var focusable = QW.a11yFocusable(n);
   var set = function (name, value) {
     if (value === null) { if (el.hasAttribute(name)) el.removeAttribute(name); }
     else if (el.getAttribute(name) !== String(value)) el.setAttribute(name, String(value));
