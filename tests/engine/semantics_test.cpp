@@ -266,22 +266,24 @@ TEST_F(SemanticsTest, TheFocusStaysOnANodeWhoseCaptionChanged) {
     EXPECT_EQ(focus(), "OK");
 }
 
-TEST_F(SemanticsTest, AListGivesTheFocusBackToTheFieldThatOpenedItWhenItGoes) {
+TEST_F(SemanticsTest, AListOrAPopUpGivesTheFocusBackToTheControlThatOpenedItWhenItGoes) {
     control(300, 300, Role::button, "before");
-    Control& field = control(300, 500, Role::text_field, "field");
+    control(300, 500, Role::text_field, "field");
     run();
     key(FocusKey::next);
     key(FocusKey::next);
-    Control& list = control(100, 100, Role::list, "list");
-    list.rows = {"first", "second"};
-    list.modal = true;
-    run();
-    EXPECT_EQ(focus(), "first");
-    key(FocusKey::down);
-    engine.destroy(list);
-    field.label = "field";
-    run();
-    EXPECT_EQ(focus(), "field");
+    for (const Role holder : {Role::list, Role::dialog}) {
+        SCOPED_TRACE(platform::role_name(holder));
+        Control& held = control(100, 100, holder, "holder");
+        held.rows = {"first", "second"};
+        held.modal = true;
+        run();
+        EXPECT_EQ(focus(), "first");
+        key(FocusKey::down);
+        engine.destroy(held);
+        run();
+        EXPECT_EQ(focus(), "field");
+    }
     key(FocusKey::next);
     EXPECT_EQ(focus(), "before") << "Tab goes on from the field, not from the top";
 }
