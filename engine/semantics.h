@@ -25,6 +25,14 @@ namespace quillo::engine {
 class Engine;
 class KeyboardFocus;
 
+// Which instance described a node (its serial) and which of its own nodes it is, counted from 0
+// in the order it added them: where a keyboard action on the node goes (Instance::on_focus_key).
+struct NodeSource {
+    std::uint64_t owner = 0;
+    int node = 0;
+    bool operator==(const NodeSource&) const = default;
+};
+
 // Where an instance writes its nodes. Each add() gives a node of that role, name and box (room
 // coordinates) whose other fields the caller may set on the returned reference.
 class SemanticList {
@@ -38,8 +46,10 @@ private:
     void begin(const Instance* owner);
     std::vector<platform::SemanticNode> nodes_;  // kept between frames so their texts reuse memory
     std::vector<const Instance*> owners_;
+    std::vector<int> owns_;  // each node's place among its owner's nodes
     std::size_t used_ = 0;
     const Instance* owner_ = nullptr;
+    int owned_ = 0;
     const Instance* modal_owner_ = nullptr;
 };
 
@@ -50,6 +60,8 @@ public:
     void after_draw(Engine& engine, KeyboardFocus& focus, platform::Canvas& canvas);
     // What was handed over last (the keyboard's moves are read against it).
     const platform::Semantics& shown() const { return shown_; }
+    // Where each node of shown() came from, node by node.
+    const std::vector<NodeSource>& shown_sources() const { return shown_sources_; }
     std::int64_t hand_overs() const { return hand_overs_; }
 
 private:
@@ -58,6 +70,7 @@ private:
     SemanticList list_;
     Announcer announcer_;
     platform::Semantics next_, shown_;
+    std::vector<NodeSource> next_sources_, shown_sources_;
     std::vector<std::size_t> order_;
     std::int64_t hand_overs_ = 0;
 };

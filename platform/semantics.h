@@ -34,6 +34,7 @@ struct SemanticNode {
     bool selected = false;      // list items: the row that holds the current value
     bool countdown = false;     // a status counting down: announced when it starts and when it ends
     double step = 0;            // a slider: how far apart its stops are, in pixels
+    bool arrows = false;        // takes the arrow keys as a list's rows and a slider do
     double left = 0, top = 0, right = 0, bottom = 0;  // view coordinates
 
     double centre_x() const { return (left + right) / 2; }
@@ -44,6 +45,8 @@ struct SemanticNode {
     }
     // A value that changes by itself, told to the user unasked (see engine/announcer.h).
     bool live() const { return role == Role::readout || role == Role::status; }
+    // Whether the arrow keys act on it (elsewhere they keep the platform's own meaning: a tilt).
+    bool takes_arrows() const { return arrows || role == Role::list_item || role == Role::slider; }
     bool operator==(const SemanticNode&) const = default;
 };
 
@@ -68,7 +71,8 @@ std::string spoken_text(std::string_view drawn);
 enum class FocusKey : std::uint8_t { next, previous, activate, up, down, left, right, focus_node };
 struct FocusInput {
     FocusKey key = FocusKey::next;
-    int node = -1;  // focus_node only
+    int node = -1;       // focus_node only
+    bool shift = false;  // held with Shift: an arrow takes a bigger step
 };
 
 }  // namespace quillo::platform

@@ -54,6 +54,18 @@ void SelectorKnob::on_global_release() {
     snap();
 }
 
+bool SelectorKnob::on_focus_key(const platform::FocusInput& key, int) {
+    using platform::FocusKey;
+    if (key.key == FocusKey::activate || selected || st().status != status::idle) return true;
+    const double side = key.key == FocusKey::right || key.key == FocusKey::up ? kRest : -kRest;
+    const double to = std::clamp(x + side, start_x - kRest, start_x + kRest);
+    if (to == x) return true;
+    x = to;
+    platform().feedback().play_sound("click");
+    snap();
+    return true;
+}
+
 void SelectorKnob::describe(engine::FieldSink& fields) const {
     fields.set("selected", engine::zero_one(selected));
     fields.set("start_x", start_x);

@@ -55,6 +55,7 @@ public:
     FullScreenPickList(shell::App& app, const shell::SettingRow& setting);
 
     void describe_semantics(engine::SemanticList& out) const override;
+    bool on_focus_key(const platform::FocusInput& key, int node) override;
     static constexpr double kRowHeight = 96;
     static constexpr int kBannerHeight = 72;
     static constexpr int kGuardFrames = 15;
@@ -107,6 +108,11 @@ protected:
     virtual bool accepts(int /*row*/) const { return true; }
 
 private:
+    // f(row, box) for each row in sight, with the box of its part below the title band.
+    template <class F>
+    void each_shown_row(F&& f) const;
+    // Scrolls so that `row` is wholly in view (no further than the list's ends).
+    void scroll_to_show(int row);
     void scroll();
     void choose();
     void report(int row);

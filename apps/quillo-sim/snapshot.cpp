@@ -72,6 +72,7 @@ json semantics_json(const engine::Engine& engine, const platform::headless::Head
         if (n.role == platform::Role::combo_box) node["expanded"] = n.expanded != 0;
         if (n.role == platform::Role::list_item) node["selected"] = n.selected;
         if (n.countdown) node["countdown"] = true;
+        if (n.arrows) node["arrows"] = true;
         if (!by_name.contains(n.name)) by_name[n.name] = node;
         nodes.push_back(std::move(node));
         names.push_back(std::string(platform::role_name(n.role)) + ": " + n.name);
