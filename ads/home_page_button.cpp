@@ -13,7 +13,7 @@ void HomePageButton::on_press() {
 }
 
 void HomePageButton::describe_semantics(engine::SemanticList& out) const {
-    out.add(platform::Role::button, "Home page", bbox());
+    out.add(platform::Role::button, "Our site", bbox());
 }
 
 }  // namespace quillo::ads

@@ -8,7 +8,7 @@ namespace quillo::ads {
 
 namespace {
 constexpr double kMainPageX = 320, kMainPageY = 923;  // between the scale buttons and the strip
-constexpr double kOtherPageX = 200, kOtherPageY = 1070;  // the bottom row's left
+constexpr double kOtherPageX = 200, kOtherPageY = 1050;  // the bottom row's left, read before Back
 constexpr int kPauseFrame = 0, kPlayFrame = 1;
 }  // namespace
 

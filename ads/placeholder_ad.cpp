@@ -54,7 +54,7 @@ void PlaceholderAd::describe(engine::FieldSink& f) const {
 }
 
 void PlaceholderAd::describe_semantics(engine::SemanticList& out) const {
-    out.add(platform::Role::button, "Our apps", bbox());
+    out.add(platform::Role::button, "See all apps", bbox());
 }
 
 }  // namespace quillo::ads

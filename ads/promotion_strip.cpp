@@ -70,7 +70,12 @@ void create_promotion_strip(shell::App& app, double x, double y) {
 }
 
 void PromotionStrip::describe_semantics(engine::SemanticList& out) const {
-    out.add(platform::Role::button, "Promotion", bbox());
+    // Named as the picture in view titles itself; the first two only tell, they open nothing.
+    static constexpr const char* kWords[] = {"Quillo Digital Scales. Weigh small things with your phone",
+                                             "Quillo Digital Scales. Thank you for using the app", "Rate us",
+                                             "Follow us on Facebook", "Watch the videos"};
+    const int shown = frame >= 0 && frame < 5 ? frame : 0;
+    out.add(shown < 2 ? platform::Role::text : platform::Role::button, kWords[shown], bbox());
 }
 
 }  // namespace quillo::ads

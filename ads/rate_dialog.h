@@ -20,7 +20,9 @@ public:
 
 protected:
     const char* dialog_name() const override { return "Rate this app"; }
-    const char* offer_name() const override { return "Rate"; }
+    const char* offer_name() const override { return "Rate now"; }
+    const char* heading() const override { return "Enjoying the app?"; }
+    const char* explanation() const override { return "Please take a moment to rate it.#It really helps us improve."; }
 };
 
 // Opens the dialog at (x, y), unless one is open already.

@@ -53,7 +53,12 @@ void RateButton::on_draw(platform::Canvas& canvas) {
 }
 
 void RateButton::describe_semantics(engine::SemanticList& out) const {
-    out.add(platform::Role::button, "Rate and share", bbox());
+    const engine::Box b = bbox();
+    out.add(platform::Role::heading, "Enjoying Quillo Digital Scales?",
+            engine::Box{b.left, y - kHeadingAbove - 25, b.right, y - kHeadingAbove + 25}).level = 1;
+    out.add(platform::Role::text, "A rating helps others find the app.",
+            engine::Box{b.left, y - kSublineAbove - 20, b.right, y - kSublineAbove + 20});
+    out.add(platform::Role::button, "Rate this app", b);
 }
 
 SiteQrCode::SiteQrCode(shell::App& a) : Obj(a, "QRCODEOB") { set_sprite("spr_qrcode"); }
@@ -72,7 +77,7 @@ void SiteQrCode::on_draw(platform::Canvas& canvas) {
 }
 
 void SiteQrCode::describe_semantics(engine::SemanticList& out) const {
-    out.add(platform::Role::button, "Web site", bbox());
+    out.add(platform::Role::button, "Visit the app's web site", bbox());
 }
 
 void create_rate_screen_button(shell::App& app, double x, double y) { app.engine.create<RatePageButton>(x, y, app); }

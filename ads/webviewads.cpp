@@ -3,6 +3,7 @@
 #include "engine/semantics.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "ads/ad_title.h"
 #include "ads/banner_picture_download.h"
@@ -172,6 +173,10 @@ void WebViewAds::continue_on() {
     leave_timer.set(kLeaveDelay);
 }
 
+std::string WebViewAds::countdown_text(double seconds) {
+    return "Please Wait...##You can continue in " + shell::number_text(seconds) + " secs";
+}
+
 void WebViewAds::leave() {
     st().prevroom = shell::rooms::bigbannerroom;
     // A scale screen this build does not have leads to the main screen, never to a stall.
@@ -190,7 +195,7 @@ void WebViewAds::on_draw(platform::Canvas& canvas) {
         draw_self(canvas);
     } else {
         const double left = (wait_time - (platform().clock().now_ms() - start_time)) / 1000;
-        const std::string countdown = "Please Wait...##You can continue in " + shell::number_text(left) + " secs";
+        const std::string countdown = countdown_text(left);
         // Under the control, unless that would run it behind the bottom banner (the tall
         // layout puts the control low): then it ends just above the banner's resting place.
         const double banner_top = engine().room_height() - InterstitialBanner::kHeight;
@@ -240,7 +245,27 @@ void WebViewAds::describe(engine::FieldSink& f) const {
 }
 
 void WebViewAds::describe_semantics(engine::SemanticList& out) const {
-    out.add(platform::Role::button, "Continue", bbox()).disabled = !ready;
+    const double w = engine::kRoomWidth;
+    out.add(platform::Role::heading, "Quillo Digital Scales", engine::Box{0, 20, w, 90}).level = 1;
+    out.add(platform::Role::text, "Like us on Social Media Sites!", engine::Box{20, 100, w - 20, 140});
+    out.add(platform::Role::text, "Advertisements:", engine::Box{20, 150, w - 20, 190});
+    const bool closes = after.exit_app;
+    out.add(platform::Role::button, closes ? "Close app" : "Continue", bbox()).disabled = !ready;
+    // The wait in whole seconds (the drawn hundredths would make a new description each frame),
+    // and once it is over, that the way on is open. On the way out (passed through at once when
+    // ads are off) there is nothing to wait for, and no wait to tell of.
+    if (!leaving) {
+        platform::SemanticNode& wait = out.add(platform::Role::status, "Wait", engine::Box{x - 250, y + kCountdownDy, x + 250, y + kCountdownDy + 70});
+        if (ready) {
+            wait.value = closes ? "You can close the app now" : "You can continue now";
+        } else {
+            const double left = std::ceil((wait_time - (platform().clock().now_ms() - start_time)) / 1000);
+            platform::spoken_text(countdown_text(std::max(0.0, left)), wait.value);
+            wait.countdown = true;
+        }
+    }
+    if (y == kControlY)
+        out.add(platform::Role::text, "Hey, Why Not Try..", engine::Box{20, engine().room_height() - 130, w - 20, engine().room_height() - 90});
 }
 
 }  // namespace quillo::ads

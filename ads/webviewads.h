@@ -51,6 +51,8 @@ public:
     void on_back_key() override;
     void on_app_end() override;
     void describe(engine::FieldSink& fields) const override;
+    // The wait's text with `seconds` left ("#" breaks its lines).
+    static std::string countdown_text(double seconds);
 
 private:
     bool webview_used() const;

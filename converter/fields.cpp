@@ -34,7 +34,7 @@ ValueField::ValueField(shell::App& app) : ConverterField(app, "txt_from", kOpeni
 
 void ValueField::open() {
     if (engine().touch_x() > x + kQuickValuesDx)
-        engine().create<QuickValueList>(0, 0, app);
+        engine().create<QuickValueList>(0, 0, app).opener = this;
     else
         ask();
 }
@@ -58,7 +58,7 @@ UnitField::UnitField(shell::App& app, Role r)
                      r == Role::from ? 1 : 2),
       role(r) {}
 
-void UnitField::open() { engine().create<UnitList>(0, 0, app, this); }
+void UnitField::open() { engine().create<UnitList>(0, 0, app, this).opener = this; }
 
 double UnitField::text_limit_dx() const { return bbox().right - kChevronWidth - x; }
 

@@ -76,6 +76,7 @@ protected:
 
 protected:
     std::string_view spoken_name() const override { return role == Role::from ? "From unit" : "To unit"; }
+    bool picks_from_list() const override { return true; }
 };
 
 // The converter page's three fields, found on the current screen: what a conversion reads and

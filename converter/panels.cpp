@@ -29,6 +29,15 @@ void InfoPanel::on_draw(platform::Canvas& canvas) {
                 TextStyle{Font::small, HAlign::center, VAlign::middle, platform::colors::silver});
 }
 
+void InfoPanel::describe_semantics(engine::SemanticList& out) const {
+    const engine::Box box = bbox();
+    platform::SemanticNode& subject =
+        out.add(platform::Role::heading, "Converting ", engine::Box{box.left, y + kSubjectDy - 20, box.right, y + kSubjectDy + 20});
+    subject.name += kSubject;
+    subject.level = 2;
+    out.add(platform::Role::text, kPromotion, engine::Box{box.left, y + kPromotionDy - 14, box.right, y + kPromotionDy + 14});
+}
+
 ResultPanel::ResultPanel(shell::App& app) : Obj(app, "cont_convert") { set_sprite("spr_cont_convert"); }
 
 void ResultPanel::on_create() { st().converted_value.clear(); }
@@ -58,7 +67,13 @@ void ResultPanel::on_draw(platform::Canvas& canvas) {
 }
 
 void ResultPanel::describe_semantics(engine::SemanticList& out) const {
-    out.add(platform::Role::button, "Copy result", bbox()).value = st().converted_value;
+    const engine::Box box = bbox();
+    const std::string& result = st().converted_value;
+    std::string& said = out.add(platform::Role::status, "Result", box).value;
+    said = result.empty() ? kNoResult : result;
+    if (const UnitField* to = find_page_fields(engine()).to) (said += ' ') += to->value();
+    out.add(platform::Role::button, "Copy result", box).value = result;
+    out.add(platform::Role::text, kApproximate, engine::Box{x + kNoteDx, y + kNoteDy - 24, box.right, y + kNoteDy});
 }
 
 }  // namespace quillo::converter

@@ -14,6 +14,7 @@ public:
 
     explicit InfoPanel(shell::App& app);
     void on_draw(platform::Canvas& canvas) override;
+    void describe_semantics(engine::SemanticList& out) const override;
 };
 
 // The converter's result panel: the result in yellow (or "PRESS CONVERT !" while there is

@@ -53,6 +53,17 @@ void ConsentText::on_draw(platform::Canvas& canvas) {
     canvas.text(box.left + kTextLeft, box.top + kTextTop, policy_text(), body);
 }
 
+// Read as drawn: the heading, then the whole text, before the buttons below it.
+void ConsentText::describe_semantics(engine::SemanticList& out) const {
+    if (engine().view.x != shell::pages::kConsentPage) return;
+    const engine::Box box = bbox();
+    out.add(platform::Role::heading, kPolicyHeading, engine::Box{box.left, box.top + kHeadingTop, box.right, box.top + kTextTop})
+        .level = 1;
+    static const std::string text = policy_text();
+    out.add_spoken(platform::Role::text, text,
+                   engine::Box{box.left + kTextLeft, box.top + kTextTop, box.left + kTextLeft + kWrapWidth, box.bottom});
+}
+
 PrivacyPolicyButton::PrivacyPolicyButton(shell::App& app)
     : LabelledButton(app, "btn_privacypolicy", "spr_btn_privacypolicy", "Privacy Policy") {}
 

@@ -20,6 +20,7 @@ class ConsentText final : public shell::Obj {
 public:
     explicit ConsentText(shell::App& app);
     void on_draw(platform::Canvas& canvas) override;
+    void describe_semantics(engine::SemanticList& out) const override;
 
     static constexpr double kWrapWidth = 500;
     static constexpr double kLineSeparation = 25;

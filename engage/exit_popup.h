@@ -25,7 +25,9 @@ public:
 
 protected:
     const char* dialog_name() const override { return "Having trouble?"; }
-    const char* offer_name() const override { return "Troubleshooting"; }
+    const char* offer_name() const override { return "Get help"; }
+    const char* heading() const override { return "Scales not working?"; }
+    const char* explanation() const override { return "Our troubleshooting guide shows how to get good readings."; }
 
 private:
     // Shows the offer for a reason it can help with; closes for any other.

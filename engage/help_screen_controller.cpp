@@ -61,6 +61,13 @@ void HelpScreenController::on_draw(platform::Canvas& canvas) {
     canvas.text(centre, kListTop, help_scales_list(app.os(), st().allowfake), style);
 }
 
+void HelpScreenController::describe_semantics(engine::SemanticList& out) const {
+    if (engine().view.x != shell::pages::kHelpPage) return;
+    const double left = shell::pages::kHelpPage + kPanelInset, right = shell::pages::kHelpPage + engine::kRoomWidth - kPanelInset;
+    out.add(platform::Role::heading, "Quillo Digital Scales", engine::Box{left, kTitleTop, right, kListTop}).level = 1;
+    out.add_spoken(platform::Role::text, help_scales_list(app.os(), st().allowfake), engine::Box{left, kListTop, right, kPanelBottom});
+}
+
 void HelpScreenController::on_app_end() {
     shell::nat_destroy(app);
     shell::exit_clean(app);

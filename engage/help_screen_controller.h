@@ -25,6 +25,7 @@ public:
     void on_draw(platform::Canvas& canvas) override;
     void on_app_end() override;
     void describe(engine::FieldSink& fields) const override;
+    void describe_semantics(engine::SemanticList& out) const override;
 
     shell::PageSlide slide{*this, 0, app.engine.view};
     engine::Request note;  // the video note's message box, while open

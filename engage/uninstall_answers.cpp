@@ -33,7 +33,7 @@ void UninstallReasonField::on_press() {
     TextField::on_press();
 }
 
-void UninstallReasonField::open() { engine().create<UninstallReasonList>(0, 0, app); }
+void UninstallReasonField::open() { engine().create<UninstallReasonList>(0, 0, app).opener = this; }
 
 UninstallReasonList::UninstallReasonList(shell::App& app) : FullScreenPickList(app, "menu_uninstall", reasons()) {}
 

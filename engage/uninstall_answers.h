@@ -22,6 +22,7 @@ protected:
 
 protected:
     std::string_view spoken_name() const override { return "Reason"; }
+    bool picks_from_list() const override { return true; }
 };
 
 // The uninstall survey's reason list. Unlike the settings lists it leaves the screen active and

@@ -80,6 +80,10 @@ void UninstallSurvey::describe(engine::FieldSink& f) const {
 }
 
 void UninstallSurvey::describe_semantics(engine::SemanticList& out) const {
+    const double width = engine::kRoomWidth;
+    out.add(platform::Role::heading, "Are you Uninstalling?", engine::Box{0, kHeadingY - 40, width, kHeadingY + 40}).level = 1;
+    const char* text = done ? kThanks : waiting() ? kWait : kExplanation;
+    out.add_spoken(platform::Role::text, text, engine::Box{kTextInset, kBodyY, width - kTextInset, kBodyY + 4 * kLineSep});
     out.add(platform::Role::button, "Yes", bbox());
 }
 

@@ -37,8 +37,15 @@ void Engine::start(const std::string& first_room) {
 
 void Engine::adopt(std::unique_ptr<Instance> inst) {
     Instance& ref = *inst;
+    ref.serial_ = ++serials_;
     instances_.push_back(std::move(inst));
     ref.on_create();
+}
+
+Instance* Engine::find_serial(std::uint64_t serial) const {
+    for (const auto& p : instances_)
+        if (p->serial_ == serial && !p->destroyed()) return p.get();
+    return nullptr;
 }
 
 void Engine::destroy(Instance& inst) {
@@ -115,7 +122,7 @@ void Engine::frame() {
     // 3. input
     input_.clear();
     platform_.events().take_input(input_);
-    focus_.take_input(platform_, semantics_.shown(), input_);
+    focus_.take_input(*this, semantics_.shown(), semantics_.shown_sources(), input_);
     for (const auto& ev : input_) {
         deliver_input(ev);
         if (ended_) return;
@@ -380,6 +387,7 @@ void Engine::change_room() {
         if (!p->persistent) destroy(*p);
     sweep_destroyed();
     room_ = next;
+    ++screens_opened_;
     room_width_ = it->second.width;
     room_height_ = it->second.height;
     view = View{};

@@ -78,6 +78,10 @@ public:
     void goto_room(const std::string& name);
     void start(const std::string& first_room);  // opens the first screen at once
     const std::string& room() const { return room_; }
+    // How many screens have opened so far: a new count is a new screen, even of the same name.
+    std::int64_t screens_opened() const { return screens_opened_; }
+    // The live instance with that serial (Instance::serial), or nullptr.
+    Instance* find_serial(std::uint64_t serial) const;
     double room_width() const { return room_width_; }
     double room_height() const { return room_height_; }
     View view;
@@ -228,6 +232,8 @@ private:
     double touch_x_ = 0, touch_y_ = 0;
     bool touch_down_ = false;
     std::int64_t frames_ = 0;
+    std::int64_t screens_opened_ = 0;
+    std::uint64_t serials_ = 0;
     bool ended_ = false;
     bool any_destroyed_ = false;
     KeyboardFocus focus_;

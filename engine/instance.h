@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,8 @@ public:
     Instance& operator=(const Instance&) = delete;
 
     const std::string& name() const { return name_; }
+    // Which instance of the run it is: never reused, unlike its address.
+    std::uint64_t serial() const { return serial_; }
 
     // --- place and look
     double x = 0, y = 0;
@@ -80,6 +83,10 @@ public:
     // What a screen reader and the keyboard see of it (engine/semantics.h): touchable objects
     // and readouts add their nodes; the rest add nothing.
     virtual void describe_semantics(SemanticList&) const {}
+    // A keyboard action (Enter or Space, an arrow) on the `node`-th node it described, tried
+    // before the keyboard's default (a tap at the node's centre, a list's next row, a slider's
+    // next stop): true when it took the key, and the default is then left out.
+    virtual bool on_focus_key(const platform::FocusInput&, int /*node*/) { return false; }
 
     void draw_self(platform::Canvas& canvas) const;
 
@@ -92,6 +99,7 @@ private:
 
     Engine& engine_;
     std::string name_;
+    std::uint64_t serial_ = 0;
     std::array<int, kTimerCount> timers_{};
     std::array<Timer*, kTimerCount> timer_in_slot_{};
     bool active_ = true;

@@ -14,25 +14,38 @@ constexpr double kRowHeight = 24;
 bool holds_others(platform::Role r) { return r == platform::Role::dialog || r == platform::Role::list; }
 }  // namespace
 
-void SemanticList::begin(const Instance* owner) { owner_ = owner; }
+void SemanticList::begin(const Instance* owner) {
+    owner_ = owner;
+    owned_ = 0;
+}
 
 platform::SemanticNode& SemanticList::add(platform::Role role, std::string_view name, const Box& box) {
     if (used_ == nodes_.size()) {
         nodes_.emplace_back();
         owners_.push_back(nullptr);
+        owns_.push_back(0);
     }
     platform::SemanticNode& n = nodes_[used_];
     owners_[used_] = owner_;
+    owns_[used_] = owned_++;
     ++used_;
     // Field by field, so the texts keep their memory from the frame before.
     n.role = role;
     n.name.assign(name);
     n.value.clear();
     n.checked = -1;
-    n.disabled = n.modal = false;
+    n.disabled = n.modal = n.arrows = false;
     n.level = n.levels = 0;
+    n.expanded = -1;
+    n.selected = n.countdown = false;
     n.step = 0;
     n.left = box.left, n.top = box.top, n.right = box.right, n.bottom = box.bottom;
+    return n;
+}
+
+platform::SemanticNode& SemanticList::add_spoken(platform::Role role, std::string_view drawn, const Box& box) {
+    platform::SemanticNode& n = add(role, {}, box);
+    platform::spoken_text(drawn, n.name);
     return n;
 }
 
@@ -84,14 +97,21 @@ void SemanticsHandOver::gather(const Engine& engine) {
         row = end;
     }
     next_.nodes.resize(order_.size());
-    for (std::size_t i = 0; i < order_.size(); ++i) next_.nodes[i] = nodes[order_[i]];
+    next_sources_.resize(order_.size());
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+        next_.nodes[i] = nodes[order_[i]];
+        next_sources_[i] = NodeSource{list_.owners_[order_[i]]->serial(), list_.owns_[order_[i]]};
+    }
     next_.focused = -1;
 }
 
 void SemanticsHandOver::after_draw(Engine& engine, KeyboardFocus& focus, platform::Canvas& canvas) {
     gather(engine);
-    focus.follow(next_);
+    focus.follow(engine, next_, next_sources_);
     focus.draw(canvas, next_, engine.view);
+    announcer_.hear(next_, static_cast<double>(engine.frame_count()) * 1000.0 / kFrameRate);
+    // The keyboard reads this frame's sources even when the platform has nothing new to show.
+    std::swap(next_sources_, shown_sources_);
     if (next_ == shown_) return;
     std::swap(next_, shown_);
     ++hand_overs_;

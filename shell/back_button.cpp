@@ -123,6 +123,8 @@ void BackButton::on_draw(platform::Canvas& canvas) {
 void BackButton::describe(engine::FieldSink& fields) const { slide.describe(fields); }
 
 void BackButton::describe_semantics(engine::SemanticList& out) const {
+    if (engine().room() == rooms::helproom && x >= kConverterPage && x < kConverterPage + kPage)
+        out.add(platform::Role::heading, "Weight Conversion:", engine::Box{x - 200, kHeadingY, x + 200, kHeadingY + 40}).level = 1;
     out.add(platform::Role::button, "Back", bbox());
 }
 

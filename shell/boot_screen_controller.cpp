@@ -153,9 +153,11 @@ void BootScreenController::describe(engine::FieldSink& fields) const {
 }
 
 void BootScreenController::describe_semantics(engine::SemanticList& out) const {
+    const engine::View& v = engine().view;
+    const double w = engine().room_width();
+    platform::spoken_text(text, out.add(platform::Role::status, "Status", engine::Box{10, 780, w - 10, 880}).value);
     // Stuck without the server, a touch anywhere goes on: the whole view is the button.
     if (!contains(text, "Click Above To Start")) return;
-    const engine::View& v = engine().view;
     out.add(platform::Role::button, "Start", engine::Box{v.x, v.y, v.x + v.w, v.y + v.h});
 }
 

@@ -79,7 +79,11 @@ void MainScreenController::on_step() {
     if (xscale < kTitleFull) xscale += 0.02;
     // Once a frame, for the panel's drawing and its description alike.
     const AppState& s = app.state;
-    if (s.calibrated && s.status != 1 && s.status != 2) calibrated_text_ = calibrated_panel_text(s, app.variant().showcase_fake);
+    if (!s.calibrated || s.status == 1 || s.status == 2) return;
+    std::string text = calibrated_panel_text(s, app.variant().showcase_fake);
+    if (text == calibrated_text_) return;
+    calibrated_text_ = std::move(text);
+    calibrated_spoken_ = platform::spoken_text(calibrated_text_);
 }
 
 void MainScreenController::on_press() {
@@ -161,14 +165,20 @@ void MainScreenController::describe_semantics(engine::SemanticList& out) const {
     if (engine().view.x != shell::pages::kMainPage) return;
     const AppState& s = app.state;
     const double page = shell::pages::kMainPage;
-    std::string& shown =
-        out.add(platform::Role::readout, "Status", engine::Box{page + 55, 455, page + engine::kRoomWidth - 55, 605}).value;
-    if (status::calibrating(s.status))
-        shown = phase_line() + ". Please Wait " + number_text(seconds_left()) + " Seconds.";
-    else if (!s.calibrated)
-        shown = "Please calibrate first!";
-    else
-        shown = calibrated_text_;
+    platform::SemanticNode& panel =
+        out.add(platform::Role::readout, "Status", engine::Box{page + 55, 455, page + engine::kRoomWidth - 55, 605});
+    if (status::calibrating(s.status)) {
+        panel.value = phase_line() + ". Please Wait " + number_text(seconds_left()) + " Seconds.";
+        panel.countdown = true;
+        // The line of news beneath is read, not announced.
+        panel.bottom = 560;
+        if (!s.calibration_message.empty())
+            out.add_spoken(platform::Role::text, s.calibration_message, engine::Box{page + 55, 560, page + engine::kRoomWidth - 55, 605});
+    } else if (!s.calibrated) {
+        panel.value = "Please calibrate first!";
+    } else {
+        panel.value = calibrated_spoken_;
+    }
 }
 
 }  // namespace quillo::shell

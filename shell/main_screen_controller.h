@@ -29,6 +29,7 @@ public:
 private:
     void load_settings();
     std::string calibrated_text_;    // the panel's text once calibrated, made in the step
+    std::string calibrated_spoken_;  // the same as a screen reader reads it
     std::string phase_line() const;  // the running calibration phase's instruction
     double seconds_left() const;     // of the running calibration phase, whole
     void draw_panel(platform::Canvas& canvas) const;

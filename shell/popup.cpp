@@ -66,8 +66,12 @@ void Popup::describe_semantics(engine::SemanticList& out) const {
     if (sprite) b = engine::Box{x - sprite->origin_x, y - sprite->origin_y, x - sprite->origin_x + sprite->width,
                                 y - sprite->origin_y + sprite->height};
     out.add(platform::Role::dialog, dialog_name(), b).modal = true;
-    // The body takes the pop-up's offer; the top-right corner, like a touch outside, refuses it.
-    out.add(platform::Role::button, offer_name(), engine::Box{b.left + 40, y - kCornerAbove + 40, b.right - 40, b.bottom - 40});
+    // Its words where the picture has them: the heading, the lines, then the offer's label.
+    if (const char* h = heading()) out.add(platform::Role::heading, h, engine::Box{b.left + 40, b.top + 265, b.right - 40, b.top + 315}).level = 1;
+    if (const char* e = explanation()) out.add_spoken(platform::Role::text, e, engine::Box{b.left + 40, b.top + 335, b.right - 40, b.top + 405});
+    // The body takes the pop-up's offer (its node stands over the label, a tap's centre still on
+    // the body); the top-right corner, like a touch outside, refuses it.
+    out.add(platform::Role::button, offer_name(), engine::Box{b.left + 40, b.top + 480, b.right - 40, b.bottom - 40});
     out.add(platform::Role::button, "Close", engine::Box{x + kCornerRight + 2, b.top, b.right, y - kCornerAbove - 2});
 }
 

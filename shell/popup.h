@@ -36,6 +36,9 @@ protected:
     // What a screen reader calls the pop-up, and its offer (a touch on its body).
     virtual const char* dialog_name() const { return "Pop-up"; }
     virtual const char* offer_name() const { return "OK"; }
+    // The words on its picture above the offer: a heading and the lines beneath it ("#" breaks).
+    virtual const char* heading() const { return nullptr; }
+    virtual const char* explanation() const { return nullptr; }
 
 private:
     int scale_milli_ = 970;  // the pulse in thousandths, so its ends are met exactly

@@ -54,6 +54,18 @@ void SelectorKnob::on_global_release() {
     snap();
 }
 
+bool SelectorKnob::on_focus_key(const platform::FocusInput& key, int) {
+    using platform::FocusKey;
+    if (key.key == FocusKey::activate || selected || st().status != status::idle) return true;
+    const double side = key.key == FocusKey::right || key.key == FocusKey::up ? kRest : -kRest;
+    const double to = std::clamp(x + side, start_x - kRest, start_x + kRest);
+    if (to == x) return true;
+    x = to;
+    platform().feedback().play_sound("click");
+    snap();
+    return true;
+}
+
 void SelectorKnob::describe(engine::FieldSink& fields) const {
     fields.set("selected", engine::zero_one(selected));
     fields.set("start_x", start_x);
@@ -61,8 +73,9 @@ void SelectorKnob::describe(engine::FieldSink& fields) const {
 
 void SelectorKnob::describe_semantics(engine::SemanticList& out) const {
     auto& node = out.add(platform::Role::slider, "Scale type", bbox());
-    node.value = st().scaletype;
     node.level = x < start_x - kRest / 2 ? 0 : x > start_x + kRest / 2 ? 2 : 1;
+    // Read as the stop's name under the track says it.
+    node.value = selector_stop_name(node.level, app.variant().selector_line_frame);
     node.levels = 3;
     node.step = kRest;
     node.disabled = st().status != 0;
@@ -86,7 +99,12 @@ void SelectorTrack::on_press() {
     knob->snap();
 }
 
-// The three stops' names under the track; frame 0 (Android) names the fake scale a showcase.
+// Frame 0 (Android) names the fake scale a showcase.
+std::string_view selector_stop_name(int stop, int track_frame) {
+    return stop == 0 ? "Visual" : stop == 1 ? "Digital" : track_frame < 1 ? "Showcase" : "Fake";
+}
+
+// The three stops' names under the track.
 void SelectorTrack::on_draw(platform::Canvas& canvas) {
     draw_self(canvas);
     platform::TextStyle label;
@@ -94,9 +112,7 @@ void SelectorTrack::on_draw(platform::Canvas& canvas) {
     label.halign = platform::HAlign::center;
     label.color = platform::colors::silver;
     const double y0 = y + 40;
-    canvas.text(x - SelectorKnob::kRest, y0, "Visual", label);
-    canvas.text(x, y0, "Digital", label);
-    canvas.text(x + SelectorKnob::kRest, y0, image_index < 1 ? "Showcase" : "Fake", label);
+    for (int stop = 0; stop < 3; ++stop) canvas.text(x + (stop - 1) * SelectorKnob::kRest, y0, selector_stop_name(stop, image_index), label);
 }
 
 }  // namespace quillo::shell

@@ -23,6 +23,9 @@ public:
     void on_press() override;
     void on_step() override;
     void on_global_release() override;
+    // Arrows move it one rest to a side; Enter and Space are no press (a press would leave it
+    // following the next touch anywhere).
+    bool on_focus_key(const platform::FocusInput& key, int node) override;
     void describe(engine::FieldSink& fields) const override;
 
     bool selected = false;  // the finger that pressed it is still down
@@ -43,5 +46,9 @@ public:
     void on_press() override;
     void on_draw(platform::Canvas& canvas) override;
 };
+
+// The name written under stop 0, 1 or 2 (left to right) of a track drawn with picture frame
+// `track_frame`.
+std::string_view selector_stop_name(int stop, int track_frame);
 
 }  // namespace quillo::shell

@@ -48,7 +48,7 @@ constexpr SettingRow kSettings[] = {
     text_row(k::scaletype, &S::scaletype, R::as_stored, kMain),
     text_row(k::units, &S::units, R::units, kMain,
              {.kind = F::pick_list, .name = "txt_UNITS", .label = {"Display unit"}, .placeholder = "Grams etc...",
-              .spoken = "Units", .list = "menu_units", .choice = &unit_at}),
+              .spoken = "Display unit", .list = "menu_units", .choice = &unit_at}),
     text_row(k::sensitivity, &S::sensitivity, R::as_stored, kMain,
              {.kind = F::pick_list, .name = "txt_sensitivity", .label = {"Sensitivity (% of calibration weight)"},
               .spoken = "Sensitivity", .clicks = false, .list = "menu_sensitivity1", .choice = &sensitivity_step,

@@ -35,6 +35,15 @@ void TitlePlaque::on_draw(platform::Canvas& canvas) {
     canvas.text(x + kTitleDx * opened, y + kTitleDy, title, style);
 }
 
+// The page's heading, at the plaque's full size from the start: the opening does not make a new
+// description each frame.
+void TitlePlaque::describe_semantics(engine::SemanticList& out) const {
+    engine::Box b{x - 200, y - 30, x + 200, y + 30};
+    if (sprite) b = engine::Box{x - sprite->origin_x * full_scale_, y - sprite->origin_y,
+                                x + (sprite->width - sprite->origin_x) * full_scale_, y - sprite->origin_y + sprite->height};
+    out.add(platform::Role::heading, title, b).level = 1;
+}
+
 void TitlePlaque::describe(engine::FieldSink& fields) const {
     fields.set("xscale", xscale);
     fields.set("title", title);

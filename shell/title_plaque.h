@@ -19,6 +19,7 @@ public:
     void on_press() override;
     void on_draw(platform::Canvas& canvas) override;
     void describe(engine::FieldSink& fields) const override;
+    void describe_semantics(engine::SemanticList& out) const override;
 
     const std::string title;
 

@@ -7,6 +7,7 @@
 
 #include "shell/helpers.h"
 #include "shell/rooms.h"
+#include "widgets/text_field.h"
 
 namespace quillo::widgets {
 
@@ -245,18 +246,64 @@ void FullScreenPickList::describe(engine::FieldSink& f) const {
     f.set("sidebar_length", bar.length);
 }
 
-void FullScreenPickList::describe_semantics(engine::SemanticList& out) const {
-    if (dontdraw) return;
-    const engine::View& v = engine().view;
-    const double band_bottom = v.y + st().banner_height;
-    out.add(platform::Role::list, setup_.title, engine::Box{v.x, band_bottom, v.x + v.w, v.y + v.h});
-    // The rows where they are drawn, only their part below the title band (what takes a tap).
+std::string_view FullScreenPickList::stores(int row) const {
+    if (setup_.setting && setup_.setting->field.choice)
+        if (const auto value = setup_.setting->field.choice(row)) return *value;
+    return txt[static_cast<std::size_t>(row)];
+}
+
+template <class F>
+void FullScreenPickList::each_shown_row(F&& f) const {
+    const engine::View& v = app.engine.view;
+    const double band_bottom = v.y + app.state.banner_height;
     double y = band_bottom + offset;
     for (int i = 0; i < menusize; ++i, y += kRowHeight) {
         const double top = std::max(y, band_bottom), bottom = std::min(y + kRowHeight, v.y + v.h);
-        if (bottom <= top) continue;
-        out.add(platform::Role::list_item, txt[static_cast<std::size_t>(i)], engine::Box{v.x, top, v.x + v.w, bottom});
+        if (bottom > top) f(i, engine::Box{v.x, top, v.x + v.w, bottom});
     }
+}
+
+void FullScreenPickList::describe_semantics(engine::SemanticList& out) const {
+    if (dontdraw) return;
+    const engine::View& v = engine().view;
+    // It covers the whole view, whether or not it holds the screen for touches: nothing behind it
+    // can be read or reached.
+    out.add(platform::Role::list, setup_.title, engine::Box{v.x, v.y + st().banner_height, v.x + v.w, v.y + v.h}).modal = true;
+    const std::string* current = opener ? &opener->value() : setup_.setting && setup_.setting->text ? &(st().*setup_.setting->text) : nullptr;
+    // The rows where they are drawn, only their part below the title band (what takes a tap).
+    each_shown_row([&](int i, const engine::Box& box) {
+        out.add(platform::Role::list_item, txt[static_cast<std::size_t>(i)], box).selected = current && stores(i) == *current;
+    });
+}
+
+// Enter or Space chooses the focused row itself, wherever the row stands. Up and Down first
+// scroll the row they go to into full view, with a sliver of the one after it, which is then in
+// the description for the next key; the keyboard's default moves the focus.
+bool FullScreenPickList::on_focus_key(const platform::FocusInput& key, int node) {
+    using platform::FocusKey;
+    if (dontdraw) return false;
+    int shown = 0, row = -1;
+    each_shown_row([&](int i, const engine::Box&) {
+        if (++shown == node) row = i;
+    });
+    if (key.key == FocusKey::up || key.key == FocusKey::down) {
+        if (row >= 0) scroll_to_show(row + (key.key == FocusKey::down ? 1 : -1));
+        return false;
+    }
+    if (key.key != FocusKey::activate) return false;
+    if (row >= 0) report(row);
+    return true;
+}
+
+void FullScreenPickList::scroll_to_show(int row) {
+    if (row < 0 || row >= menusize) return;
+    constexpr double kSliver = 8;
+    const double area = area_height(), top = row * kRowHeight;
+    const double below = row + 1 < menusize ? kSliver : 0, above = row > 0 ? kSliver : 0;
+    offset = std::min(offset, area - below - (top + kRowHeight));
+    offset = std::max(offset, above - top);
+    offset = std::clamp(offset, std::min(0.0, area - menusize * kRowHeight), 0.0);
+    dragy = 0;
 }
 
 }  // namespace quillo::widgets

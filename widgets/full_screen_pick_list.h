@@ -29,6 +29,8 @@
 
 namespace quillo::widgets {
 
+class TextField;
+
 // How a list hands over the chosen row.
 enum class Report {
     dispatch_now,   // selected_item = row, then the main screen's selection handler at once
@@ -53,6 +55,7 @@ public:
     FullScreenPickList(shell::App& app, const shell::SettingRow& setting);
 
     void describe_semantics(engine::SemanticList& out) const override;
+    bool on_focus_key(const platform::FocusInput& key, int node) override;
     static constexpr double kRowHeight = 96;
     static constexpr int kBannerHeight = 72;
     static constexpr int kGuardFrames = 15;
@@ -73,6 +76,8 @@ public:
     double released = 1000000;
     int selected_item = -1;
     bool dontdraw = false;  // hidden while a late report waits
+    // The field that opened the list, if one did: its value is the row marked as chosen.
+    const TextField* opener = nullptr;
 
     void on_create() override;
     void on_global_press() override;
@@ -103,6 +108,11 @@ protected:
     virtual bool accepts(int /*row*/) const { return true; }
 
 private:
+    // f(row, box) for each row in sight, with the box of its part below the title band.
+    template <class F>
+    void each_shown_row(F&& f) const;
+    // Scrolls so that `row` is wholly in view (no further than the list's ends).
+    void scroll_to_show(int row);
     void scroll();
     void choose();
     void report(int row);
@@ -111,6 +121,7 @@ private:
     void restore_banner();
     void dispatch(int row);
     double area_height() const;
+    std::string_view stores(int row) const;  // the value a choice of the row gives its field
 
     ListSetup setup_;
     bool guard_over_ = false;

@@ -30,6 +30,13 @@ void SettingsPage::on_draw(platform::Canvas& canvas) {
     for (const Caption& c : captions_) canvas.text(x + 50, c.y, c.text, caption_style);
 }
 
+void SettingsPage::describe_semantics(engine::SemanticList& out) const {
+    const engine::View& v = engine().view;
+    if (v.x != page_x || st().scaletype != type) return;
+    out.add(platform::Role::heading, title_, engine::Box{v.x, y + kTitleDy, v.x + v.w, y + kTitleDy + 40}).level = 1;
+    for (const Caption& c : captions_) out.add(platform::Role::text, c.text, engine::Box{x + 50, c.y, v.x + v.w - 50, c.y + 24});
+}
+
 void SettingsPage::leaving() {
     // A choice still waiting in a hidden list lands before the page is stored.
     shell::report_waiting_lists(app);

@@ -28,6 +28,8 @@ public:
     SettingsPage(shell::App& app, std::string type, double page_x, shell::ScaleKind::PageKeys page_keys,
                  std::vector<Caption> captions);
 
+    void describe_semantics(engine::SemanticList& out) const override;
+
     std::string type;
     double page_x;
     shell::ScaleKind::PageKeys page_keys;

@@ -19,7 +19,8 @@ TextField::TextField(shell::App& app, const shell::SettingRow& setting)
 }
 
 void TextField::open() {
-    if (setting_ && setting_->field.kind == shell::FieldKind::pick_list) engine().create<FullScreenPickList>(0, 0, app, *setting_);
+    if (setting_ && setting_->field.kind == shell::FieldKind::pick_list)
+        engine().create<FullScreenPickList>(0, 0, app, *setting_).opener = this;
     else ask();
 }
 
@@ -97,8 +98,17 @@ std::string_view TextField::spoken_name() const {
     return name();
 }
 
+bool TextField::picks_from_list() const { return setting_ && setting_->field.kind == shell::FieldKind::pick_list; }
+
 void TextField::describe_semantics(engine::SemanticList& out) const {
-    out.add(platform::Role::text_field, spoken_name(), bbox()).value = value_;
+    const bool picks = picks_from_list();
+    platform::SemanticNode& node = out.add(picks ? platform::Role::combo_box : platform::Role::text_field, spoken_name(), bbox());
+    node.value = value_;
+    if (!picks) return;
+    node.expanded = 0;
+    engine().for_each<FullScreenPickList>([&](const FullScreenPickList& list) {
+        if (list.opener == this) node.expanded = 1;
+    });
 }
 
 }  // namespace quillo::widgets

@@ -49,6 +49,11 @@ public:
     void describe(engine::FieldSink& fields) const override;
 
     const std::string& value() const { return value_; }
+    // What a screen reader calls the field: its row's spoken name, else its label (without the
+    // colon), else its placeholder.
+    virtual std::string_view spoken_name() const;
+    // Whether a touch opens a list to pick the value from (a combo box to a screen reader).
+    virtual bool picks_from_list() const;
 
 protected:
     TextField(shell::App& app, std::string_view name, std::string& value);
@@ -66,9 +71,6 @@ protected:
     virtual void answered() {}
     // The type of the value (and placeholder): the text-field type unless a field says otherwise.
     virtual platform::Font value_font() const { return platform::Font::large; }
-    // What a screen reader calls the field: its row's spoken name, else its label (without the
-    // colon), else its placeholder.
-    virtual std::string_view spoken_name() const;
 
     // Asks the text dialog; only the newest dialog's answer counts.
     void ask();

@@ -118,7 +118,8 @@ void Simulation::tap_at(double vx, double vy) {
 
 Simulation::Result Simulation::key(const Line& line) {
     static constexpr std::string_view usage =
-        "key takes back, escape, tab, shift-tab, enter, space, up, down, left or right";
+        "key takes back, escape, tab, shift-tab, enter, space, up, down, left, right, shift-up, shift-down, "
+        "shift-left or shift-right";
     const std::string& k = line.args[0];
     if (k == "back" || k == "escape") {
         platform_->push_input({k == "back" ? InputEvent::Kind::key_back : InputEvent::Kind::key_escape});
@@ -129,9 +130,12 @@ Simulation::Result Simulation::key(const Line& line) {
         {"tab", F::next}, {"shift-tab", F::previous}, {"enter", F::activate}, {"space", F::activate},
         {"up", F::up},    {"down", F::down},          {"left", F::left},      {"right", F::right},
     };
-    for (const auto& [word, focus_key] : focus_keys)
-        if (k == word) {
-            platform_->push_focus_input({focus_key});
+    const bool shift = k.starts_with("shift-") && k != "shift-tab";
+    const std::string_view word = shift ? std::string_view(k).substr(6) : std::string_view(k);
+    for (const auto& [name, focus_key] : focus_keys)
+        if (word == name && (!shift || (focus_key != F::next && focus_key != F::previous && focus_key != F::activate))) {
+            // The system's dialogs are modal: the focus keys reach nothing behind one.
+            if (platform_->open_dialogs().empty()) platform_->push_focus_input({focus_key, -1, shift});
             return std::nullopt;
         }
     return malformed(std::string(usage));

@@ -55,8 +55,9 @@ json ini_json(const platform::Platform& p) {
 }
 
 // What a screen reader and the keyboard see: the nodes, the focused one by index and by name,
-// "role: name" for each node (for `contains`), the first node of each name (`named`), and how often a description was handed over.
-json semantics_json(const engine::Engine& engine) {
+// "role: name" for each node (for `contains`), the first node of each name (`named`), how often a description was handed over,
+// and every announcement so far.
+json semantics_json(const engine::Engine& engine, const platform::headless::HeadlessPlatform& p) {
     const platform::Semantics& sem = engine.semantics();
     json nodes = json::array();
     json names = json::array();
@@ -67,14 +68,21 @@ json semantics_json(const engine::Engine& engine) {
                      {"box", {{"left", n.left}, {"top", n.top}, {"right", n.right}, {"bottom", n.bottom}}}};
         node["checked"] = n.checked < 0 ? json() : json(n.checked != 0);
         if (n.role == platform::Role::slider) node["level"] = n.level, node["levels"] = n.levels;
+        if (n.role == platform::Role::heading) node["level"] = n.level;
+        if (n.role == platform::Role::combo_box) node["expanded"] = n.expanded != 0;
+        if (n.role == platform::Role::list_item) node["selected"] = n.selected;
+        if (n.countdown) node["countdown"] = true;
+        if (n.arrows) node["arrows"] = true;
         if (!by_name.contains(n.name)) by_name[n.name] = node;
         nodes.push_back(std::move(node));
         names.push_back(std::string(platform::role_name(n.role)) + ": " + n.name);
     }
+    json said = json::array();
+    for (const auto& a : p.announcements()) said.push_back({{"text", a.text}, {"frame", a.frame}, {"ms", a.ms}});
     const bool focused = sem.focused >= 0 && sem.focused < static_cast<int>(sem.nodes.size());
     return {{"nodes", std::move(nodes)}, {"names", std::move(names)}, {"named", std::move(by_name)}, {"focused", sem.focused},
             {"focus", focused ? json(sem.nodes[static_cast<std::size_t>(sem.focused)].name) : json()},
-            {"hand_overs", engine.semantics_hand_overs()}};
+            {"hand_overs", engine.semantics_hand_overs()}, {"announcements", std::move(said)}};
 }
 
 }  // namespace
@@ -131,7 +139,7 @@ json Simulation::snapshot() const {
     snap["pictures"] = p.picture_count();
     snap["exit_calls"] = p.exit_calls();
     snap["tilt"] = p.tilt().tilt_y();
-    snap["semantics"] = engine_ ? semantics_json(*engine_) : json();
+    snap["semantics"] = engine_ ? semantics_json(*engine_, p) : json();
     snap["ini"] = ini_json(p);
     return snap;
 }

@@ -1,5 +1,6 @@
 #include "platform/common/dialog_overlay.h"
 #include "platform/decimal_text.h"
+#include "platform/focus_ring.h"
 #include "platform/utf8.h"
 
 #include <algorithm>
@@ -92,6 +93,20 @@ void DialogOverlay::open(platform::Handle handle, DialogKind kind, std::string t
              kind == DialogKind::text || kind == DialogKind::number ? std::move(initial) : "", {}, 0};
     lay_out(d);
     queue_.push_back(std::move(d));
+    if (queue_.size() == 1) start_focus();
+}
+
+void DialogOverlay::start_focus() {
+    focus_shown_ = false;
+    focused_button_ = active() && !wants_text() ? layout().confirm_button : -1;
+}
+
+void DialogOverlay::focus_button(int button, bool ring) {
+    if (!active()) return;
+    const int count = static_cast<int>(layout().buttons.size());
+    if (button < (wants_text() ? -1 : 0) || button >= count) return;
+    focused_button_ = button;
+    focus_shown_ = ring;
 }
 
 bool DialogOverlay::wants_text() const {
@@ -184,16 +199,33 @@ void DialogOverlay::release(double x, double y) {
     const Layout lay = layout();
     if (pressed < 0 || pressed >= static_cast<int>(lay.buttons.size()) || !lay.buttons[pressed].contains(x, y))
         return;
-    if (pressed == lay.confirm_button && !entry_valid()) return;
-    answer(pressed == lay.confirm_button);
+    press_button(pressed);
+}
+
+void DialogOverlay::press_button(int button) {
+    const int confirm = layout().confirm_button;
+    if (button == confirm && !entry_valid()) return;
+    answer(button == confirm);
 }
 
 void DialogOverlay::key(Key k) {
     if (!active()) return;
     switch (k) {
         case Key::enter:
-            if (entry_valid()) answer(true);
+            if (focused_button_ >= 0) press_button(focused_button_);
+            else if (entry_valid()) answer(true);
             break;
+        case Key::press:
+            if (focused_button_ >= 0) press_button(focused_button_);
+            break;
+        case Key::next:
+        case Key::previous: {
+            // Round the entry (-1, when there is one) and the buttons, never out of the dialog.
+            const int first = wants_text() ? -1 : 0, count = static_cast<int>(layout().buttons.size());
+            const int stops = count - first, at = focused_button_ - first;
+            focus_button(first + (at + (k == Key::next ? 1 : stops - 1)) % stops);
+            break;
+        }
         case Key::escape:
         case Key::back: answer(false); break;
         case Key::backspace:
@@ -223,6 +255,7 @@ void DialogOverlay::answer(bool ok) {
     if (ok && (d.kind == DialogKind::text || d.kind == DialogKind::number)) r.text = d.entry;
     if (ok && d.kind == DialogKind::number) parse_entry_number(d.entry, r.number);
     answers_.push_back(platform::Answer{d.handle, std::move(r)});
+    start_focus();
 }
 
 void DialogOverlay::close(platform::Handle handle) {
@@ -285,6 +318,10 @@ void DialogOverlay::draw(platform::Canvas& c, double ox, double oy, std::int64_t
         c.text(ox + lay.entry.l + 14, oy + (lay.entry.t + lay.entry.b) / 2, shown + (caret_on ? "|" : ""), field);
     }
 
+    if (focus_shown_) {
+        const Box& f = focused_button_ >= 0 ? lay.buttons[static_cast<std::size_t>(focused_button_)] : lay.entry;
+        platform::draw_focus_ring(c, ox + f.l, oy + f.t, ox + f.r, oy + f.b);
+    }
     for (std::size_t i = 0; i < lay.buttons.size(); ++i) {
         const bool confirm = static_cast<int>(i) == lay.confirm_button;
         platform::Color fill = confirm ? kConfirm : kButton;

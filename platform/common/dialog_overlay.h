@@ -39,7 +39,10 @@ public:
     bool wants_text() const;
     void set_view_size(double w, double h);
 
-    enum class Key { enter, escape, back, backspace };
+    // enter: the focused button, or OK from the entry; next and previous (Tab, Shift+Tab): the
+    // focus round the entry and the buttons, within the dialog; press (Space): the focused
+    // button, nothing on the entry.
+    enum class Key { enter, escape, back, backspace, next, previous, press };
     // Input while active(); the calls do nothing otherwise.
     void press(double x, double y);
     void move(double x, double y);  // with the finger down: drags the text when it scrolls
@@ -47,6 +50,11 @@ public:
     void scroll(int lines);         // a wheel: positive shows later lines
     void key(Key k);
     void type(std::string_view utf8);  // typed or pasted text; numbers keep only what a number holds
+    // The keyboard's focus in the open dialog: a button's index, or -1 for the entry. A dialog
+    // opens with it on its entry, or else on its confirming button; the ring shows once Tab
+    // moved it, or where focus_button() asks for it (a page's element that a keyboard focused).
+    int focused_button() const { return focused_button_; }
+    void focus_button(int button, bool ring = true);
 
     // The answers given since the last call, in the order they were given.
     void take_answers(std::vector<platform::Answer>& out);
@@ -85,6 +93,8 @@ private:
     void lay_out(Dialog& d) const;
     void scroll_to(double first_line);
     void answer(bool ok);
+    void press_button(int button);
+    void start_focus();
     bool entry_valid() const;
 
     const platform::TextMetrics& metrics_;
@@ -92,6 +102,8 @@ private:
     std::deque<Dialog> queue_;
     std::vector<platform::Answer> answers_;
     int pressed_button_ = -1;
+    int focused_button_ = -1;
+    bool focus_shown_ = false;
     bool dragging_ = false;  // the press began on a text that scrolls
     double drag_y_ = 0;
     std::size_t drag_first_line_ = 0;

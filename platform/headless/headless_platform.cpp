@@ -23,6 +23,12 @@ HeadlessPlatform::HeadlessPlatform(std::string data_dir, const TextMetrics& metr
     services_.storage = &storage_;
 }
 
+void HeadlessPlatform::show_semantics(const Semantics& semantics) {
+    if (semantics.announcements == announcements_seen_) return;
+    announcements_seen_ = semantics.announcements;
+    announcements_.push_back({semantics.announcement, static_cast<std::int64_t>(frames_), now_ms()});
+}
+
 double HeadlessPlatform::now_ms() const {
     return static_cast<double>(frames_) * 1000.0 / kFrameRate;
 }

@@ -95,6 +95,13 @@ public:
     const std::vector<OpenedPage>& opened() const { return opened_; }
     const std::vector<int>& vibrations() const { return vibrations_; }
     const std::vector<std::string>& sounds() const { return sounds_; }
+    // Every announcement handed over so far, with the frame and the clock it came at.
+    struct Announcement {
+        std::string text;
+        std::int64_t frame = 0;
+        double ms = 0;
+    };
+    const std::vector<Announcement>& announcements() const { return announcements_; }
     int camera_started() const { return camera_started_; }
     int permission_requests() const { return permission_requests_; }
     int exit_calls() const { return exit_calls_; }
@@ -113,6 +120,7 @@ public:
     int drawing_area_top() const override { return setup.drawing_area_top; }
     const TextMetrics& text_metrics() const override { return metrics_; }
     bool reduced_motion() const override { return setup.reduced_motion; }
+    void show_semantics(const Semantics& semantics) override;
     void system_ad_banner(bool on, double bottom_gap) override { system_banner_ = on, system_banner_gap_ = bottom_gap; }
     bool system_ad_banner_on() const { return system_banner_; }
     double system_ad_banner_gap() const { return system_banner_gap_; }
@@ -175,6 +183,8 @@ private:
     std::vector<OpenedPage> opened_;
     std::vector<int> vibrations_;
     std::vector<std::string> sounds_;
+    std::vector<Announcement> announcements_;
+    std::uint32_t announcements_seen_ = 0;
     std::map<int, Pixels> pictures_;
     int last_picture_ = 0;
     // A surface keeps real pixels; one that only size-known pictures were drawn into copies

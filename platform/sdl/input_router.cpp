@@ -43,11 +43,11 @@ void InputRouter::key(const SDL_KeyboardEvent& k) {
     const bool arrows_to_focus = !dialogs.active() && platform_.focus_takes_arrows();
     switch (k.keysym.sym) {
         case SDLK_UP:
-            if (arrows_to_focus) platform_.push_focus_input({FocusKey::up});
+            if (arrows_to_focus) platform_.push_focus_input({FocusKey::up, -1, shift});
             else platform_.tilt_source().nudge(1, shift);
             return;
         case SDLK_DOWN:
-            if (arrows_to_focus) platform_.push_focus_input({FocusKey::down});
+            if (arrows_to_focus) platform_.push_focus_input({FocusKey::down, -1, shift});
             else platform_.tilt_source().nudge(-1, shift);
             return;
         default: break;
@@ -59,6 +59,9 @@ void InputRouter::key(const SDL_KeyboardEvent& k) {
             case SDLK_ESCAPE: dialogs.key(common::DialogOverlay::Key::escape); break;
             case SDLK_AC_BACK: dialogs.key(common::DialogOverlay::Key::back); break;
             case SDLK_BACKSPACE: dialogs.key(common::DialogOverlay::Key::backspace); break;
+            // The keyboard stays in the dialog: Tab goes round its entry and buttons.
+            case SDLK_TAB: dialogs.key(shift ? common::DialogOverlay::Key::previous : common::DialogOverlay::Key::next); break;
+            case SDLK_SPACE: dialogs.key(common::DialogOverlay::Key::press); break;
             case SDLK_v:
                 if (k.keysym.mod & KMOD_CTRL) dialogs.type(platform_.system().clipboard());
                 break;
@@ -75,8 +78,8 @@ void InputRouter::key(const SDL_KeyboardEvent& k) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
         case SDLK_SPACE: platform_.push_focus_input({FocusKey::activate}); break;
-        case SDLK_LEFT: platform_.push_focus_input({FocusKey::left}); break;
-        case SDLK_RIGHT: platform_.push_focus_input({FocusKey::right}); break;
+        case SDLK_LEFT: platform_.push_focus_input({FocusKey::left, -1, shift}); break;
+        case SDLK_RIGHT: platform_.push_focus_input({FocusKey::right, -1, shift}); break;
         default: break;
     }
 }
@@ -131,7 +134,9 @@ bool InputRouter::handle(const SDL_Event& ev) {
         }
         case SDL_KEYDOWN: key(ev.key); break;
         case SDL_TEXTINPUT:
-            if (platform_.overlay().wants_text()) platform_.overlay().type(ev.text.text);
+            // Text goes to the entry while it has the keyboard (a Space on a button pressed it).
+            if (platform_.overlay().wants_text() && platform_.overlay().focused_button() < 0)
+                platform_.overlay().type(ev.text.text);
             break;
         default: break;
     }

@@ -145,8 +145,7 @@ void SdlPlatform::draw_overlays(platform::Canvas& canvas, double view_x, double 
 bool SdlPlatform::focus_takes_arrows() const {
     const int f = semantics_.focused;
     if (f < 0 || f >= static_cast<int>(semantics_.nodes.size())) return false;
-    const platform::Role role = semantics_.nodes[static_cast<std::size_t>(f)].role;
-    return role == platform::Role::list_item || role == platform::Role::slider;
+    return semantics_.nodes[static_cast<std::size_t>(f)].takes_arrows();
 }
 
 }  // namespace quillo::platform::sdl

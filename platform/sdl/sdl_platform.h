@@ -57,7 +57,7 @@ public:
     SdlPlatform(SdlSetup setup, SDL_Window* window);
 
     // --- fed by the window's event loop: push_input(), push_focus_input()
-    // Whether the focused node moves with the arrows (a list row, a slider); else they tilt.
+    // Whether the focused node takes the arrows (a list row, a slider, a mark); else they tilt.
     bool focus_takes_arrows() const;
     common::DialogOverlay& overlay() { return dialogs_; }
     TiltSource& tilt_source() { return tilt_; }

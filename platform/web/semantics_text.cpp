@@ -30,7 +30,7 @@ void number(std::string& out, double v) {
     out += buf;
 }
 
-void node(std::string& out, const SemanticNode& n, bool system) {
+void node(std::string& out, const SemanticNode& n, bool system, bool entry = false) {
     out += "{\"role\":";
     quoted(out, role_name(n.role));
     out += ",\"name\":";
@@ -41,7 +41,11 @@ void node(std::string& out, const SemanticNode& n, bool system) {
     out += n.disabled ? ",\"disabled\":true" : ",\"disabled\":false";
     out += n.modal ? ",\"modal\":true" : ",\"modal\":false";
     out += system ? ",\"sys\":true" : ",\"sys\":false";
+    out += n.takes_arrows() ? ",\"arrows\":true" : ",\"arrows\":false";
+    if (entry) out += ",\"entry\":true";
     out += ",\"level\":" + std::to_string(n.level) + ",\"levels\":" + std::to_string(n.levels);
+    out += ",\"expanded\":" + std::to_string(n.expanded);
+    out += n.selected ? ",\"selected\":true" : ",\"selected\":false";
     out += ",\"box\":[";
     number(out, n.left);
     out += ',';
@@ -56,7 +60,10 @@ void node(std::string& out, const SemanticNode& n, bool system) {
 }  // namespace
 
 std::string semantics_text(const platform::Semantics& app, const platform::common::DialogOverlay& dialogs) {
-    std::string out = "{\"focused\":";
+    // The announcement goes along whatever stands in front: the page keeps its one live region.
+    std::string out = "{\"announcements\":" + std::to_string(app.announcements) + ",\"announcement\":";
+    quoted(out, app.announcement);
+    out += ",\"focused\":";
     if (!dialogs.active()) {
         out += std::to_string(app.focused) + ",\"nodes\":[";
         for (std::size_t i = 0; i < app.nodes.size(); ++i) {
@@ -73,6 +80,15 @@ std::string semantics_text(const platform::Semantics& app, const platform::commo
     panel.modal = true;
     panel.left = l.panel.l, panel.top = l.panel.t, panel.right = l.panel.r, panel.bottom = l.panel.b;
     node(out, panel, true);
+    if (dialogs.wants_text()) {
+        // The page's own text field stands here, named by the dialog's question.
+        SemanticNode field;
+        field.role = Role::text_field;
+        field.name = dialogs.text();
+        field.left = l.entry.l, field.top = l.entry.t, field.right = l.entry.r, field.bottom = l.entry.b;
+        out += ',';
+        node(out, field, true, true);
+    }
     for (std::size_t i = 0; i < l.buttons.size() && i < l.labels.size(); ++i) {
         SemanticNode b;
         b.name = l.labels[i];

@@ -42,11 +42,18 @@ EMSCRIPTEN_KEEPALIVE void quillo_web_key(int key) {
 }
 
 // A keyboard move from the page's elements: key as platform::FocusKey (0 next ... 7 focus_node),
-// node the element's index for focus_node.
-EMSCRIPTEN_KEEPALIVE void quillo_web_focus(int key, int node) {
+// node the element's index for focus_node, shift 1 when Shift was held.
+EMSCRIPTEN_KEEPALIVE void quillo_web_focus(int key, int node, int shift) {
     WebPlatform* p = WebPlatform::active();
     if (!p || key < 0 || key > static_cast<int>(quillo::platform::FocusKey::focus_node)) return;
-    p->push_focus_input({static_cast<quillo::platform::FocusKey>(key), node});
+    p->push_focus_input({static_cast<quillo::platform::FocusKey>(key), node, shift != 0});
+    woken();
+}
+
+// The page's focus went to a part of the open system dialog: button's index, -1 its entry; ring
+// when a keyboard put it there (the element shows its focus).
+EMSCRIPTEN_KEEPALIVE void quillo_web_dialog_focus(int button, int ring) {
+    if (WebPlatform* p = WebPlatform::active()) p->overlay().focus_button(button, ring != 0);
     woken();
 }
 

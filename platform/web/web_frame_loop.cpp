@@ -71,9 +71,10 @@ double WebFrameLoop::tick(double now_ms) {
     }
     const double updated = qw_now_ms();
     update_ms_ += updated - started;
+    // The description first: a dialog's entry has its place in the dialog before it takes the focus.
+    if (ran) platform_.sync_semantics();
     platform_.sync_text_input();
     if (ran) {
-        platform_.sync_semantics();
         const bool painted = draw();
         if (painted) {
             draw_ms_ += qw_now_ms() - updated;

@@ -136,7 +136,19 @@ void DigitalReadout::describe(engine::FieldSink& fields) const {
 void DigitalReadout::describe_semantics(engine::SemanticList& out) const {
     const shell::AppState& s = app.state;
     const std::string shown = s.status == shell::status::taring ? std::string("TARING") : scales::spoken_reading(s.weight, s.units, s.decimals);
-    out.add(platform::Role::readout, "Weight", engine::Box{kPanelLeft, kPanelTop, kPanelRight, kPanelBottom}).value = shown;
+    out.add(platform::Role::readout, "Weight", engine::Box{kPanelLeft, kPanelTop, kPanelRight, 445}).value = shown;
+    // The panel's lines beneath the reading, as drawn.
+    const auto line = [&](std::string_view text, double top) {
+        out.add(platform::Role::text, text, engine::Box{kPanelLeft, top, kPanelRight, top + 40});
+    };
+    if (s.status == shell::status::taring) {
+        line("Please Wait..", 450);
+    } else {
+        line(shift_line(), 450);
+        if (s.stabilized) line("[Stabilized Weight]", 495);
+        else if (s.stabilize_on == 0) line("(Stabilization Off!)", 495);
+        line("Quillo Digital Scales", 570);
+    }
     out.add(platform::Role::readout, "Weight", engine::Box{kPage, 0, 2 * kPage, engine().room_height()}).value = shown;
 }
 

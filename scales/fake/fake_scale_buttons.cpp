@@ -1,5 +1,7 @@
 #include "scales/fake/fake_scale_buttons.h"
 
+#include <algorithm>
+
 #include "engine/semantics.h"
 #include "scales/common/common.h"
 #include "scales/fake/fake_readout.h"
@@ -31,8 +33,23 @@ void PrankTareButton::on_draw(platform::Canvas& canvas) {
     scales::draw_button_label(canvas, *this, "TARE");
 }
 
+// One control for each slot, on the corner a finger would touch for it, so the keyboard and a
+// screen reader reach all four stored values.
 void PrankTareButton::describe_semantics(engine::SemanticList& out) const {
-    out.add(platform::Role::button, "Tare", bbox());
+    static constexpr const char* kSlotNames[kSlotCount] = {"Tare 1 (top left)", "Tare 2 (top right)",
+                                                           "Tare 3 (bottom left)", "Tare 4 (bottom right)"};
+    const engine::Box b = bbox();
+    const double mx = std::clamp(x, b.left, b.right), my = std::clamp(y, b.top, b.bottom);
+    const engine::Box corners[kSlotCount] = {{b.left, b.top, mx, my}, {mx, b.top, b.right, my},
+                                             {b.left, my, mx, b.bottom}, {mx, my, b.right, b.bottom}};
+    for (int i = 0; i < kSlotCount; ++i) out.add(platform::Role::button, kSlotNames[i], corners[i]);
+}
+
+bool PrankTareButton::on_focus_key(const platform::FocusInput& key, int node) {
+    if (key.key != platform::FocusKey::activate) return false;
+    FakeReadout* scale = engine().find<FakeReadout>();
+    if (scale && node >= 0 && node < kSlotCount) scale->corner_touched(node + 1);
+    return true;
 }
 
 ShowButton::ShowButton(shell::App& a, int n) : Obj(a, kNamePrefix + std::to_string(n)) {

@@ -18,6 +18,8 @@ public:
 
     void on_create() override;
     void on_press() override;
+    // Enter or Space on a slot's control: that slot, as a touch on its corner.
+    bool on_focus_key(const platform::FocusInput& key, int node) override;
     void on_draw(platform::Canvas& canvas) override;
 };
 

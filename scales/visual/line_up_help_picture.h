@@ -11,6 +11,7 @@ public:
     explicit LineUpHelpPicture(shell::App& app);
 
     void on_create() override;
+    void describe_semantics(engine::SemanticList& out) const override;
 };
 
 }  // namespace quillo::visual

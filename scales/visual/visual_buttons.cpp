@@ -46,6 +46,19 @@ void MarkButton::describe_semantics(engine::SemanticList& out) const {
     static constexpr const char* kNames[] = {"", "Bottom mark", "Top mark", "Line mark"};
     auto& node = out.add(platform::Role::button, kNames[static_cast<int>(mark)], bbox());
     node.checked = -1;
+    node.arrows = true;
+}
+
+// Up and Down pick its mark and move it, a pixel at a time as a tap does, or ten with Shift.
+bool MarkButton::on_focus_key(const platform::FocusInput& key, int) {
+    using platform::FocusKey;
+    if (key.key != FocusKey::up && key.key != FocusKey::down) return false;
+    VisualScaleController* controller = engine().find<VisualScaleController>();
+    if (!controller) return true;
+    controller->select(mark);
+    const double step = key.shift ? kShiftStep : 1;
+    controller->nudge(mark, key.key == FocusKey::up ? -step : step);
+    return true;
 }
 
 RotateButton::RotateButton(shell::App& a) : Obj(a, "btn_rotate") { set_sprite("spr_btn_rotate"); }

@@ -20,8 +20,10 @@ public:
 
     void on_press() override;
     void on_step() override;
+    bool on_focus_key(const platform::FocusInput& key, int node) override;
 
     const Mark mark;
+    static constexpr double kShiftStep = 10;  // pixels a Shift+arrow moves its mark
 };
 
 // The rotate button on visualroom: turns the shown photo a further quarter turn counter-

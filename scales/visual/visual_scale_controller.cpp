@@ -200,6 +200,16 @@ void VisualScaleController::on_global_release() {
     if (status == shell::status::visual_result) has_reading = visual_get_weight(st(), marks);
 }
 
+void VisualScaleController::nudge(Mark m, double dy) {
+    const int status = st().status;
+    if (status == shell::status::idle || (status == shell::status::visual_result && m != Mark::line)) return;
+    const ViewMarks view = touched_view();
+    double* mark = view.of(m);
+    if (!mark) return;
+    *mark = dragged_to(m, *mark + dy, view, engine().room_height());
+    if (status == shell::status::visual_result) has_reading = visual_get_weight(st(), marks);
+}
+
 void VisualScaleController::tare() {
     switch (st().status) {
         case shell::status::visual_first_view: reset_view(1); break;

@@ -39,6 +39,10 @@ public:
     // opening places, or the result goes back to step 2.
     void tare() override;
     void select(Mark m) { selected = static_cast<int>(m); }
+    // The keyboard's move of a mark by dy pixels, kept in order as a drag keeps it: the current
+    // view's mark in steps 1 and 2, only the weighted line in step 3 (and the reading follows);
+    // nothing while idle.
+    void nudge(Mark m, double dy);
     // Photo mode on Android phones; line-up mode everywhere else.
     bool photo_mode() const;
     // The photo-load step (photo_capture.h) into the screen's photo holder.

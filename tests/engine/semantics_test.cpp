@@ -33,6 +33,14 @@ public:
     bool modal = false, disabled = false;
     int level = 0, levels = 0;
     std::vector<std::string> rows;  // a list: its rows, 100 pixels each below its box's top
+    bool takes_keys = false;        // takes the keyboard's actions itself, and notes them
+
+    bool on_focus_key(const FocusInput& k, int node) override {
+        if (!takes_keys) return false;
+        log.push_back(label + ":key " + std::to_string(static_cast<int>(k.key)) + (k.shift ? " shift" : "") +
+                      " on " + std::to_string(node));
+        return true;
+    }
 
     void on_press() override { log.push_back(label + ":press@" + std::to_string(engine_frame())); }
     void on_release() override { log.push_back(label + ":release@" + std::to_string(engine_frame())); }
@@ -68,8 +76,8 @@ struct SemanticsTest : ::testing::Test {
             host.frame();
         }
     }
-    void key(FocusKey k, int node = -1) {
-        platform.push_focus_input(FocusInput{k, node});
+    void key(FocusKey k, int node = -1, bool shift = false) {
+        platform.push_focus_input(FocusInput{k, node, shift});
         run();
     }
     std::vector<std::string> names() const {
@@ -223,6 +231,87 @@ TEST_F(SemanticsTest, AListThatTakesTheFocusedControlsPlaceGetsTheFocusOnItsFirs
     list.rows = {"first", "second"};
     run();
     EXPECT_EQ(focus(), "first");
+}
+
+TEST_F(SemanticsTest, AControlThatTakesAKeyGetsItOnItsOwnNodeInPlaceOfTheTap) {
+    Control& list = control(100, 100, Role::list, "list");
+    list.rows = {"first", "second"};
+    list.takes_keys = true;
+    control(300, 700, Role::button, "plain");
+    run();
+    key(FocusKey::next);
+    key(FocusKey::down);
+    EXPECT_EQ(focus(), "first") << "it took the arrow: the focus stays";
+    log.clear();
+    key(FocusKey::activate);
+    key(FocusKey::left, -1, true);
+    run();
+    EXPECT_EQ(log, (std::vector<std::string>{"list:key 2 on 1", "list:key 5 shift on 1"}))
+        << "no tap, and the node is the list's second (its first row)";
+    key(FocusKey::previous);
+    EXPECT_EQ(focus(), "plain");
+    log.clear();
+    key(FocusKey::activate);
+    run();
+    EXPECT_EQ(log.at(1), "press 300,700") << "one that does not take keys is tapped";
+}
+
+TEST_F(SemanticsTest, TheFocusStaysOnANodeWhoseCaptionChanged) {
+    Control& c = control(300, 300, Role::button, "Start");
+    control(500, 300, Role::button, "Start again");
+    run();
+    key(FocusKey::next);
+    c.label = "OK";
+    run();
+    EXPECT_EQ(focus(), "OK");
+}
+
+TEST_F(SemanticsTest, AListOrAPopUpGivesTheFocusBackToTheControlThatOpenedItWhenItGoes) {
+    control(300, 300, Role::button, "before");
+    control(300, 500, Role::text_field, "field");
+    run();
+    key(FocusKey::next);
+    key(FocusKey::next);
+    for (const Role holder : {Role::list, Role::dialog}) {
+        SCOPED_TRACE(platform::role_name(holder));
+        Control& held = control(100, 100, holder, "holder");
+        held.rows = {"first", "second"};
+        held.modal = true;
+        run();
+        EXPECT_EQ(focus(), "first");
+        key(FocusKey::down);
+        engine.destroy(held);
+        run();
+        EXPECT_EQ(focus(), "field");
+    }
+    key(FocusKey::next);
+    EXPECT_EQ(focus(), "before") << "Tab goes on from the field, not from the top";
+}
+
+TEST_F(SemanticsTest, ANewScreenAndAPageTheViewSlidesToStartAtTheirFirstControl) {
+    engine.register_room("next", [this](Engine&) {
+        control(300, 300, Role::readout, "reading");
+        control(300, 500, Role::button, "first");
+        control(500, 500, Role::button, "second");
+        control(940, 300, Role::button, "other page");
+    }, 1280);
+    control(300, 300, Role::button, "old");
+    run();
+    EXPECT_EQ(focus(), "none") << "a screen the keyboard has not been used on shows no focus";
+    key(FocusKey::next);
+    engine.goto_room("next");
+    run(KeyboardFocus::kSettleFrames);
+    EXPECT_EQ(focus(), "first");
+    key(FocusKey::next);
+    for (double x = 160; x <= 640; x += 160) {
+        engine.view.x = x;
+        run();
+    }
+    EXPECT_EQ(focus(), "none") << "while the view slides";
+    run(KeyboardFocus::kSettleFrames - 1);
+    EXPECT_EQ(focus(), "none") << "the view has not stood still long";
+    run();
+    EXPECT_EQ(focus(), "other page");
 }
 
 }  // namespace

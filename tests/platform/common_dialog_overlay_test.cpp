@@ -92,6 +92,63 @@ TEST_F(DialogOverlayTest, EachWayOfClosingGivesItsAnswer) {
     }
 }
 
+// Tab and Shift+Tab go round the entry and the buttons without leaving the dialog; Enter and
+// Space press the focused button (Enter on the entry confirms it, Space there presses nothing).
+TEST_F(DialogOverlayTest, TheKeyboardGoesRoundTheDialogAndPressesTheFocusedButton) {
+    struct Case {
+        const char* name;
+        Kind kind;
+        std::vector<Key> keys;
+        int focused;  // before the last key
+        bool answered, ok;
+    };
+    const Case cases[] = {
+        {"question opens on Yes", Kind::question, {Key::enter}, 1, true, true},
+        {"question Tab to No", Kind::question, {Key::next, Key::enter}, 0, true, false},
+        {"question round again", Kind::question, {Key::next, Key::next, Key::press}, 1, true, true},
+        {"question Shift+Tab", Kind::question, {Key::previous, Key::press}, 0, true, false},
+        {"message keeps OK", Kind::message, {Key::next, Key::press}, 0, true, true},
+        {"text opens on its entry", Kind::text, {Key::press}, -1, false, false},
+        {"text Tab to Cancel", Kind::text, {Key::next, Key::enter}, 0, true, false},
+        {"text Tab to OK", Kind::text, {Key::next, Key::next, Key::press}, 1, true, true},
+        {"text round to the entry", Kind::text, {Key::next, Key::next, Key::next, Key::enter}, -1, true, true},
+        {"text Shift+Tab to OK", Kind::text, {Key::previous, Key::press}, 1, true, true},
+    };
+    platform::Handle handle = 200;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        overlay.open(++handle, c.kind, "Prompt", "Ann");
+        for (std::size_t i = 0; i + 1 < c.keys.size(); ++i) overlay.key(c.keys[i]);
+        EXPECT_EQ(overlay.focused_button(), c.focused);
+        overlay.key(c.keys.back());
+        const auto got = answers();
+        ASSERT_EQ(got.size(), c.answered ? 1u : 0u);
+        if (c.answered) {
+            EXPECT_EQ(got[0].ok, c.ok);
+        }
+        overlay.key(Key::escape);
+        answers();
+    }
+}
+
+TEST_F(DialogOverlayTest, TheFocusRingShowsOnceTheKeyboardMovedAndANewDialogStartsAfresh) {
+    const auto ring_ops = [&] {
+        platform::Canvas canvas(metrics);
+        overlay.draw(canvas, 0, 0, 0);
+        int n = 0;
+        for (const auto& op : canvas.ops()) n += op.kind == platform::DrawOp::Kind::rect && op.outline ? 1 : 0;
+        return n;
+    };
+    overlay.open(1, Kind::question, "First?");
+    overlay.open(2, Kind::question, "Second?");
+    EXPECT_EQ(ring_ops(), 0) << "no ring for a finger";
+    overlay.key(Key::next);
+    EXPECT_EQ(ring_ops(), 3) << "three pixels wide";
+    overlay.key(Key::enter);  // No
+    EXPECT_EQ(overlay.focused_button(), 1) << "the next dialog opens on its own Yes";
+    EXPECT_EQ(ring_ops(), 0);
+}
+
 TEST_F(DialogOverlayTest, TypingAndBackspaceEditTheEntry) {
     overlay.open(1, Kind::text, "Name?", "Zoë");
     overlay.key(Key::backspace);  // removes the whole two-byte ë

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <variant>
 
 #include "platform/sdl/input_router.h"
 
@@ -95,6 +96,26 @@ TEST_F(InputRouterTest, KeysMapToEscapeBackAndTilt) {
     EXPECT_EQ(platform.tilt_source().label(), "tilt 0.10");
 }
 
+TEST_F(InputRouterTest, TabAndSpaceStayInAnOpenDialogAndReachNothingBehindIt) {
+    platform.overlay().open(7, platform::DialogKind::question, "Sure?");
+    router.handle(key(SDLK_TAB));
+    EXPECT_EQ(platform.overlay().focused_button(), 0) << "Tab moved to No";
+    router.handle(key(SDLK_TAB, KMOD_LSHIFT));
+    router.handle(key(SDLK_TAB, KMOD_LSHIFT));
+    router.handle(key(SDLK_LEFT));
+    EXPECT_EQ(platform.overlay().focused_button(), 0) << "round again to No";
+    router.handle(key(SDLK_SPACE));
+    EXPECT_FALSE(platform.overlay().active()) << "Space pressed No";
+    std::vector<platform::Answer> answers;
+    platform.overlay().take_answers(answers);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_FALSE(std::get<platform::DialogAnswer>(answers[0].body).ok);
+    std::vector<platform::FocusInput> focus;
+    platform.events().take_focus_input(focus);
+    EXPECT_TRUE(focus.empty()) << "nothing for the app's focus behind the dialog";
+    EXPECT_TRUE(taken().empty());
+}
+
 TEST_F(InputRouterTest, TabEnterSpaceAndArrowsMoveTheKeyboardFocus) {
     using platform::FocusKey;
     std::vector<platform::FocusInput> focus;
@@ -123,8 +144,10 @@ TEST_F(InputRouterTest, TabEnterSpaceAndArrowsMoveTheKeyboardFocus) {
     shown.focused = 1;
     platform.screen().show_semantics(shown);
     router.handle(key(SDLK_DOWN));
-    router.handle(key(SDLK_UP));
+    router.handle(key(SDLK_UP, KMOD_LSHIFT));
     EXPECT_EQ(keys(), (std::vector<FocusKey>{FocusKey::down, FocusKey::up}));
+    EXPECT_FALSE(focus[0].shift);
+    EXPECT_TRUE(focus[1].shift) << "Shift goes with the arrow";
     EXPECT_DOUBLE_EQ(platform.tilt().tilt_y(), -0.01) << "the tilt stays";
 }
 

@@ -9,7 +9,8 @@ const { pause, until, waitFor } = require('./browser.js');
 // The tree's role for each role of the app's description.
 const AX_ROLE = {
   'button': 'button', 'check box': 'checkbox', 'text field': 'textbox', 'list': 'listbox',
-  'list item': 'option', 'slider': 'slider', 'dialog': 'dialog', 'readout': 'status'
+  'list item': 'option', 'slider': 'slider', 'dialog': 'dialog', 'readout': 'status',
+  'heading': 'heading', 'text': 'paragraph', 'status': 'status', 'combo box': 'combobox'
 };
 
 async function axTree(page) {
@@ -57,7 +58,10 @@ async function missingFromTree(page) {
   const nodes = await page.evaluate(() => Module.QW.a11y.nodes.map((n) => ({ role: n.role, name: n.name })));
   const tree = await axTree(page);
   const plain = (text) => text.replace(/\s+/g, ' ').trim();  // the tree folds white space
-  const missing = nodes.filter((n) => !tree.some((t) => t.role === AX_ROLE[n.role] && t.name && plain(t.name) === plain(n.name)));
+  // A paragraph has no name of its own: its words are the tree's text beneath it.
+  const found = (n, t) => (t.role === AX_ROLE[n.role] || (n.role === 'text' && t.role === 'StaticText')) &&
+    t.name && plain(t.name) === plain(n.name);
+  const missing = nodes.filter((n) => !tree.some((t) => found(n, t)));
   return { nodes, missing };
 }
 

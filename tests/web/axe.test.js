@@ -53,10 +53,6 @@ const WALKS = [
 // so its controls measure half as many CSS pixels at 200 % as at 100 %, whose run checks their
 // size on the screen.
 const AT_200 = { rules: { 'target-size': { enabled: false } } };
-// Screens whose findings wait on work not in this tree yet: the reason.
-const TODO = {
-  'survey\'s list': 'a list box holds its rows as options once lists are described as such'
-};
 
 // Every walk at one zoom, each screen checked in a test of its own.
 async function walkAt(t, zoom) {
@@ -78,7 +74,7 @@ async function walkAt(t, zoom) {
       await waitNamed(page, name);
       await settle(page);
       const violations = await axeViolations(page, { tags: AXE_TAGS, ...(zoom === 2 ? AT_200 : {}) });
-      await t.test(`${what}`, { todo: TODO[what] }, () => assert.deepStrictEqual(violations, []));
+      await t.test(`${what}`, () => assert.deepStrictEqual(violations, []));
     }
     assert.deepStrictEqual(page.errors, []);
     await page.context().close();

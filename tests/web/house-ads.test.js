@@ -14,12 +14,15 @@ test.after(async () => { if (env) await env.close(); });
 
 const ADS = '[User]\nfirstrunhelp=shown\n';
 
+// The strip's names: each picture's own words.
+const STRIP = /^(Quillo Digital Scales\. |Rate us$|Follow us on Facebook$|Watch the videos$)/;
+
 // The pictures of the banner and the strip as the screen shows them now.
 async function adPictures(page) {
-  const boxes = await page.evaluate(() => ['Advertisement', 'Promotion'].map((name) => {
-    const r = Module.QW.a11y.elements[Module.QW.a11y.nodes.findIndex((n) => n.name === name)].getBoundingClientRect();
+  const boxes = await page.evaluate((strip) => [(n) => n.name === 'Advertisement', (n) => new RegExp(strip).test(n.name)].map((is) => {
+    const r = Module.QW.a11y.elements[Module.QW.a11y.nodes.findIndex(is)].getBoundingClientRect();
     return { x: r.left, y: r.top, width: r.width, height: r.height };
-  }));
+  }), STRIP.source);
   return Promise.all(boxes.map((clip) => page.screenshot({ clip })));
 }
 const same = (a, b) => a.every((shot, i) => shot.equals(b[i]));

@@ -89,32 +89,43 @@ async function choose(page, field, row, { back = false } = {}) {
   await until(page, async () => (await node(page, field) || {}).value === row, `${field}: ${row}`, { step: 250 });
 }
 
+// At most 15 announcements in any minute of what was announced from `from` on.
+async function assertCalm(page, from, what) {
+  const log = await announced(page, from);
+  assert.ok(busiestMinute(log) <= 15, `${what}: ${JSON.stringify(log.map((a) => [a.at - from, a.text]))}`);
+}
+
+// The end of a walk: no error on the page.
+async function finish(page) {
+  assert.deepStrictEqual(page.errors, []);
+  await page.context().close();
+}
+
 const SHOWN = '[User]\nfirstrunhelp=shown\ndisableads=1\n';
 
-test('the consent, read and accepted, then Continue once it is ready', { timeout: 120000 }, async (t) => {
+test('the consent, read and accepted, then Continue once it is ready', { timeout: 120000 }, async () => {
   const page = await keyboardPage('[User]\n');
   await waitForNode(page, 'button', 'Accept');
-  await t.test('the consent\'s words are in the tree', { todo: 'the pages\' static texts are described as texts' }, async () => {
-    const tree = await axTree(page);
-    assert.ok(tree.some((n) => n.role === 'heading' && /Consent/.test(n.name)), JSON.stringify(tree.map((n) => `${n.role}:${n.name}`)));
-  });
+  // Read: its heading and its words are the tree's.
+  const tree = await axTree(page);
+  assert.ok(tree.some((n) => n.role === 'heading' && n.name === 'Ad Consent & Disclosure'), 'the consent\'s heading');
+  assert.ok(tree.some((n) => n.role === 'StaticText' && /By pressing accept you consent/.test(n.name)), 'the consent\'s words');
   await activate(page, 'Privacy Policy');
   await until(page, () => page.evaluate(() => window.opened.length === 1), 'the privacy policy opened');
   const accepted = await now(page);
   await activate(page, 'Accept');
   await waitForNode(page, 'button', 'Continue', { enabled: true });
-  await t.test('"Continue" is announced once, when it is ready', { todo: 'the page announces what becomes ready' }, async () => {
-    await pause(page, 1000);
-    assert.strictEqual((await announced(page, accepted)).filter((a) => /Continue/.test(a.text)).length, 1);
-  });
+  await waitForAnnounced(page, /continue now/i, accepted);
+  await pause(page, 2000);
+  const ready = (await announced(page, accepted)).map((a) => a.text);
+  assert.strictEqual(ready.filter((text) => /continue now/i.test(text)).length, 1, JSON.stringify(ready));
   await activate(page, 'Continue');
   await waitForNode(page, 'slider', 'Scale type');
   assert.strictEqual(iniValue(await profile(page), 'firstrunhelp'), 'shown');
-  assert.deepStrictEqual(page.errors, []);
-  await page.context().close();
+  await finish(page);
 });
 
-test('a digital calibration and a reading, announced calmly', { timeout: 180000 }, async (t) => {
+test('a digital calibration and a reading, announced calmly', { timeout: 180000 }, async () => {
   const page = await keyboardPage(SHOWN);
   await waitForNode(page, 'status', 'Status');
   await holdTilt(page, 0.25);
@@ -125,27 +136,22 @@ test('a digital calibration and a reading, announced calmly', { timeout: 180000 
   await waitForAnnounced(page, /Place Calibration Weight/, counting);
   await holdTilt(page, 0.37);
   await waitForAnnounced(page, /Cal Factor: 500/, counting);
-  const calibration = await announced(page, counting);
-  await t.test('at most 15 announcements a minute while the calibration counts', { todo: 'the page announces calmly' },
-               () => assert.ok(busiestMinute(calibration) <= 15, JSON.stringify(calibration.map((a) => a.text))));
+  await assertCalm(page, counting, 'while the calibration counts');
 
   await holdTilt(page, 0.25);
   await activate(page, 'Start', { back: true });
   await waitForNode(page, 'status', 'Weight');
+  const weighing = await now(page);
   await holdTilt(page, 0.37);
-  await waitForAnnounced(page, /^6\.00 Grams$/);
+  await waitForAnnounced(page, /^6\.00 Grams$/, weighing);
   // A weight that moves for a minute: a new tilt every 2 s.
-  const moving = await now(page);
   for (let i = 0; i < 30; ++i) {
     await holdTilt(page, 0.25 + (i % 7) * 0.02);
     await runFor(page, 2000);
   }
-  const weighing = await announced(page, moving);
-  assert.ok(weighing.length > 0, 'the moving weight was announced');
-  await t.test('at most 15 announcements a minute while the weight moves', { todo: 'the page announces calmly' },
-               () => assert.ok(busiestMinute(weighing) <= 15, `${busiestMinute(weighing)} in a minute`));
-  assert.deepStrictEqual(page.errors, []);
-  await page.context().close();
+  assert.ok((await announced(page, weighing)).length > 2, 'the moving weight was announced');
+  await assertCalm(page, weighing, 'while the weight moves');
+  await finish(page);
 });
 
 // Answers, with Tab and Enter, each system dialog that stands on the screen: the button `answers`
@@ -168,34 +174,47 @@ async function moveMark(page, mark, keys) {
   for (const k of keys) await key(page, k);
 }
 
-const VISUAL_DIALOGS = [[/lined up/, 'Yes'], [/photo/, 'OK'], [/./, 'OK']];
+const VISUAL_DIALOGS = [[/video demonstration/, 'No'], [/lined up/, 'Yes'], [/./, 'OK']];
 
-test('a visual calibration and a weighing, the marks moved by keys', { timeout: 150000, todo: 'the visual scale\'s marks move by keys' }, async () => {
-  // Line-up mode (Windows), calibrated at 600 mg a pixel: the weighted line 10 pixels lower
-  // in the second view reads 6.00 Grams.
-  const page = await keyboardPage(SHOWN + 'scaletype=Visual\ncalibrated_visual=600\n', { query: '?os=windows' });
-  await activate(page, 'Start');
-  await waitForNode(page, 'button', 'Line mark');
+// The visual scale's two views in line-up mode: the first as it comes, the second with the
+// weighted line 10 pixels lower, moved by keys.
+async function twoViews(page) {
   await activate(page, 'Start', { back: true });
   await answerDialogs(page, VISUAL_DIALOGS);
-  await moveMark(page, 'Line mark', ['ArrowDown', 'ArrowDown', 'Shift+ArrowDown']);
   await activate(page, 'OK');
   await answerDialogs(page, VISUAL_DIALOGS);
   await moveMark(page, 'Line mark', ['Shift+ArrowDown']);
   await activate(page, 'OK');
   await answerDialogs(page, VISUAL_DIALOGS);
+}
+
+test('a visual calibration and a weighing, the marks moved by keys', { timeout: 150000 }, async () => {
+  // Line-up mode (Windows). The calibration with the line 10 pixels lower under the 6000 mg
+  // calibration weight keeps 600 mg a pixel; the weighing with it 10 pixels lower reads that weight.
+  const page = await keyboardPage(SHOWN + 'scaletype=Visual\n', { query: '?os=windows' });
+  const calibrating = await now(page);
+  await activate(page, 'Calibrate');
+  await answerDialogs(page, VISUAL_DIALOGS);
+  await waitForNode(page, 'button', 'Line mark');
+  await twoViews(page);
+  await waitForNode(page, 'slider', 'Scale type');
+  assert.strictEqual(iniValue(await profile(page), 'calibrated_visual'), '600');
+  await activate(page, 'Start');
+  await waitForNode(page, 'button', 'Line mark');
+  await twoViews(page);
   await until(page, async () => (await axTree(page)).some((n) => /(^| )6\.00 Grams/.test(n.name)), 'the reading 6.00 Grams in the tree',
               { step: 250 });
-  assert.deepStrictEqual(page.errors, []);
-  await page.context().close();
+  await assertCalm(page, calibrating, 'while the marks move');
+  await finish(page);
 });
 
 const STORED = 'fake1=1000\nfake2=2000\nfake3=3000\nfake4=4000\nunits=Grams\ndecimals=2\n';
 
-test('the prank scale gives each of its four stored values', { timeout: 120000, todo: 'the tare button\'s four slots are reached by keys' }, async () => {
+test('the prank scale gives each of its four stored values', { timeout: 120000 }, async () => {
   const page = await keyboardPage(SHOWN + 'scaletype=Fake\n' + STORED, { query: '?os=windows' });
   await activate(page, 'Start');
-  await waitForNode(page, 'button', 'Tare');
+  await waitForNode(page, 'button', /^Tare 1\b/);
+  const arrived = await now(page);
   for (const slot of [1, 2, 3, 4]) {
     const from = await now(page);
     await activate(page, new RegExp(`^Tare ${slot}\\b`));  // the tare button's corner for the slot
@@ -205,27 +224,28 @@ test('the prank scale gives each of its four stored values', { timeout: 120000, 
     await activate(page, 'Scale');  // back to zero
     await runFor(page, 1000);
   }
-  assert.deepStrictEqual(page.errors, []);
-  await page.context().close();
+  await assertCalm(page, arrived, 'while the readings climb and fall');
+  await finish(page);
 });
 
 test('the showcase scale shows each of its four stored values', { timeout: 120000 }, async () => {
   const page = await keyboardPage(SHOWN + 'scaletype=Fake\n' + STORED, { query: '?os=android' });
   await activate(page, 'Start');
   await waitForNode(page, 'button', 'Weight 1');
+  const arrived = await now(page);
   for (const slot of [1, 2, 3, 4]) {
     const from = await now(page);
     await activate(page, `Weight ${slot}`);
     await waitForAnnounced(page, new RegExp(`^${slot}\\.00 Grams$`), from);
   }
-  assert.deepStrictEqual(page.errors, []);
-  await page.context().close();
+  await assertCalm(page, arrived, 'while the readings change');
+  await finish(page);
 });
 
 // Each pair of units, and the result of converting 1 of the first into the second.
-const CONVERSIONS = [['Milligrams', 'Grams', '0.001'], ['Kilograms', 'Pounds', '2.2'], ['Ounces', 'Grams', '28.35']];
+const CONVERSIONS = [['Milligrams', 'Grams', '0.001'], ['Kilograms', 'Pounds', '2.2046244201837'], ['Ounces', 'Grams', '28.35']];
 
-test('the converter gives its result, announced, for three pairs of units', { timeout: 150000 }, async (t) => {
+test('the converter gives its result, announced once, for three pairs of units', { timeout: 150000 }, async () => {
   const page = await keyboardPage(SHOWN + 'shown_vid_help_note=1\n');
   await activate(page, 'Help');
   await waitForNode(page, 'button', 'Weight Converter');
@@ -237,21 +257,20 @@ test('the converter gives its result, announced, for three pairs of units', { ti
     }
     const pressed = await now(page);
     await activate(page, 'Convert', { back: true });
-    await pause(page, 1000);
+    const told = new RegExp(`^${result.replace('.', '\\.')} ${to}$`);
+    await waitForAnnounced(page, told, pressed);
+    await pause(page, 2000);
     const said = (await announced(page, pressed)).map((a) => a.text);
-    await t.test(`1 ${from} in ${to}: ${result}, announced once`, { todo: 'the converter\'s result is announced' }, () =>
-      assert.strictEqual(said.filter((text) => new RegExp(`(^| )${result.replace('.', '\\.')}( |$)`).test(text)).length, 1,
-                         JSON.stringify(said)));
+    assert.strictEqual(said.filter((text) => told.test(text)).length, 1, `1 ${from} in ${to}: ${JSON.stringify(said)}`);
   }
-  assert.deepStrictEqual(page.errors, []);
-  await page.context().close();
+  await finish(page);
 });
 
 // Each settings page: its scale type, the changes made by keys and what the file keeps of them.
 const SETTINGS_PAGES = [
-  { scale: 'Digital', box: 'Stabilisation', key: 'stabilize_on', list: ['Units', 'Milligrams', 'units'] },
-  { scale: 'Visual', box: 'New Theme', key: 'newtheme', list: ['Units', 'Pounds', 'units'] },
-  { scale: 'Fake', box: 'Allow random variations', key: 'randomfake', list: ['Units', 'Ounce', 'units'], query: '?os=windows' }
+  { scale: 'Digital', box: 'Stabilisation', key: 'stabilize_on', list: ['Display unit', 'Milligrams', 'units'] },
+  { scale: 'Visual', box: 'New Theme', key: 'newtheme', list: ['Display unit', 'Pounds', 'units'] },
+  { scale: 'Fake', box: 'Allow random variations', key: 'randomfake', list: ['Display unit', 'Ounce', 'units'], query: '?os=windows' }
 ];
 
 test('each settings page, changed by keys, keeps what was chosen', { timeout: 180000 }, async () => {
@@ -276,8 +295,7 @@ test('each settings page, changed by keys, keeps what was chosen', { timeout: 18
     await waitForNode(page, 'checkbox', box);
     assert.notStrictEqual((await node(page, box)).checked, wasChecked, `${scale}: "${box}" kept`);
     assert.strictEqual((await node(page, field)).value, choice, `${scale}: ${field} kept`);
-    assert.deepStrictEqual(page.errors, []);
-    await page.context().close();
+    await finish(page);
   }
 });
 
@@ -289,16 +307,15 @@ test('the way out: the rate dialog, the survey and the exit pop-up answered', { 
   await waitForNode(page, 'slider', 'Scale type');
   await activate(page, 'Back', { back: true });
   await waitForNode(page, 'dialog', 'Rate this app');
-  await activate(page, 'Rate');
+  await activate(page, 'Rate now');
   await until(page, () => page.evaluate(() => window.opened.some((u) => /rate-share/.test(u))), 'the rate page opened');
   await until(page, async () => iniValue(await profile(page), 'ratedme') === 'yes', 'the rating kept');
   await waitForNode(page, 'button', 'No');
   await choose(page, 'Reason', 'Scales did not work');
   await activate(page, 'Yes');
   await waitForNode(page, 'dialog', 'Having trouble?');
-  await activate(page, 'Troubleshooting');
+  await activate(page, 'Get help');
   await until(page, () => page.evaluate(() => window.opened.some((u) => /not-working/.test(u))), 'the troubleshooting page opened');
   assert.strictEqual(iniValue(await profile(page), 'showuninstallreason'), '0');
-  assert.deepStrictEqual(page.errors, []);
-  await page.context().close();
+  await finish(page);
 });

@@ -1,10 +1,11 @@
 // The app to a keyboard: a whole first run, calibration and weighing by keyboard alone, read
-// through the accessibility tree and the live region; the pulse of the rate dialog stands still
-// for a user who asked for less motion.
+// through the accessibility tree and the live region; Enter on the scale selector grabs nothing;
+// a system dialog holds the Tab, its field named by its question, and gives the focus back; the
+// pulse of the rate dialog stands still for a user who asked for less motion.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { open, phone, ownClock, until, pause } = require('./browser.js');
+const { open, phone, ownClock, until, waitFor, pause, profile, iniValue } = require('./browser.js');
 const { axTree, waitForNode, tabTo, READY, holdTilt, press } = require('./accessibility.js');
 
 let env;
@@ -48,6 +49,73 @@ test('a first run, a calibration and a weighing by keyboard alone', { timeout: 1
     [...document.querySelectorAll('[aria-live="polite"]')].some((e) => e.textContent === '6.00 Grams')),
   'a live region saying "6.00 Grams"', { step: 500 });
   assert.ok((await axTree(page)).some((n) => n.name === '6.00 Grams'));
+  assert.deepStrictEqual(page.errors, []);
+  await page.context().close();
+});
+
+// What has the page's focus: its role or id, and its name.
+const focused = (page) => page.evaluate(() => {
+  const el = document.activeElement;
+  return { id: el.id, name: el.getAttribute('aria-label') || '', inDialog: !!el.closest('[role="dialog"]') };
+});
+
+test('Enter on the scale selector grabs nothing, so Calibrate calibrates the scale type as it was', { timeout: 90000 }, async () => {
+  const page = await phone(env, { profile: '[User]\nfirstrunhelp=shown\ndisableads=1\n', clock: true });
+  await waitForNode(page, 'slider', 'Scale type');
+  await tabTo(page, 'Scale type');
+  await page.keyboard.press('Enter');
+  await pause(page, 200);
+  await tabTo(page, 'Calibrate');
+  await page.keyboard.press('Enter');
+  await waitForNode(page, 'dialog', /^Do you want to watch/);
+  await page.keyboard.press('Escape');  // No
+  const panel = () => page.evaluate(() => {
+    const i = Module.QW.a11y.nodes.findIndex((n) => n.name === 'Status');
+    return i < 0 ? '' : Module.QW.a11y.elements[i].textContent;
+  });
+  await until(page, async () => /Leave phone in neutral position/.test(await panel()),
+    async () => `the calibration never started: the panel says "${await panel()}"`);
+  assert.strictEqual(iniValue(await profile(page), 'scaletype'), 'Digital');
+  assert.strictEqual(await page.evaluate(() => Module.QW.a11y.nodes.find((n) => n.name === 'Scale type').value), 'Digital');
+  assert.deepStrictEqual(page.errors, []);
+  await page.context().close();
+});
+
+test('a system dialog holds the Tab round its named field and buttons, and gives the focus back', { timeout: 90000 }, async () => {
+  const page = await phone(env, { profile: READY, clock: true });
+  await waitForNode(page, 'button', 'Settings');
+  // No dialog: the page's text field is no Tab stop and not in the tree.
+  for (let i = 0; i < 14; ++i) {
+    await page.keyboard.press('Tab');
+    assert.notStrictEqual((await focused(page)).id, 'entry', `Tab ${i + 1} reached the hidden entry`);
+  }
+  assert.ok(!(await axTree(page)).some((n) => n.role === 'textbox' && n.name === 'Entry'));
+  await tabTo(page, 'Settings');
+  await page.keyboard.press('Enter');
+  await waitFor(page, () => Module.QW.view.x === 640);
+  await tabTo(page, 'Calibration weight');
+  await page.keyboard.press('Enter');
+
+  // The dialog's field is the page's own, inside the dialog, named by the question.
+  const question = /^Enter calibration weight/;
+  await waitForNode(page, 'textbox', question);
+  await waitFor(page, () => document.activeElement.id === 'entry');
+  assert.ok((await focused(page)).inDialog);
+  const round = [];
+  for (const key of ['Tab', 'Tab', 'Tab', 'Tab', 'Shift+Tab', 'Shift+Tab', 'Shift+Tab']) {
+    await page.keyboard.press(key);
+    const f = await focused(page);
+    assert.ok(f.inDialog, `${key} left the dialog for ${JSON.stringify(f)}`);
+    round.push(f.id === 'entry' ? 'entry' : f.name);
+  }
+  assert.deepStrictEqual(round, ['Cancel', 'OK', 'entry', 'Cancel', 'entry', 'OK', 'Cancel']);
+  await page.keyboard.press('Shift+Tab');
+  assert.strictEqual((await focused(page)).id, 'entry');
+  await page.keyboard.type('250');
+  await page.keyboard.press('Enter');
+  await until(page, async () => (await focused(page)).name === 'Calibration weight',
+    async () => `the focus went to ${JSON.stringify(await focused(page))}, not back to the field`);
+  assert.strictEqual(await page.evaluate(() => Module.QW.a11y.nodes.find((n) => n.name === 'Calibration weight').value), '250');
   assert.deepStrictEqual(page.errors, []);
   await page.context().close();
 });
