@@ -66,11 +66,24 @@ var QW = {
     return {};
   },
 
-  // The page's elements taken, and its events listened to.
-  setUp: function () {
+  // While the app's code still downloads: the page's elements taken, the screen made at its
+  // size in the page's colour and a first text measured (a slow phone takes a while over its
+  // first look-up of a face), all off the first frame's path.
+  prepare: function () {
     QW.screen = document.getElementById('screen');
     QW.measure = document.createElement('canvas').getContext('2d');
     QW.entry = document.getElementById('entry');
+    QW.resize();
+    QW.bands.forEach(function (band) {
+      band.ctx.fillStyle = '#0e1a2a';
+      band.ctx.fillRect(0, 0, band.canvas.width, band.h);
+    });
+    QW.textWidth(false, 16, 'Loading');
+  },
+
+  // The page's events listened to.
+  setUp: function () {
+    if (!QW.screen) QW.prepare();
     QW.setUpInput();
     QW.setUpEntry();
     QW.setUpMotion();
@@ -137,6 +150,7 @@ var QW = {
 };
 
 Module['preRun'] = (Module['preRun'] || []).concat([QW.boot]);
+Promise.resolve().then(function () { if (!QW.screen) QW.prepare(); });
 Module['locateFile'] = function (name, prefix) { return prefix + QW.file(name); };
 Module['instantiateWasm'] = QW.instantiate;
 // The compiled app failed to arrive or to start (its file refused, cut short, or not code).
