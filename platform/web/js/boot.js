@@ -98,8 +98,8 @@ var QW = {
   shown: function () {
     var p = document.getElementById('status');
     if (p) p.hidden = true;
-    var done = function () {};
-    Promise.all([QW.loadArt().then(done, done), QW.loadFaces().then(done, done)]).then(QW.registerWorker);
+    // (Neither fails: what does not come is said, and shown without.)
+    Promise.all([QW.loadArt(), QW.loadFaces()]).then(QW.registerWorker);
   },
 
   // Where the page leaves its downloads for the worker's install (sw.js reads the same name).
@@ -124,7 +124,10 @@ var QW = {
   // install takes what the page handed over and clears it; with no install (this release's
   // worker is there already) the page clears it.
   registerWorker: function () {
-    if (!('serviceWorker' in navigator)) return;
+    if (!('serviceWorker' in navigator)) {
+      QW.kept.clear();
+      return;
+    }
     QW.handOver().then(function () { return navigator.serviceWorker.register('sw.js'); }).then(function (reg) {
       if (!reg.installing && window.caches) return caches.delete(QW.HANDOVER);
     }).catch(function () {});
