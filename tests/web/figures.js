@@ -23,7 +23,7 @@ const { png, open, phone, waitForText, WEB_DIR } = require('./browser.js');
 
 const NATIVE_BENCH = path.join(__dirname, '..', '..', 'build', 'bench', 'quillo_bench');
 
-const FIRST_VISIT = ['index.html', 'quillo.js', 'quillo.wasm', 'art.json', 'fonts/DejaVuSans-latin.woff2',
+const FIRST_VISIT = ['index.html', 'quillo.js', 'quillo.wasm', 'art-boot.json', 'art.json', 'fonts/DejaVuSans-latin.woff2',
                      'fonts/DejaVuSans-Bold-latin.woff2', 'manifest.webmanifest', 'sw.js', 'icon-192.png', 'icon-512.png'];
 const kb = (n) => (n / 1024).toFixed(1).padStart(8) + ' KiB';
 
@@ -163,7 +163,7 @@ async function sent(env) {
 // cold cache): the time from navigation to the first drawn frame, and the bytes received by then.
 async function slowFirstVisit(env) {
   const runs = [];
-  for (let i = 0; i < 3; ++i) {
+  for (let i = 0; i < 5; ++i) {
     const context = await env.browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 });
     const page = await context.newPage();
     const cdp = await context.newCDPSession(page);
@@ -181,8 +181,8 @@ async function slowFirstVisit(env) {
     await context.close();
   }
   runs.sort((a, b) => a.ms - b.ms);
-  console.log(`first visit, slow 4G and 4x CPU slow-down: navigation to first drawn frame: median ${runs[1].ms.toFixed(0)} ms ` +
-              `(of ${runs.map((r) => r.ms.toFixed(0)).join(', ')}); about ${kb(runs[1].bytes).trim()} received by then`);
+  console.log(`first visit, slow 4G and 4x CPU slow-down: navigation to first drawn frame: median ${runs[2].ms.toFixed(0)} ms ` +
+              `(of ${runs.map((r) => r.ms.toFixed(0)).join(', ')}); about ${kb(runs[2].bytes).trim()} received by then`);
 }
 
 const PROFILE = '[User]\nfirstrunhelp=shown\ndisableads=1\ncalfactor=500\n';

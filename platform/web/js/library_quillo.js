@@ -19,6 +19,8 @@ mergeInto(LibraryManager.library, {
   qw_frame_text: function (text, len) { QW.frameTexts.push(QW.str(text, len)); },
   qw_end_frame: function () { QW.endFrame(); },
   qw_sprite_id: function (name, len, w, h, frames) { return QW.spriteId(QW.str(name, len), w, h, frames); },
+  qw_art_waiting: function () { return QW.artWaiting ? 1 : 0; },
+  qw_sprite_waiting: function (id) { return QW.sprites[id] && QW.sprites[id].waiting ? 1 : 0; },
   qw_draw_sprite: function (id, frame, x, y, ox, oy, xs, ys, angle, r, g, b, alpha) {
     QW.drawSprite(id, frame, x, y, ox, oy, xs, ys, angle, r, g, b, alpha);
   },
