@@ -103,7 +103,7 @@ void WebViewAds::place_controls(bool tall) {
 
 void WebViewAds::poll_title() {
     // The marker counts wherever the title holds it; only the part kept is cut.
-    const std::string whole = platform().web_view().title();
+    const std::string& whole = platform().web_view().title();
     const AdTitle title = read_ad_title(whole);
     page_title = platform::utf8_prefix(whole, platform::kMaxPageTitleBytes);
     if (!title.confirmed || !platform().network().network_up()) {
