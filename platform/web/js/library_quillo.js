@@ -86,11 +86,7 @@ mergeInto(LibraryManager.library, {
     HEAP32[h >> 2] = p.h;
     return 1;
   },
-  qw_picture_free: function (id) {
-    var p = QW.pictures.get(id);
-    if (p && p.image.close) p.image.close();
-    QW.pictures.delete(id);
-  },
+  qw_picture_free: function (id) { QW.freePicture(id); },
   qw_sprite_picture: function (sprite) { return QW.spritePicture(sprite); },
   qw_surface_create: function (w, h) {
     var id = QW.nextSurface++;
@@ -112,7 +108,10 @@ mergeInto(LibraryManager.library, {
     if (!c) return 0;
     return QW.copyAsPicture(c, c.width, c.height);
   },
-  qw_surface_free: function (surface) { QW.surfaces.delete(surface); },
+  qw_surface_free: function (surface) {
+    QW.release(QW.surfaces.get(surface));
+    QW.surfaces.delete(surface);
+  },
 
   qw_http_get: function (id, url, len, image, maxBytes, timeoutMs) { QW.httpGet(id, QW.str(url, len), image, maxBytes, timeoutMs); },
 
