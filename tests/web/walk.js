@@ -77,7 +77,9 @@ async function tap(w, at) {
 }
 
 function waitForWords(w, re, timeout = 20000) {
-  return w.waitFor(`the words ${re}`, (src) => new RegExp(src).test(Module.QW.drawnTexts.join(' | ')), re.source, timeout);
+  // The app's script runs once its download is in, which may be after the page has loaded.
+  return w.waitFor(`the words ${re}`, (src) => !!(window.Module && Module.QW) &&
+                   new RegExp(src).test(Module.QW.drawnTexts.join(' | ')), re.source, timeout);
 }
 
 // The ad frame shown, inside the app's area (the view's box on the page), and Continue's place
