@@ -16,7 +16,7 @@ constexpr double kSideMargin = 50;
 
 double horizontal_factor(const Display& display) { return display.width / kDesignWidth; }
 
-WebViewFrame webview_frame(const Display& display, bool tall, double scale) {
+WebViewFrame webview_frame(const Display& display, bool tall, double scale, double floor) {
     const double design_w = tall ? 450 : 600;
     const double design_h = tall ? 900 : 500;
     WebViewFrame f;
@@ -31,6 +31,10 @@ WebViewFrame webview_frame(const Display& display, bool tall, double scale) {
     f.factor = f.width / design_w;
     f.left = (display.width - f.width) / 2;
     f.top = tall ? display.area_top + 130 * f.vertical_factor - 10 : display.area_top + 200 * f.vertical_factor;
+    if (f.top + f.height > floor) {
+        f.height = std::max(0.0, floor - f.top);
+        f.cut = true;
+    }
     return f;
 }
 
@@ -38,9 +42,9 @@ Display display_of(const shell::App& app) {
     return {app.platform.screen().display_width(), app.platform.screen().display_height(), app.platform.screen().drawing_area_top()};
 }
 
-WebViewFrame set_webview(const shell::App& app) {
+WebViewFrame set_webview(const shell::App& app, double floor) {
     const Display d = display_of(app);
-    return webview_frame(d, app.state.bigblogad, horizontal_factor(d));
+    return webview_frame(d, app.state.bigblogad, horizontal_factor(d), floor);
 }
 
 // The web view is hidden first; the rest waits for the network and web views being allowed.

@@ -22,6 +22,7 @@ constexpr int kStartDelay = 2, kFirstPoll = 5, kLeaveDelay = 5;  // frames
 constexpr double kPollPeriod = 0.5;                             // seconds
 constexpr double kZoomPercent = 200;
 constexpr double kCountdownDy = 15, kCountdownGap = 8;  // px below the control, above the banner
+constexpr double kFrameGap = 10;                        // px between the web view and the control
 
 bool before_scale_with_web_ads(const shell::App& app, const shell::AfterInterstitial& after) {
     return !app.state.usevideoads && !after.screen.empty();
@@ -76,7 +77,7 @@ void WebViewAds::start_webview() {
     hide_webview_on_leave = false;
     if (after.exit_app) image_index = 1;
     if (!app.webview_ads_allowed() || !platform().network().network_up()) return;
-    frame = set_webview(app);
+    frame = set_webview(app, frame_floor());
     if (shows_last_page(app, after)) {
         // The page loaded when the last visit was left waits, hidden, for its marker. Its size
         // is not known here, so actual stays 0 x 0 and the confirmed page is always fitted.
@@ -88,7 +89,7 @@ void WebViewAds::start_webview() {
         platform().web_view().set_transparent(true);
         platform().web_view().set_zoom(frame.factor * kZoomPercent);
         platform().web_view().set_cookies(st().usecookies);
-        platform().web_view().set_scrolling(false);
+        platform().web_view().set_scrolling(frame.cut);
         platform().web_view().show(false);
         hide_webview_on_leave = true;
         actual_width = frame.width;
@@ -102,9 +103,18 @@ void WebViewAds::place_controls(bool tall) {
     engine().for_each<HomePageButton>([tall](HomePageButton& g) { g.y = tall ? HomePageButton::kTallY : HomePageButton::kY; });
 }
 
+// The lowest display y the web view may reach: a gap above the continue control where it stands
+// now (the home-page button beside it stands lower), so the frame never takes its touches and a
+// page taller than that scrolls inside it.
+double WebViewAds::frame_floor() const {
+    const Display d = display_of(app);
+    const engine::View& view = engine().view;
+    return d.area_top + (bbox().top - kFrameGap - view.y) * d.height / view.h;
+}
+
 void WebViewAds::poll_title() {
     // The marker counts wherever the title holds it; only the part kept is cut.
-    const std::string whole = platform().web_view().title();
+    const std::string& whole = platform().web_view().title();
     const AdTitle title = read_ad_title(whole);
     page_title = platform::utf8_prefix(whole, platform::kMaxPageTitleBytes);
     if (!title.confirmed || !platform().network().network_up()) {
@@ -114,9 +124,10 @@ void WebViewAds::poll_title() {
     const bool tall = title.tall;
     place_controls(tall);
     st().bigblogad = tall;
-    frame = webview_frame(display_of(app), tall, frame.factor);
+    frame = webview_frame(display_of(app), tall, frame.factor, frame_floor());
     if (frame.width != actual_width || frame.height != actual_height) {
         platform().web_view().set_zoom(frame.factor * kZoomPercent);
+        platform().web_view().set_scrolling(frame.cut);
         platform().web_view().resize(frame.width, frame.height);
         platform().web_view().move(frame.left, frame.top);
         actual_width = frame.width;

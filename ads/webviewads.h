@@ -63,6 +63,7 @@ private:
     void continue_on();
     void leave();
     void place_controls(bool tall);
+    double frame_floor() const;
 };
 
 // Whether the interstitial shows again the page loaded when the last visit was left (hidden

@@ -7,6 +7,9 @@
 
 #include <SDL.h>
 #include <malloc.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 #include <thread>
@@ -107,15 +110,51 @@ void BM_MessageBoxLongReplyWrappedEachFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MessageBoxLongReplyWrappedEachFrame)->Arg(1)->Arg(900)->Unit(benchmark::kMillisecond);
 
+// An ad page whose title is one token of `bytes`, served from a process of its own, so the
+// figures below count the copies of the page this process makes and not the server's.
+class TitlePageServer {
+public:
+    explicit TitlePageServer(std::size_t bytes) {
+        int ports[2];
+        if (pipe(ports) != 0) return;
+        child_ = fork();
+        if (child_ == 0) {
+            close(ports[0]);
+            std::string page = "<html><title>House ad [VMN132] ";
+            page.append(bytes, 'x').append("</title></html>");
+            testing_support::OnePageServer server(std::move(page));
+            const std::string url = server.url();
+            if (write(ports[1], url.data(), url.size()) < 0) _exit(1);
+            close(ports[1]);
+            for (;;) pause();  // serves until the figure ends it
+        }
+        close(ports[1]);
+        char buf[64];
+        const ssize_t n = child_ > 0 ? read(ports[0], buf, sizeof buf) : -1;
+        if (n > 0) url_.assign(buf, static_cast<std::size_t>(n));
+        close(ports[0]);
+    }
+    ~TitlePageServer() {
+        if (child_ <= 0) return;
+        kill(child_, SIGKILL);
+        waitpid(child_, nullptr, 0);
+    }
+    TitlePageServer(const TitlePageServer&) = delete;
+    TitlePageServer& operator=(const TitlePageServer&) = delete;
+    const std::string& url() const { return url_; }
+
+private:
+    pid_t child_ = -1;
+    std::string url_;
+};
+
 // The web view's frame as the window draws it each frame, for a page whose title is one token of
 // 1, 100 or 900 KiB fetched for real from 127.0.0.1. Counters: the process's peak resident memory
 // while the window draws 30 frames of the page, and how much above what it held before they began
-// that is; how much the page's arrival added (the page and its whole title are held then, within
-// the network's bound of 1 MiB); the bytes of text the frame hands the renderer.
+// that is; how much the page's arrival added (the page is held once, in the buffer it arrived in,
+// which becomes its title); the bytes of text the frame hands the renderer.
 void BM_WebViewFrameLongTitle(benchmark::State& state) {
-    testing_support::OnePageServer server("<html><title>House ad [VMN132] " +
-                                          std::string(static_cast<std::size_t>(state.range(0)) * 1024, 'x') +
-                                          "</title></html>");
+    const TitlePageServer server(static_cast<std::size_t>(state.range(0)) * 1024);
     sdl::WebViewStandIn view;
     platform::Canvas canvas(sdl::shared_text_metrics());
     const bench::PeakMemory loading = bench::peak_memory_of([&] {

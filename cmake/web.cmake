@@ -50,7 +50,7 @@ target_link_libraries(quillo-web PRIVATE quillo_web_platform quillo_assembly)
 # app's icon (the page's own, inlined) links again.
 set(QUILLO_WEB_ICON ${CMAKE_SOURCE_DIR}/art/icon/quillo.svg)
 set(WEB_RELEASE_INPUTS ${CMAKE_SOURCE_DIR}/web/index.html ${CMAKE_SOURCE_DIR}/web/sw.js
-    ${CMAKE_SOURCE_DIR}/platform/web/stamp_release.js ${QUILLO_WEB_PARTS}/art.json
+    ${CMAKE_SOURCE_DIR}/platform/web/stamp_release.js ${QUILLO_WEB_PARTS}/art-boot.json ${QUILLO_WEB_PARTS}/art.json
     ${QUILLO_WEB_PARTS}/fonts/DejaVuSans-latin.woff2 ${QUILLO_WEB_PARTS}/fonts/DejaVuSans-Bold-latin.woff2
     ${QUILLO_WEB_DIR}/fonts/DejaVuSans.ttf ${QUILLO_WEB_DIR}/fonts/DejaVuSans-Bold.ttf
     ${QUILLO_WEB_DIR}/manifest.webmanifest ${QUILLO_WEB_DIR}/icon-192.png ${QUILLO_WEB_DIR}/icon-512.png
@@ -61,34 +61,39 @@ target_link_options(quillo-web PRIVATE ${QUILLO_WEB_PRE_JS}
   "SHELL:--js-library ${QUILLO_WEB_JS}/library_quillo.js"
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
   "-sEXPORTED_FUNCTIONS=_main,_malloc,_free")
-# The code is compiled for speed (the build type's -O3), and the linked module and its script
-# are then shrunk by wasm-opt and the minifier (-Oz at the link): 12 KiB less compressed, where
-# compiling everything at -Oz would double a frame's update.
+# The code is compiled for size (-Os, CMakeLists.txt), and the linked module and its script are
+# then shrunk by wasm-opt and the minifier (-Oz at the link).
 set(QUILLO_WEB_LINK_OPT -Oz CACHE STRING "The optimisation the browser build's link applies (empty: the build type's)")
 if(QUILLO_WEB_LINK_OPT AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
   target_link_options(quillo-web PRIVATE ${QUILLO_WEB_LINK_OPT})
 endif()
 
-# The page's other files: copied as they are, the art packed into one file, the fonts the other
+# The page's other files: copied as they are, the art packed into two files, the fonts the other
 # backends draw with, the home-screen icons.
 find_program(QUILLO_NODE NAMES node nodejs REQUIRED)
 set(QUILLO_FONT_SOURCE_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "Where DejaVuSans.ttf is")
 file(GLOB WEB_PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
 list(FILTER WEB_PAGE_FILES EXCLUDE REGEX ".*/(index\\.html|sw\\.js)$")  # stamped with the release
 file(GLOB ART_SVGS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/art/svg/*.svg)
-set(WEB_OUTPUTS ${QUILLO_WEB_PARTS}/art.json ${QUILLO_WEB_DIR}/fonts/DejaVuSans.ttf ${QUILLO_WEB_DIR}/fonts/DejaVuSans-Bold.ttf)
+set(WEB_OUTPUTS ${QUILLO_WEB_PARTS}/art-boot.json ${QUILLO_WEB_PARTS}/art.json ${QUILLO_WEB_DIR}/fonts/DejaVuSans.ttf ${QUILLO_WEB_DIR}/fonts/DejaVuSans-Bold.ttf)
 foreach(f ${WEB_PAGE_FILES})
   get_filename_component(name ${f} NAME)
   add_custom_command(OUTPUT ${QUILLO_WEB_DIR}/${name} COMMAND ${CMAKE_COMMAND} -E copy ${f} ${QUILLO_WEB_DIR}/${name}
                      DEPENDS ${f})
   list(APPEND WEB_OUTPUTS ${QUILLO_WEB_DIR}/${name})
 endforeach()
-add_custom_command(OUTPUT ${QUILLO_WEB_PARTS}/art.json
+# The art in two files: what the boot screen draws (the first frame, which waits for it) and the
+# rest, which the page loads after that frame (a screen that needs it before then waits for it).
+set(QUILLO_BOOT_ART spr_loadanim)
+add_custom_command(OUTPUT ${QUILLO_WEB_PARTS}/art-boot.json ${QUILLO_WEB_PARTS}/art.json
                    COMMAND ${CMAKE_COMMAND} -E make_directory ${QUILLO_WEB_PARTS}
-                   COMMAND ${QUILLO_NODE} ${CMAKE_SOURCE_DIR}/platform/web/pack_art.js ${CMAKE_SOURCE_DIR}/art/svg ${QUILLO_WEB_PARTS}/art.json
+                   COMMAND ${QUILLO_NODE} ${CMAKE_SOURCE_DIR}/platform/web/pack_art.js ${CMAKE_SOURCE_DIR}/art/svg
+                           ${QUILLO_WEB_PARTS}/art-boot.json ${QUILLO_WEB_PARTS}/art.json ${QUILLO_BOOT_ART}
                    DEPENDS ${ART_SVGS} ${CMAKE_SOURCE_DIR}/platform/web/pack_art.js)
 # Each face twice: cut to the Latin characters as WOFF2 (what a visit downloads), and whole, which
-# the page fetches only when a text holds a character beyond the cut.
+# the page fetches only when a text holds a character beyond the cut. The cuts carry no hinting
+# instructions (half of their size): phones' browsers draw text unhinted, and the widths do not
+# depend on them.
 find_program(QUILLO_FONT_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH)
 find_program(QUILLO_WOFF2_COMPRESS NAMES woff2_compress REQUIRED)
 execute_process(COMMAND ${QUILLO_FONT_PYTHON} -c "import fontTools.subset" RESULT_VARIABLE no_fonttools
@@ -104,7 +109,7 @@ foreach(face DejaVuSans DejaVuSans-Bold)
   add_custom_command(OUTPUT ${QUILLO_WEB_PARTS}/fonts/${face}-latin.woff2
                      COMMAND ${CMAKE_COMMAND} -E make_directory ${font_cut_dir} ${QUILLO_WEB_PARTS}/fonts
                      COMMAND ${QUILLO_FONT_PYTHON} -m fontTools.subset ${QUILLO_FONT_SOURCE_DIR}/${face}.ttf
-                             --unicodes=${QUILLO_FONT_RANGE} --drop-tables+=FFTM
+                             --unicodes=${QUILLO_FONT_RANGE} --drop-tables+=FFTM --no-hinting
                              --output-file=${font_cut_dir}/${face}-latin.ttf
                      COMMAND ${QUILLO_WOFF2_COMPRESS} ${font_cut_dir}/${face}-latin.ttf
                      COMMAND ${CMAKE_COMMAND} -E copy ${font_cut_dir}/${face}-latin.woff2 ${QUILLO_WEB_PARTS}/fonts/${face}-latin.woff2

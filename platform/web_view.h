@@ -40,7 +40,9 @@ public:
     virtual void set_scrolling(bool on) = 0;
     virtual void navigate(const std::string& url) = 0;
     virtual void reload() = 0;
-    virtual std::string title() const = 0;
+    // The page's title, held by the view until its next page: a title runs to a mebibyte, so the
+    // caller reads it where it stands rather than take a copy.
+    virtual const std::string& title() const = 0;
     virtual void destroy() = 0;
     virtual const WebViewState& state() const = 0;
 };

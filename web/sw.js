@@ -11,10 +11,14 @@
 //   after their content) are answered from its own release's cache, which is kept until no page
 //   that may run it is open.
 // - Other addresses (the maker's server, ads, anything not in a release) are not touched.
+// - The install downloads nothing the page has: the page hands over the files it downloaded
+//   (QW.handOver), the browser's cache may hold others, and the page itself is written in here.
 'use strict';
-const RELEASE = /*RELEASE*/{ "version": "unstamped", "files": {} }/*END*/;
+const RELEASE = /*RELEASE*/{ "version": "unstamped", "files": {}, "page": "" }/*END*/;
 const PREFIX = 'quillo-';
 const CACHE = PREFIX + RELEASE.version;
+// Where the page leaves its downloads for the install (QW.HANDOVER in boot.js).
+const HANDOVER = 'quillo.handover';
 // A release's file named after its content (name.<16 hex digits>.ext): one of this release or of
 // an earlier one whose page is still open.
 const HASHED_NAME = /\.[0-9a-f]{16}\.[a-z0-9]+$/;
@@ -27,17 +31,31 @@ function hex(buffer) {
   return Array.from(new Uint8Array(buffer), (b) => b.toString(16).padStart(2, '0')).join('');
 }
 
-// One file of the release as the network gives it, if it is the file the build made. The
-// browser's own cache may answer (the page has just loaded these files): nothing is fetched twice.
-async function fetchChecked(path, hash) {
-  const res = await fetch(path, { credentials: 'same-origin' });
-  if (!res.ok) throw new Error(`${path}: ${res.status}`);
-  const body = await res.arrayBuffer();
-  if (hex(await crypto.subtle.digest('SHA-256', body)) !== hash) throw new Error(`${path}: not this release's file`);
-  const headers = new Headers();
-  const type = res.headers.get('Content-Type');
-  if (type) headers.set('Content-Type', type);
-  return new Response(body, { status: 200, headers });
+const pagePaths = new Set(['./', 'index.html'].map((f) => new URL(f, scope).pathname));
+
+// One file of the release, if it is the file the build made: the page written in here, what
+// the page handed over, the browser's cache (the page has just loaded these files), and only
+// then the network.
+async function fetchChecked(path, hash, handover) {
+  const sources = [
+    () => (pagePaths.has(path) ? new Response(RELEASE.page, { headers: { 'Content-Type': 'text/html; charset=utf-8' } }) : null),
+    () => handover.match(path),
+    () => fetch(path, { credentials: 'same-origin', cache: 'force-cache' }),
+    () => fetch(path, { credentials: 'same-origin', cache: 'no-cache' })
+  ];
+  let why = 'not this release\'s file';
+  for (const source of sources) {
+    const res = await source();
+    if (!res) continue;
+    if (!res.ok) { why = String(res.status); continue; }
+    const body = await res.arrayBuffer();
+    if (hex(await crypto.subtle.digest('SHA-256', body)) !== hash) continue;
+    const headers = new Headers();
+    const type = res.headers.get('Content-Type');
+    if (type) headers.set('Content-Type', type);
+    return new Response(body, { status: 200, headers });
+  }
+  throw new Error(`${path}: ${why}`);
 }
 
 self.addEventListener('install', (event) => {
@@ -45,8 +63,10 @@ self.addEventListener('install', (event) => {
     // Each content is fetched once, under its first path ('/' before '/index.html').
     const paths = new Map();
     for (const [path, hash] of byPath) paths.set(hash, (paths.get(hash) || []).concat(path));
+    const handover = await caches.open(HANDOVER);
     const responses = await Promise.all(Array.from(paths, ([hash, [first, ...others]]) =>
-      fetchChecked(first, hash).then((r) => [[first, ...others], r])));
+      fetchChecked(first, hash, handover).then((r) => [[first, ...others], r])))
+      .finally(() => caches.delete(HANDOVER));
     // Only a release that arrived whole is written, and only then may it take over.
     const cache = await caches.open(CACHE);
     try {

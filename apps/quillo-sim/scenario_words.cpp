@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -13,7 +15,7 @@ namespace {
 bool blank(char c) { return c == ' ' || c == '\t'; }
 }  // namespace
 
-Words split_words(const std::string& line) {
+Words split_words(std::string_view line) {
     Words w;
     std::size_t i = 0;
     std::vector<std::string> all;
@@ -22,27 +24,27 @@ Words split_words(const std::string& line) {
         if (i >= line.size()) break;
         std::size_t j = i;
         while (j < line.size() && !blank(line[j])) ++j;
-        all.push_back(line.substr(i, j - i));
+        all.emplace_back(line.substr(i, j - i));
         i = j;
     }
     if (all.empty()) return w;
-    w.verb = all.front();
-    w.args.assign(all.begin() + 1, all.end());
+    w.verb = std::move(all.front());
+    w.args.assign(std::make_move_iterator(all.begin() + 1), std::make_move_iterator(all.end()));
     w.rest = tail(line, 1);
     return w;
 }
 
-std::string tail(const std::string& text, int skip) {
+std::string tail(std::string_view text, int skip) {
     std::size_t i = 0;
     while (i < text.size() && blank(text[i])) ++i;
     for (int n = 0; n < skip; ++n) {
         while (i < text.size() && !blank(text[i])) ++i;
         while (i < text.size() && blank(text[i])) ++i;
     }
-    return text.substr(i);
+    return std::string(text.substr(i));
 }
 
-std::string text_argument(const std::string& text) {
+std::string text_argument(std::string text) {
     if (!text.empty() && text.front() == '"') {
         auto parsed = nlohmann::json::parse(text, nullptr, false);
         if (!parsed.is_discarded() && parsed.is_string()) return parsed.get<std::string>();

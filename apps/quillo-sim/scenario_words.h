@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quillo::sim {
@@ -15,11 +16,12 @@ struct Words {
     std::string rest;  // everything after the verb and its following blanks, as it stands
 };
 
-Words split_words(const std::string& line);
+// Each word is copied once (a TEXT may run to a mebibyte: a web page's title).
+Words split_words(std::string_view line);
 // `text` without its first `skip` words and the blanks after them.
-std::string tail(const std::string& text, int skip);
+std::string tail(std::string_view text, int skip);
 // A TEXT argument: as it stands, or one JSON string when it begins with a double quote.
-std::string text_argument(const std::string& text);
+std::string text_argument(std::string text);
 // A number that is the whole text (finite), and a whole number from 0 to 1e9.
 std::optional<double> parse_number(const std::string& text);
 std::optional<long> parse_count(const std::string& text);

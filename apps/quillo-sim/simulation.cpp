@@ -27,8 +27,8 @@ Outcome Simulation::run(std::istream& in) {
 }
 
 Outcome Simulation::execute(int line_no, const std::string& raw) {
-    std::string line = raw;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::string_view line = raw;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     const std::size_t first = line.find_first_not_of(" \t");
     if (first == std::string::npos || line[first] == '#') return Outcome::ok;
     Words w = split_words(line.substr(first));

@@ -46,7 +46,7 @@ bool within_limits(const PictureSurvey& survey, const PictureLimits& limits);
 
 struct PicturePlan {
     enum class Verdict {
-        decode,     // within the limits: decode survey.decodable, keep it at `kept`
+        decode,     // within the limits: decode survey.decodable(), keep it at `kept`
         too_large,  // a picture of a known format that holds more pixels than the limits
         refused,    // no picture of a known format, broken, or of more scans than the limits
     };

@@ -128,14 +128,13 @@ std::optional<PictureSurvey> survey_picture(std::string_view bytes) {
         case Format::gif: {
             std::size_t first_end = 0;
             if (!gif_holds_together(bytes, s.header.width, s.header.height, first_end)) return std::nullopt;
-            s.decodable.assign(bytes.substr(0, first_end));
-            s.decodable += ';';
+            s.gif_first_image.assign(bytes.substr(0, first_end));
+            s.gif_first_image += ';';
             return s;
         }
         case Format::bmp:
             break;
     }
-    s.decodable.assign(bytes);
     return s;
 }
 

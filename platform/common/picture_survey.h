@@ -14,9 +14,15 @@ namespace quillo::platform::common {
 struct PictureSurvey {
     PictureHeader header;  // width and height: the largest of every image in the file
     int scans = 0;         // JPEG: the scans (each one a pass over the whole picture); else 0
-    // The bytes to decode: the file itself, or for a GIF only its first image and the trailer
-    // (the decoder then never reaches a later frame, whatever size it claims).
-    std::string decodable;
+    // For a GIF, the bytes to decode: only its first image and the trailer (the decoder then never
+    // reaches a later frame, whatever size it claims). Empty for the other formats, which go on
+    // whole: a photo's megabytes are not copied to be handed on.
+    std::string gif_first_image;
+
+    // The bytes to decode, of the surveyed `file`.
+    std::string_view decodable(std::string_view file) const {
+        return gif_first_image.empty() ? file : std::string_view(gif_first_image);
+    }
 };
 
 // The survey of `bytes`; nullopt when the file is none of the known formats, gives no size, or

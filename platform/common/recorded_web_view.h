@@ -23,7 +23,7 @@ public:
     void navigate(const std::string& url) override { state_.url = url; }
     void reload() override { ++state_.reloads; }
     // The title set last, while a view exists.
-    std::string title() const override { return state_.exists ? title_ : std::string(); }
+    const std::string& title() const override { return state_.exists ? title_ : no_title_; }
     void destroy() override { state_ = WebViewState{}; }
     const WebViewState& state() const override { return state_; }
 
@@ -35,6 +35,7 @@ protected:
 
 private:
     std::string title_;
+    static inline const std::string no_title_;
     bool initialised_ = false;
 };
 

@@ -12,5 +12,7 @@ namespace quillo::platform::sdl {
 std::string html_title(std::string_view page);
 // The same, at most max_bytes of it (what the stand-in web view reports, kMaxReportedTitleBytes).
 std::string html_title(std::string_view page, std::size_t max_bytes);
+// The same, the title made in the page's own buffer: a page of a mebibyte is never copied.
+std::string html_title(std::string&& page, std::size_t max_bytes);
 
 }  // namespace quillo::platform::sdl

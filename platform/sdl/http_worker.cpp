@@ -12,10 +12,19 @@ namespace {
 struct Transfer {
     platform::Handle id;
     bool image;
+    CURL* easy;
     std::string body;
     std::size_t max_bytes;
     bool too_big = false;
 };
+
+// Room for the whole reply once its length is known, within the limit: a body grown by doubling
+// holds its old and its new buffer at once, half again as much as the reply.
+void reserve_for_reply(Transfer& t) {
+    curl_off_t length = -1;
+    if (curl_easy_getinfo(t.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK || length <= 0) return;
+    t.body.reserve(std::min(static_cast<std::size_t>(length), t.max_bytes));
+}
 
 std::size_t on_data(char* data, std::size_t size, std::size_t n, void* user) {
     auto* t = static_cast<Transfer*>(user);
@@ -24,6 +33,7 @@ std::size_t on_data(char* data, std::size_t size, std::size_t n, void* user) {
         t->too_big = true;
         return 0;  // curl fails the transfer with a write error
     }
+    if (t->body.empty()) reserve_for_reply(*t);
     t->body.append(data, bytes);
     return bytes;
 }
@@ -102,7 +112,7 @@ void HttpWorker::run() {
                 finish(Reply{req.id, req.image, false, 0, {}, "curl could not start"});
                 continue;
             }
-            auto t = std::make_unique<Transfer>(Transfer{req.id, req.image, {}, limits_.max_bytes});
+            auto t = std::make_unique<Transfer>(Transfer{req.id, req.image, easy, {}, limits_.max_bytes});
             curl_easy_setopt(easy, CURLOPT_URL, req.url.c_str());
             curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
             curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);

@@ -79,10 +79,10 @@ SDL_Surface* decode_bounded(std::string_view bytes, const PictureLimits& limits,
     if (plan.verdict != common::PicturePlan::Verdict::decode) return nullptr;
     const common::PictureSurvey* survey = &plan.survey;  // sized, and within the limits
     if (survey->header.format == common::PictureHeader::Format::gif)
-        return fitted(gif_surface(survey->decodable, limits.max_pixels), limits.fit);
+        return fitted(gif_surface(survey->decodable(bytes), limits.max_pixels), limits.fit);
     ReadLog log;
     const ReadBounds bounds{std::chrono::steady_clock::now() + std::chrono::milliseconds(limits.max_ms), called_off};
-    SDL_RWops* rw = bounded_reader(survey->decodable, bounds, log);
+    SDL_RWops* rw = bounded_reader(survey->decodable(bytes), bounds, log);
     if (!rw) return nullptr;
     SDL_Surface* s = load_as(survey->header.format, rw);
     SDL_RWclose(rw);

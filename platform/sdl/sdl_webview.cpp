@@ -44,17 +44,18 @@ void WebViewStandIn::destroy() {
 void WebViewStandIn::take_replies() const {
     std::vector<HttpWorker::Reply> replies;
     http_.take_replies(replies);
-    for (const auto& r : replies) {
+    for (auto& r : replies) {
         if (r.id != pending_) continue;  // an older page, already replaced
         pending_ = platform::kNoHandle;
         // The whole title, so the app finds a marker wherever it stands; the app cuts it to keep.
-        title_ = r.ok ? html_title(r.body, platform::kMaxReportedTitleBytes) : std::string();
+        // It is made in the page's own buffer, so the page is held once, and then as its title.
+        title_ = r.ok ? html_title(std::move(r.body), platform::kMaxReportedTitleBytes) : std::string();
     }
 }
 
-std::string WebViewStandIn::title() const {
-    if (!state_.exists) return {};
-    take_replies();
+const std::string& WebViewStandIn::title() const {
+    if (!state_.exists) title_.clear();
+    else take_replies();
     return title_;
 }
 

@@ -24,7 +24,7 @@ public:
     void reload() override;
     void destroy() override;
     // The title of the page last loaded; empty while it loads, when it failed, or with no view.
-    std::string title() const override;
+    const std::string& title() const override;
     // A page is on its way.
     bool loading() const {
         take_replies();

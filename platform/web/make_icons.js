@@ -51,22 +51,25 @@ function chunk(type, data) {
   return Buffer.concat([len, body, crc]);
 }
 
+// The icon holds only the two colours and their blends at the mark's edges: an indexed PNG of
+// 256 steps between them, a third of the pixels' bytes of RGB and far fewer compressed.
 function icon(size) {
   const bg = [14, 26, 42], fg = [95, 211, 255];
-  const raw = Buffer.alloc((size * 3 + 1) * size);
+  const palette = Buffer.alloc(256 * 3);
+  for (let k = 0; k < 256; k++) {
+    for (let i = 0; i < 3; i++) palette[k * 3 + i] = Math.round(bg[i] + (fg[i] - bg[i]) * k / 255);
+  }
+  const raw = Buffer.alloc((size + 1) * size);
   for (let y = 0; y < size; y++) {
-    raw[y * (size * 3 + 1)] = 0;  // no filter
-    for (let x = 0; x < size; x++) {
-      const c = mark((x + 0.5) / size, (y + 0.5) / size, 1 / size);
-      for (let i = 0; i < 3; i++) raw[y * (size * 3 + 1) + 1 + x * 3 + i] = Math.round(bg[i] + (fg[i] - bg[i]) * c);
-    }
+    raw[y * (size + 1)] = 0;  // no filter
+    for (let x = 0; x < size; x++) raw[y * (size + 1) + 1 + x] = Math.round(255 * mark((x + 0.5) / size, (y + 0.5) / size, 1 / size));
   }
   const head = Buffer.alloc(13);
   head.writeUInt32BE(size, 0);
   head.writeUInt32BE(size, 4);
-  head[8] = 8;  // bits per channel
-  head[9] = 2;  // RGB
-  return Buffer.concat([Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]), chunk('IHDR', head),
+  head[8] = 8;  // bits per index
+  head[9] = 3;  // indexed colour
+  return Buffer.concat([Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]), chunk('IHDR', head), chunk('PLTE', palette),
                         chunk('IDAT', zlib.deflateSync(raw, { level: 9 })), chunk('IEND', Buffer.alloc(0))]);
 }
 

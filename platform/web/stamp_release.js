@@ -13,7 +13,8 @@ const crypto = require('crypto');
 
 const [webDir, pageDir, partsDir, iconSvg] = process.argv.slice(2);
 // Made in PARTS_DIR, and in the site only under their hash.
-const HASHED = ['quillo.js', 'quillo.wasm', 'art.json', 'fonts/DejaVuSans-latin.woff2', 'fonts/DejaVuSans-Bold-latin.woff2'];
+const HASHED = ['quillo.js', 'quillo.wasm', 'art-boot.json', 'art.json', 'fonts/DejaVuSans-latin.woff2',
+                'fonts/DejaVuSans-Bold-latin.woff2'];
 // In the site under their own names, and part of what a release keeps.
 const PLAIN = ['manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
 // The whole faces stay under their own names: the page fetches them only for a character beyond
@@ -49,14 +50,14 @@ const icon = fs.readFileSync(iconSvg, 'utf8').replace(/<!--[\s\S]*?-->/g, '').re
 const iconData = icon.replace(/"/g, "'").replace(/[%#<>\n]/g, (c) => '%' + c.charCodeAt(0).toString(16).toUpperCase().padStart(2, '0'));
 const iconLink = `<link rel="icon" type="image/svg+xml" href="data:image/svg+xml,${iconData}">`;
 
-// The page: the app's script under its own name, and the names of the files the app loads.
-// The app's code and art are asked for with the page itself, not once the script has run: on a
-// slow network their downloads then overlap instead of following one another. The page makes
-// these requests itself and the runtime takes their answers (QW.early): a preload's download is
-// not handed to a later request in every engine, nor from a host whose answers the browser may
-// not keep, and then came twice. The fonts wait for the app to start, so they do not share the
-// network with what its first frame needs.
-const early = ['quillo.wasm', 'art.json']
+// The page: what its first frame needs is asked for in its head, at once and side by side (the
+// app's code, its script and the boot screen's art), and the runtime takes the answers
+// (QW.early); the rest of the art and the faces wait for the first frame, so they do not share
+// the network with it. The page makes these requests itself rather than preloading: a
+// preload's download is not handed to a later request in every engine, nor from a host whose
+// answers the browser may not keep, and then came twice; and the page keeps what it downloaded
+// for the worker, which some engines' caches do not hand it.
+const early = ['quillo.wasm', 'quillo.js', 'art-boot.json']
   .map((rel) => `${JSON.stringify(rel)}: fetch(${JSON.stringify(names[rel])}, { credentials: 'same-origin' })`)
   .join(', ');
 const preload = `<script>
@@ -64,19 +65,37 @@ const preload = `<script>
   // Answered by the runtime once it runs: a failure is said then, not as an unhandled one now.
   for (var f in QUILLO_EARLY) QUILLO_EARLY[f].catch(function () {});
 </script>`;
+// The app's script runs from the page's request for it; a copy of the answer is left for the
+// runtime to hand to the worker.
+const app = `<script>
+  (function () {
+    var asked = QUILLO_EARLY['quillo.js'];
+    QUILLO_EARLY['quillo.js'] = asked.then(function (r) { return r.clone(); });
+    QUILLO_EARLY['quillo.js'].catch(function () {});
+    asked.then(function (r) {
+      if (!r.ok) throw new Error(r.status);
+      return r.text();
+    }).then(function (code) {
+      var s = document.createElement('script');
+      s.textContent = code;
+      document.body.appendChild(s);
+    }).catch(function () { quilloLoadFailed('quillo.js'); });
+  })();
+</script>`;
 let page = fs.readFileSync(path.join(pageDir, 'index.html'), 'utf8');
-page = page.replace('src="quillo.js"', `src="${names['quillo.js']}"`)
-           .replace('<!--ICON-->', iconLink)
+page = page.replace('<!--ICON-->', iconLink)
            .replace('<!--PRELOAD-->', preload)
-           .replace('<!--FILES-->', `<script>var QUILLO_FILES = ${JSON.stringify(names)};</script>`);
+           .replace('<!--FILES-->', `<script>var QUILLO_FILES = ${JSON.stringify(names)};</script>`)
+           .replace('<!--APP-->', app);
 fs.writeFileSync(path.join(webDir, 'index.html'), page);
 hashes['index.html'] = hashes['./'] = sha256(Buffer.from(page));
 
-// The worker: the release's files, and a version that changes whenever any of them does.
+// The worker: the release's files, and a version that changes whenever any of them does; and the
+// page itself, which the page cannot hand it and its install so need not download again.
 const files = Object.keys(hashes).sort().reduce((o, k) => { o[k] = hashes[k]; return o; }, {});
 const version = sha256(JSON.stringify(files)).slice(0, 16);
 const worker = fs.readFileSync(path.join(pageDir, 'sw.js'), 'utf8')
-  .replace(/\/\*RELEASE\*\/[\s\S]*?\/\*END\*\//, `/*RELEASE*/${JSON.stringify({ version, files })}/*END*/`);
+  .replace(/\/\*RELEASE\*\/[\s\S]*?\/\*END\*\//, () => `/*RELEASE*/${JSON.stringify({ version, files, page })}/*END*/`);
 fs.writeFileSync(path.join(webDir, 'sw.js'), worker);
 
 // Everything else goes: the site is the page, the worker, the release's files, the whole faces,

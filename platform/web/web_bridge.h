@@ -31,6 +31,10 @@ void qw_frame_text(const char* text, std::size_t len);
 void qw_end_frame();
 // An art-table picture by name; the page rasterises its SVG. The id is stable for the run.
 int qw_sprite_id(const char* name, std::size_t len, int w, int h, int frames);
+// 1 while pictures named so far wait for their art, which the page loads after the first frame.
+int qw_art_waiting();
+// 1 while this picture waits for its art.
+int qw_sprite_waiting(int sprite);
 void qw_draw_sprite(int sprite, int frame, double x, double y, double org_x, double org_y, double xscale,
                     double yscale, double angle, int r, int g, int b, double alpha);
 void qw_draw_picture(int picture, double x, double y, double xscale, double yscale, double angle, int r, int g,

@@ -85,8 +85,9 @@ EMSCRIPTEN_KEEPALIVE void quillo_web_photo_done(double id, int picture, int w, i
 // What the page may decode of a picture's bytes, by the window's own rule (a download's limits,
 // or a photo's when `photo` is set), before the page's decoder sees any of it. out[0]: 0 refused,
 // 1 to decode, 2 refused for its size; out[1], out[2]: its size (0 when it is no picture);
-// out[3], out[4]: the size it is kept at; out[5]: the length of the bytes to decode, a malloc'd
-// copy of which is returned (none when it is refused).
+// out[3], out[4]: the size it is kept at; out[5]: for a GIF, the length of its first image, a
+// malloc'd copy of which is returned; nothing is returned for a picture decoded from the bytes
+// given, nor for one refused.
 EMSCRIPTEN_KEEPALIVE char* quillo_web_picture_plan(const char* bytes, int len, int photo, int* out) {
     namespace common = quillo::platform::common;
     for (int i = 0; i < 6; ++i) out[i] = 0;
@@ -100,9 +101,13 @@ EMSCRIPTEN_KEEPALIVE char* quillo_web_picture_plan(const char* bytes, int len, i
     out[0] = 1;
     out[3] = plan.kept.w;
     out[4] = plan.kept.h;
-    out[5] = static_cast<int>(plan.survey.decodable.size());
-    char* copy = static_cast<char*>(std::malloc(plan.survey.decodable.size()));
-    if (copy) std::memcpy(copy, plan.survey.decodable.data(), plan.survey.decodable.size());
+    // Only a GIF's first image is handed back; any other picture is decoded from the page's own
+    // bytes, never copied out of the app's memory again.
+    const std::string& part = plan.survey.gif_first_image;
+    if (part.empty()) return nullptr;
+    out[5] = static_cast<int>(part.size());
+    char* copy = static_cast<char*>(std::malloc(part.size()));
+    if (copy) std::memcpy(copy, part.data(), part.size());
     return copy;
 }
 

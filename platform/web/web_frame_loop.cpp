@@ -101,6 +101,9 @@ bool WebFrameLoop::draw() {
         {static_cast<int>(fit[0]), static_cast<int>(fit[1]), static_cast<int>(fit[2]), static_cast<int>(fit[3])}, fit[4]};
     layers_.clear();
     platform_.draw_overlays(layers_, scene.view_x, scene.view_y, app_.frame_count());
+    // A frame whose art has not come yet is not painted: the screen keeps the frame before until
+    // it has (the page then has the next frame painted whole).
+    if (!renderer_.art_ready(scene.backdrop, {&ops, &layers_.ops()})) return false;
     const platform::FrameLook look{scene.view_x, scene.view_y, vw, vh, scene.backdrop, scene.background};
     auto facts = [](int id) {
         platform::PictureFacts f;

@@ -46,7 +46,10 @@ void WebFrameView::reload() {
     if (state_.exists) qw_webview_navigate(state_.url.data(), state_.url.size(), 1);
 }
 
-std::string WebFrameView::title() const { return state_.exists ? take_page_string(qw_webview_title()) : ""; }
+const std::string& WebFrameView::title() const {
+    page_title_ = state_.exists ? take_page_string(qw_webview_title()) : std::string();
+    return page_title_;
+}
 
 void WebFrameView::destroy() {
     if (state_.exists) qw_webview_destroy();

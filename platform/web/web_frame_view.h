@@ -24,7 +24,7 @@ public:
     void set_scrolling(bool on) override;
     void navigate(const std::string& url) override;
     void reload() override;
-    std::string title() const override;
+    const std::string& title() const override;
     void destroy() override;
 
 private:
@@ -33,6 +33,7 @@ private:
     const platform::Screen& screen_;
     std::size_t max_bytes_;
     double timeout_ms_;
+    mutable std::string page_title_;  // as the page last read it
 };
 
 }  // namespace quillo::platform::web

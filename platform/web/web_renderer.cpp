@@ -10,6 +10,22 @@ int WebRenderer::sprite_id(const platform::Sprite& s) {
     return it->second;
 }
 
+bool WebRenderer::art_ready(const platform::Sprite* backdrop,
+                            const std::vector<const std::vector<platform::DrawOp>*>& lists) {
+    // Naming each sprite to the page is what asks for its art.
+    if (backdrop) sprite_id(*backdrop);
+    for (const auto* ops : lists)
+        for (const platform::DrawOp& op : *ops)
+            if (op.kind == platform::DrawOp::Kind::sprite && op.sprite) sprite_id(*op.sprite);
+    if (!qw_art_waiting()) return true;
+    if (backdrop && qw_sprite_waiting(sprite_id(*backdrop))) return false;
+    for (const auto* ops : lists)
+        for (const platform::DrawOp& op : *ops)
+            if (op.kind == platform::DrawOp::Kind::sprite && op.sprite && qw_sprite_waiting(sprite_id(*op.sprite)))
+                return false;
+    return true;
+}
+
 void WebRenderer::begin(const platform::FrameScene& scene, bool whole) {
     qw_begin_frame(scene.view_x, scene.view_y, scene.view_w > 0 ? scene.view_w : kViewWidth,
                    scene.view_h > 0 ? scene.view_h : kViewHeight, scene.background.r, scene.background.g,

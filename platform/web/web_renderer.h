@@ -39,6 +39,9 @@ public:
 
     // The page's id of an art sprite (registered on first use).
     int sprite_id(const platform::Sprite& s);
+    // Whether the art of every sprite these ops draw (and of the backdrop) is in the page: the
+    // art a first visit loads after its first frame may not have come yet.
+    bool art_ready(const platform::Sprite* backdrop, const std::vector<const std::vector<platform::DrawOp>*>& lists);
 
 private:
     // Each laid-out line of a text op, at its offset from the op's point.

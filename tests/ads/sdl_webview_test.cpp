@@ -24,7 +24,11 @@ TEST(HtmlTitle, ReadsTheFirstTitle) {
         {"<title>never closed", ""},
         {"", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(html_title(c.page), c.title) << c.page;
+    for (const Case& c : cases) {
+        EXPECT_EQ(html_title(c.page), c.title) << c.page;
+        EXPECT_EQ(html_title(std::string(c.page), platform::kMaxPageTitleBytes), c.title)
+            << c.page << " (read in the page's own buffer)";
+    }
 }
 
 TEST(HtmlTitle, KeepsABoundedPartOfAHugeTitle) {
@@ -36,6 +40,8 @@ TEST(HtmlTitle, KeepsABoundedPartOfAHugeTitle) {
     EXPECT_GE(title.size(), platform::kMaxPageTitleBytes - 1);
     EXPECT_EQ(title.rfind("[VMN132] \u00e9", 0), 0u);
     EXPECT_EQ(title.substr(title.size() - 2), "\u00e9") << "no letter is cut in two";
+    EXPECT_EQ(html_title("<title>[VMN132] " + letters + "</title>", platform::kMaxPageTitleBytes), title)
+        << "the title read in the page's own buffer is cut the same way";
     // Cut where a blank stands, the title does not end in one.
     std::string words;
     while (words.size() < (1 << 12)) words += "a ";

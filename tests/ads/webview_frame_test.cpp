@@ -51,5 +51,30 @@ TEST(WebViewFrame, TallPageScaledFromTheNormalFrame) {
     EXPECT_DOUBLE_EQ(tall.height, 1575);
 }
 
+// A floor cuts the frame's height alone: its width, place and zoom stay the design's, and a cut
+// frame says so (its page scrolls).
+TEST(WebViewFrame, EndsAboveItsFloor) {
+    struct FloorCase {
+        const char* what;
+        double floor, height;
+        bool cut;
+    };
+    const Display d{1080, 1920, 0};  // the tall frame: 759.375 x 1518.75 from 209.525 down
+    const FloorCase cases[] = {
+        {"a floor below the frame changes nothing", 1800, 1518.75, false},
+        {"a floor at the frame's bottom changes nothing", 209.52506596306068 + 1518.75, 1518.75, false},
+        {"a floor above the frame's bottom cuts it there", 1520, 1520 - 209.52506596306068, true},
+        {"a floor above the frame's top leaves no height", 100, 0, true},
+    };
+    for (const FloorCase& c : cases) {
+        const WebViewFrame f = webview_frame(d, true, horizontal_factor(d), c.floor);
+        EXPECT_DOUBLE_EQ(f.height, c.height) << c.what;
+        EXPECT_EQ(f.cut, c.cut) << c.what;
+        EXPECT_DOUBLE_EQ(f.width, 759.375) << c.what;
+        EXPECT_DOUBLE_EQ(f.top, 209.52506596306068) << c.what;
+        EXPECT_DOUBLE_EQ(f.factor, 1.6875) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace quillo::ads

@@ -63,9 +63,12 @@ TEST(PictureSurveyTest, AGifIsHandedOnWithItsFirstImageOnly) {
     const std::string first = image(16, 16);
     const auto got = survey_picture(gif_of_images(first + image(300, 20)));
     ASSERT_TRUE(got);
-    EXPECT_EQ(got->decodable, gif_of_images(first));
+    const std::string gif = gif_of_images(first + image(300, 20));
+    EXPECT_EQ(got->decodable(gif), gif_of_images(first));
     const std::string png = corpus_picture("plain.png");
-    EXPECT_EQ(survey_picture(png)->decodable, png) << "other formats go on whole";
+    const auto plain = survey_picture(png);
+    EXPECT_EQ(plain->decodable(png), png) << "other formats go on whole";
+    EXPECT_EQ(plain->decodable(png).data(), png.data()) << "and are not copied";
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ TEST(InterstitialWebView, FitsEachDisplay) {
     const DisplayCase cases[] = {
         {"400 800", "350", "291.6666666666667", "25", "140.7211961301671"},  // less 50 beats the 600 floor
         {"720 1280", "670", "558.3333333333334", "25", "225.1539138082674"},  // less 50 beats the scaled 675
-        {"800 1137", "750", "625", "25", "200"},                               // scaled with the display
+        {"800 1137", "750", "600", "25", "200"},  // scaled with the display, its 625 cut above Continue (810)
     };
     for (const DisplayCase& c : cases) {
         testing_support::TempFolder folder;

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace quillo::testing_support {
@@ -52,15 +53,22 @@ private:
                 if (n <= 0) break;
                 request.append(buf, static_cast<std::size_t>(n));
             }
-            const std::string reply = "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Type: text/html\r\nContent-Length: " +
-                                      std::to_string(page_.size()) + "\r\n\r\n" + page_;
-            for (std::size_t sent = 0; sent < reply.size();) {
-                const ssize_t n = send(fd, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
-                if (n <= 0) break;
-                sent += static_cast<std::size_t>(n);
-            }
+            // The page is sent as it is kept, never copied behind its header: a figure that takes a
+            // large page through the network counts the app's copies of it, not the server's.
+            const std::string head = "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Type: text/html\r\nContent-Length: " +
+                                     std::to_string(page_.size()) + "\r\n\r\n";
+            if (send_all(fd, head)) send_all(fd, page_);
             close(fd);
         }
+    }
+
+    static bool send_all(int fd, std::string_view bytes) {
+        for (std::size_t sent = 0; sent < bytes.size();) {
+            const ssize_t n = send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+            if (n <= 0) return false;
+            sent += static_cast<std::size_t>(n);
+        }
+        return true;
     }
 
     std::string page_;

@@ -10,6 +10,7 @@ const fs = require('fs');
 const http = require('http');
 const path = require('path');
 const { png, open, phone, until, waitFor, waitForText, tapView, motion, profile, iniValue, HANG_MS, PROFILE_KEY, shotPath } = require('./browser.js');
+const { tabTo } = require('./accessibility.js');
 
 let env;
 test.before(async () => { env = await open(); });
@@ -17,7 +18,7 @@ test.after(async () => { if (env) await env.close(); });
 
 const ADS_PROFILE = '[User]\nfirstrunhelp=shown\ncalfactor=500\n';
 const LINK_SERVICE = 'https://api.quillo-scales.example/php/getlink.php**';
-const CONTINUE = [320, 850], START = [180, 835];
+const CONTINUE = [320, 850], CONTINUE_TALL = [320, 950], START = [180, 835];
 
 test('the ad frame is an iframe over the canvas, shown for a marked page', { timeout: 60000 }, async () => {
   const page = await phone(env, {
@@ -42,6 +43,53 @@ test('the ad frame is an iframe over the canvas, shown for a marked page', { tim
   // The sandbox keeps the app's page its own.
   assert.ok(!(await page.getAttribute('iframe.webview', 'sandbox')).includes('allow-top-navigation'));
   await page.screenshot({ path: shotPath('web-interstitial-ad.png') });
+  assert.deepStrictEqual(page.errors, []);
+  await page.context().close();
+});
+
+// A tall ad page is cut to end above the continue control (its frame would take the control's
+// touches) and scrolls inside its frame; Continue answers a tap and the keyboard.
+test('a tall ad page keeps its frame above Continue, scrolling inside it', { timeout: 90000 }, async () => {
+  const page = await phone(env, {
+    profile: ADS_PROFILE,
+    routes: [[LINK_SERVICE, (r) => r.fulfill({
+      status: 200, contentType: 'text/html', headers: { 'Access-Control-Allow-Origin': '*' },
+      body: '<!doctype html><title>[VMN132BIG] Our apps</title><body><div style="height:4000px">A tall ad</div></body>'
+    })]]
+  });
+  const boxes = () => page.evaluate(() => {
+    const rect = (e) => { const r = e.getBoundingClientRect(); return { l: r.left, t: r.top, r: r.right, b: r.bottom }; };
+    const qw = Module.QW, f = document.querySelector('iframe.webview');
+    const i = qw.a11y.nodes.findIndex((n) => n.name === 'Continue');
+    return { frame: f && rect(f), shown: !!f && !f.hidden, scrolling: f && f.getAttribute('scrolling'),
+             control: i < 0 ? null : rect(qw.a11y.elements[i]) };
+  });
+  // The tall design once the page is confirmed: shown, taller than wide.
+  const tall = async () => {
+    const b = await boxes();
+    return b.shown && b.control && b.frame.b - b.frame.t > b.frame.r - b.frame.l;
+  };
+  await until(page, tall, 'the tall frame shown');
+  await motion(page, 0.25);  // a phone with a sensor
+  await waitForContinue(page);
+  const { frame, scrolling, control } = await boxes();
+  assert.ok(frame.b <= control.t, `the frame ${JSON.stringify(frame)} reaches over Continue ${JSON.stringify(control)}`);
+  assert.strictEqual(scrolling, 'auto', 'the cut page scrolls inside its frame');
+  // (No screenshot before the tap: one taken while the frame shows leaves Chromium sending touches
+  // at the frame scaled by the pixel ratio, over Continue, until the frame is laid out again.)
+  await tapView(page, ...CONTINUE_TALL);
+  await waitForText(page, 'v16. Calibrated!');
+  // On the way to a scale the same page comes back in its cut frame, and the keyboard continues.
+  await tapView(page, ...START);
+  await waitForText(page, 'Please Wait...');
+  await until(page, tall, 'the tall frame shown again');
+  await waitForContinue(page);
+  const again = await boxes();
+  assert.ok(again.frame.b <= again.control.t, JSON.stringify(again));
+  await page.screenshot({ path: shotPath('web-interstitial-tall-ad.png') });
+  await tabTo(page, 'Continue');
+  await page.keyboard.press('Enter');
+  await waitForText(page, 'Units: Grams - Sensitivity: 1200 (MG shift)');
   assert.deepStrictEqual(page.errors, []);
   await page.context().close();
 });

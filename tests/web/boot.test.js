@@ -53,6 +53,36 @@ test('a returning visit boots to the main screen with its panel and buttons', as
   await page.context().close();
 });
 
+test('a screen whose art has not come yet keeps the frame before on the screen, then draws with its art', async () => {
+  // The art of every screen but the boot screen is held back until the test lets it through.
+  let letThrough;
+  const held = new Promise((resolve) => { letThrough = resolve; });
+  const page = await phone(env, {
+    profile: '[User]\nfirstrunhelp=shown\ndisableads=1\ncalfactor=500\n',
+    routes: [[/\/art\.[0-9a-f]{16}\.json$/, async (route) => { await held; await route.continue(); }]]
+  });
+  // The app has gone on to the main screen (its controls are mirrored for screen readers)...
+  await waitFor(page, () => Module.QW.firstFrameMs > 0 && Module.QW.a11y.nodes.some((n) => n.name === 'Settings'));
+  const shown = await page.evaluate(() => Module.QW.screenDataURL());
+  await pause(page, 500);
+  // ...but the screen still shows the boot screen's last frame: nothing of the main screen drawn
+  // without its pictures, nor a picture's stand-in.
+  assert.strictEqual(await page.evaluate(() => Module.QW.screenDataURL()), shown);
+  assert.ok(!(await texts(page)).includes('v16. Calibrated!'), (await texts(page)).join(' | '));
+  letThrough();
+  await waitForText(page, 'v16. Calibrated!');
+  await waitForPainted(page);
+  // The main screen, every picture it draws in.
+  const drawn = await page.evaluate(() => {
+    const qw = Module.QW;
+    return { waiting: qw.sprites.filter((s) => s && (s.waiting || !s.image)).map((s) => s.name), screen: qw.screenDataURL() };
+  });
+  assert.deepStrictEqual(drawn.waiting, []);
+  assert.notStrictEqual(drawn.screen, shown);
+  assert.deepStrictEqual(page.errors, []);
+  await page.context().close();
+});
+
 test('text is measured with the faces the other backends use, to their figures', async () => {
   const page = await phone(env, { profile: '[User]\nfirstrunhelp=shown\ndisableads=1\n' });
   await waitForText(page, 'Please calibrate first!');

@@ -100,6 +100,9 @@ async function phone(env, { profile = null, offline = false, init = null, viewpo
   if (init) await page.addInitScript(init);
   if (clock) await ownClock(page);
   await page.goto(env.url + query);
+  // The app's script runs once the page's request for it is answered, which may come after the
+  // page's load event.
+  await until(page, () => page.evaluate(() => !!(window.Module && Module.QW)), 'the app\'s script to run', { step: 0 });
   return page;
 }
 

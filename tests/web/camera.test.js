@@ -68,11 +68,12 @@ test('a photo past the limit is refused with a message, never decoded; a large o
     profile: '[User]\nfirstrunhelp=shown\ndisableads=1\nscaletype=Visual\ncalibrated_visual=600\n',
     query: '?os=android',
     init: () => {
-      // Every picture handed to the decoder: its bytes and the size asked for.
+      // Every picture handed to the decoder: its bytes (or a picture decoded already) and the
+      // size asked for.
       window.__decoded = [];
       const decode = window.createImageBitmap;
       window.createImageBitmap = function (...args) {
-        window.__decoded.push([args[0].size, args[1] ? [args[1].resizeWidth, args[1].resizeHeight] : null]);
+        window.__decoded.push([args[0] instanceof Blob ? args[0].size : 'decoded', args[1] ? [args[1].resizeWidth, args[1].resizeHeight] : null]);
         return decode.apply(this, args);
       };
     }
@@ -106,7 +107,8 @@ test('a photo past the limit is refused with a message, never decoded; a large o
   await put(large);
   await tapView(page, 560, 355);
   await waitFor(page, () => Module.QW.photos.size === 0);  // loaded: its file goes
-  assert.deepStrictEqual(await page.evaluate(() => window.__decoded), [[large.length, [1600, 1200]]]);
+  // Its bytes are decoded once, at half its size, and that half shrunk to the size kept.
+  assert.deepStrictEqual(await page.evaluate(() => window.__decoded), [[large.length, [2016, 1512]], ['decoded', [1600, 1200]]]);
   const held = await page.evaluate(() => [...Module.QW.pictures.values()].map((p) => `${p.w}x${p.h}`).sort());
   assert.deepStrictEqual(held, ['1200x1600', '1200x1600', '1600x1200']);
   assert.deepStrictEqual(page.errors, []);

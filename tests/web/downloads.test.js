@@ -1,8 +1,12 @@
-// A first visit downloads each of the page's files once, in Chromium, Firefox ESR and WebKitGTK:
-// the app's code and art, asked for by the page as it loads, are taken from those requests; and
-// on a plain static host (no compression, nothing the browser may keep, the wasm as
-// application/octet-stream, as such hosts often send it) the app compiles from the bytes that
-// came rather than fetching them again.
+// A first visit downloads each of the page's files once, in Chromium, Firefox ESR and WebKitGTK,
+// the service worker's install included: the page asks for what its first frame needs as it
+// loads and takes its answers from those requests, asks for the rest once it has drawn, and
+// hands what it downloaded to the worker, whose install fetches only what the page never had.
+// So it is on the project's server (pre-compressed copies, long cache lifetimes), where a first
+// visit stays within its budget of bytes in every engine (WebKit takes only gzip over plain
+// HTTP), and on a plain static host (no compression, nothing the browser may keep, the wasm as
+// application/octet-stream, as such hosts often send it), where the app compiles from the
+// bytes that came rather than fetching them again.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
@@ -13,11 +17,13 @@ const { serve } = require('./serve.js');
 const { openWindow, ENGINES } = require('./engines.js');
 const { WEB_DIR } = require('./browser.js');
 
+// What a first visit may bring over the wire on the project's server, in any engine.
+const BUDGET = 240 * 1024;
+
 const WINDOW = { screen: { width: 1280, height: 1024 }, window: { width: 800, height: 900 } };
 
 // A plain host: each file as it is, with no header but its type (so nothing it sends is kept by
-// the browser's cache); what it does not know (the wasm among them) is application/octet-stream. It has no worker: the
-// worker's install fills its cache from the network, and its downloads are its own matter.
+// the browser's cache); what it does not know (the wasm among them) is application/octet-stream.
 function plainHost(root) {
   const types = { '.html': 'text/html', '.js': 'application/javascript', '.json': 'application/json', '.png': 'image/png',
                   '.woff2': 'font/woff2', '.webmanifest': 'application/manifest+json' };
@@ -27,7 +33,7 @@ function plainHost(root) {
     if (rel.endsWith('/')) rel += 'index.html';
     const file = path.join(root, path.normalize(rel));
     log.push(rel);
-    if (rel === '/sw.js' || !file.startsWith(root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       res.writeHead(404).end();
       return;
     }
@@ -47,6 +53,9 @@ async function firstVisit(engine, url, log) {
     await w.goto(url);
     await w.waitFor('the first frame and the faces', () =>
       !!(window.Module && Module.QW && Module.QW.firstFrameMs > 0) && document.fonts.status === 'loaded', undefined, 30000);
+    // The worker installed: it holds the whole release.
+    await w.waitFor('the worker to take over', () => navigator.serviceWorker.getRegistration()
+      .then((r) => !!(r && r.active && r.active.state === 'activated')), undefined, 30000);
     // The icon the page names, as the browser draws it.
     const icon = await w.eval(() => new Promise((resolve) => {
       const img = new Image();
@@ -54,7 +63,8 @@ async function firstVisit(engine, url, log) {
       img.onerror = () => resolve(0);
       img.src = document.querySelector('link[rel="icon"]').href;
     }));
-    return { paths: log.map((l) => (typeof l === 'string' ? l : l.path)), status: await w.eval(() => document.getElementById('status').hidden), icon };
+    return { paths: log.map((l) => (typeof l === 'string' ? l : l.path)), bytes: log.reduce((n, l) => n + (l.bytes || 0), 0),
+             status: await w.eval(() => document.getElementById('status').hidden), icon };
   } finally {
     await w.close();
   }
@@ -66,20 +76,21 @@ function twice(paths) {
   return [...again];
 }
 
-test("each of the page's files is downloaded once, in every engine", { timeout: 180000 }, async () => {
+test("each of the page's files is downloaded once, the worker's install included, within the budget, in every engine",
+     { timeout: 240000 }, async (t) => {
   const server = await serve(WEB_DIR, 0);
-  // No worker, as on the plain host.
-  server.pages.set('/sw.js', { status: 404, type: 'text/plain', body: 'not here' });
   try {
     for (const engine of ENGINES) {
-      const { paths, status, icon } = await firstVisit(engine, `http://localhost:${server.address().port}/`, server.log);
+      const { paths, bytes, status, icon } = await firstVisit(engine, `http://localhost:${server.address().port}/`, server.log);
       assert.ok(status, `${engine}: the app started`);
       assert.ok(icon > 0, `${engine}: the page's icon draws`);
-      assert.deepStrictEqual(twice(paths.filter((p) => p !== '/sw.js')), [], `${engine}: ${paths.join(' ')}`);
+      assert.deepStrictEqual(twice(paths), [], `${engine}: ${paths.join(' ')}`);
       // The page names its icon: no browser asks for /favicon.ico.
       assert.ok(!paths.includes('/favicon.ico'), `${engine}: ${paths.join(' ')}`);
-      for (const file of [/^\/quillo\.[0-9a-f]{16}\.wasm$/, /^\/art\.[0-9a-f]{16}\.json$/])
+      for (const file of [/^\/quillo\.[0-9a-f]{16}\.wasm$/, /^\/art-boot\.[0-9a-f]{16}\.json$/, /^\/art\.[0-9a-f]{16}\.json$/, /^\/sw\.js$/])
         assert.ok(paths.some((p) => file.test(p)), `${engine}: ${file} was asked for: ${paths.join(' ')}`);
+      t.diagnostic(`${engine}: a first visit receives ${(bytes / 1024).toFixed(1)} KiB`);
+      assert.ok(bytes <= BUDGET, `${engine}: ${(bytes / 1024).toFixed(1)} KiB received, over ${BUDGET / 1024} KiB`);
     }
   } finally {
     server.closeAllConnections();
@@ -87,14 +98,15 @@ test("each of the page's files is downloaded once, in every engine", { timeout: 
   }
 });
 
-test('on a plain host that sends the wasm as application/octet-stream, it is downloaded once', { timeout: 180000 }, async () => {
+test('on a plain host that sends the wasm as application/octet-stream, each file is downloaded once, the worker\'s install included',
+     { timeout: 240000 }, async () => {
   const server = await plainHost(path.resolve(WEB_DIR));
   try {
     for (const engine of ENGINES) {
       const { paths, status } = await firstVisit(engine, `http://localhost:${server.address().port}/`, server.log);
       assert.ok(status, `${engine}: the app started`);
-      const wasm = paths.filter((p) => /\.wasm$/.test(p));
-      assert.strictEqual(wasm.length, 1, `${engine}: ${paths.join(' ')}`);
+      assert.deepStrictEqual(twice(paths), [], `${engine}: ${paths.join(' ')}`);
+      assert.strictEqual(paths.filter((p) => /\.wasm$/.test(p)).length, 1, `${engine}: ${paths.join(' ')}`);
     }
   } finally {
     server.closeAllConnections();

@@ -8,9 +8,11 @@
 // and the frames painted each second on a still main screen and on a tilting digital scale, at
 // pixel ratio 3, with and without Chromium's 4x CPU slow-down; and what a photo costs the page
 // while the visual scale loads it (the 7200 x 7200 GIF and progressive JPEG of the decoder's
-// corpus, a PNG at the photo limit and a 12-megapixel one): the check of a download's
-// bytes for the scan-bomb JPEG, the browser's peak memory, the longest gap between frames and
-// the photo kept or the message.
+// corpus, a PNG at the photo limit, a 12-megapixel one and one of noise, whose file is a camera
+// photo's size): the check of a download's bytes for the scan-bomb JPEG, the browser's peak
+// memory, the longest gap between frames, the photo kept or the message, and the app's memory
+// (the WebAssembly heap, which never shrinks) after it. (The noise photo's renderer figures
+// also hold this script's own hand-over of its file to the picker.)
 // Not a test: numbers for the notes.
 // Usage: node tests/web/figures.js [--photos] [OTHER_WEB_DIR ...]   (after the web build; Debian's
 // chromium on PATH; --photos: the photos' figures alone)
@@ -23,7 +25,7 @@ const { png, open, phone, waitForText, WEB_DIR } = require('./browser.js');
 
 const NATIVE_BENCH = path.join(__dirname, '..', '..', 'build', 'bench', 'quillo_bench');
 
-const FIRST_VISIT = ['index.html', 'quillo.js', 'quillo.wasm', 'art.json', 'fonts/DejaVuSans-latin.woff2',
+const FIRST_VISIT = ['index.html', 'quillo.js', 'quillo.wasm', 'art-boot.json', 'art.json', 'fonts/DejaVuSans-latin.woff2',
                      'fonts/DejaVuSans-Bold-latin.woff2', 'manifest.webmanifest', 'sw.js', 'icon-192.png', 'icon-512.png'];
 const kb = (n) => (n / 1024).toFixed(1).padStart(8) + ' KiB';
 
@@ -163,7 +165,7 @@ async function sent(env) {
 // cold cache): the time from navigation to the first drawn frame, and the bytes received by then.
 async function slowFirstVisit(env) {
   const runs = [];
-  for (let i = 0; i < 3; ++i) {
+  for (let i = 0; i < 5; ++i) {
     const context = await env.browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 });
     const page = await context.newPage();
     const cdp = await context.newCDPSession(page);
@@ -181,8 +183,8 @@ async function slowFirstVisit(env) {
     await context.close();
   }
   runs.sort((a, b) => a.ms - b.ms);
-  console.log(`first visit, slow 4G and 4x CPU slow-down: navigation to first drawn frame: median ${runs[1].ms.toFixed(0)} ms ` +
-              `(of ${runs.map((r) => r.ms.toFixed(0)).join(', ')}); about ${kb(runs[1].bytes).trim()} received by then`);
+  console.log(`first visit, slow 4G and 4x CPU slow-down: navigation to first drawn frame: median ${runs[2].ms.toFixed(0)} ms ` +
+              `(of ${runs.map((r) => r.ms.toFixed(0)).join(', ')}); about ${kb(runs[2].bytes).trim()} received by then`);
 }
 
 const PROFILE = '[User]\nfirstrunhelp=shown\ndisableads=1\ncalfactor=500\n';
@@ -279,11 +281,28 @@ function memoryMiB(pids, reset) {
   return out;
 }
 
+// A grey PNG of w x h pixels of noise, stored without compression: a file of a camera photo's
+// size, where png() makes one of a few bytes.
+function noisePng(w, h) {
+  const chunk = (type, data) => {
+    const len = Buffer.alloc(4); len.writeUInt32BE(data.length);
+    const crc = Buffer.alloc(4); crc.writeUInt32BE(zlib.crc32(Buffer.concat([Buffer.from(type), data])));
+    return Buffer.concat([len, Buffer.from(type), data, crc]);
+  };
+  const ihdr = Buffer.alloc(13);
+  ihdr.writeUInt32BE(w, 0); ihdr.writeUInt32BE(h, 4); ihdr[8] = 8; ihdr[9] = 0;
+  const rows = Buffer.alloc((w + 1) * h);
+  for (let i = 0, seed = 1; i < rows.length; i++) { seed = (seed * 1103515245 + 12345) >>> 0; rows[i] = i % (w + 1) ? seed >>> 24 : 0; }
+  return Buffer.concat([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]), chunk('IHDR', ihdr),
+                        chunk('IDAT', zlib.deflateSync(rows, { level: 0 })), chunk('IEND', Buffer.alloc(0))]);
+}
+
 async function photos(dir) {
   const CORPUS = path.join(__dirname, '..', '..', 'fuzz', 'corpus', 'picture_decoder');
   const photos = [['7200 x 7200 GIF', fs.readFileSync(path.join(CORPUS, 'hostile_gif_7200_square.gif'))],
                   ['7200 x 7200 JPEG of 100 scans', fs.readFileSync(path.join(CORPUS, 'hostile_jpeg_7200_square_100_scans.jpg'))],
-                  ['4096 x 4096 PNG (the photo limit)', png(4096, 4096)], ['4032 x 3024 PNG', png(4032, 3024)]];
+                  ['4096 x 4096 PNG (the photo limit)', png(4096, 4096)], ['4032 x 3024 PNG', png(4032, 3024)],
+                  ['4032 x 3024 PNG of noise, a file of 12 MB as a camera\'s', noisePng(4032, 3024)]];
   const env = await open(dir);
   try {
     // The scan-bomb JPEG's check, as the page makes it of a download.
@@ -327,11 +346,12 @@ async function photos(dir) {
       await page.waitForTimeout(200);
       const r = await page.evaluate(() => ({ gap: Math.max(...window.__gaps), frames: window.__gaps.length,
         said: Module.QW.drawnTexts.find((l) => /too large|Unable/.test(l)) || null,
-        held: [...Module.QW.pictures.values()].map((p) => `${p.w}x${p.h}`) }));
+        held: [...Module.QW.pictures.values()].map((p) => `${p.w}x${p.h}`), heap: Module.HEAPU8.length / 1048576 }));
       const after = memoryMiB(pids, false);
       console.log(`${dir}: photo ${what}: ${r.said ? 'said: "' + r.said + '"' : 'kept as ' + r.held.join(', ')}; ` +
                   `longest gap between frames ${r.gap.toFixed(0)} ms over ${r.frames}; peak memory ` +
-                  ['renderer', 'gpu'].map((k) => `${k} ${after[k].peak.toFixed(0)} MiB (${before[k].rss.toFixed(0)} before)`).join(', '));
+                  ['renderer', 'gpu'].map((k) => `${k} ${after[k].peak.toFixed(0)} MiB (${before[k].rss.toFixed(0)} before)`).join(', ') +
+                  `; the app's memory ${r.heap.toFixed(0)} MiB`);
       await page.context().close();
     }
   } finally {

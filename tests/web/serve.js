@@ -21,13 +21,15 @@ const TYPES = {
 };
 const ENCODINGS = [['br', '.br'], ['gzip', '.gz']];
 
-// The encoding and file to send for `file`, given the request's Accept-Encoding.
+// The encoding and file to send for `file`, given the request's Accept-Encoding; `varies` when
+// the file has compressed copies, so the answer depends on that header.
 function chooseEncoding(file, accepted) {
   const accepts = (accepted || '').split(',').map((e) => e.trim().split(';')[0]);
+  const varies = ENCODINGS.some(([, suffix]) => fs.existsSync(file + suffix));
   for (const [name, suffix] of ENCODINGS) {
-    if (accepts.includes(name) && fs.existsSync(file + suffix)) return { encoding: name, path: file + suffix };
+    if (accepts.includes(name) && fs.existsSync(file + suffix)) return { encoding: name, path: file + suffix, varies };
   }
-  return { encoding: null, path: file };
+  return { encoding: null, path: file, varies };
 }
 
 // The build names a file after its content as name.<16 hex digits>.ext.
@@ -75,9 +77,9 @@ function serve(root, port = 0) {
       const headers = {
         'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
         'Cache-Control': HASHED_NAME.test(file) ? 'public, max-age=31536000, immutable' : 'no-cache',
-        'Vary': 'Accept-Encoding',
         ETag: etag
       };
+      if (sent.varies) headers.Vary = 'Accept-Encoding';
       if (sent.encoding) headers['Content-Encoding'] = sent.encoding;
       if (req.headers['if-none-match'] === etag) answer(304, headers);
       else answer(200, headers, body);

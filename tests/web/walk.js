@@ -38,14 +38,16 @@ function walkPage(profile) {
     var walkFetch = window.fetch;
     window.fetch = function (url, options) { return walkFetch.call(window, typeof url === 'string' ? walkLocal(url) : url, options); };
   </script>`;
+  // The ad frame's address too, once the runtime is there (before it boots the app).
   const standIn = `<script>
-    var walkFrame = Module.QW.webviewFrame;
-    Module.QW.webviewFrame = function (url, was) { return walkFrame(walkLocal(url), was); };
+    var Module = { preRun: [function () {
+      var walkFrame = Module.QW.webviewFrame;
+      Module.QW.webviewFrame = function (url, was) { return walkFrame(walkLocal(url), was); };
+    }] };
   </script>`;
-  const at = page.search(/<script src="quillo[^"]*\.js"[^>]*><\/script>/);
-  assert.ok(at > 0, 'the site\'s page loads quillo.js');
-  const end = page.indexOf('</script>', at) + '</script>'.length;
-  return page.slice(0, at) + seed + page.slice(at, end) + standIn + page.slice(end);
+  const at = page.indexOf('</head>');
+  assert.ok(at > 0, 'the site\'s page has a head');
+  return page.slice(0, at) + seed + standIn + page.slice(at);
 }
 
 // The site, and the maker's stand-in: its ad page carries the marker, its other answers are empty.
@@ -75,7 +77,9 @@ async function tap(w, at) {
 }
 
 function waitForWords(w, re, timeout = 20000) {
-  return w.waitFor(`the words ${re}`, (src) => new RegExp(src).test(Module.QW.drawnTexts.join(' | ')), re.source, timeout);
+  // The app's script runs once its download is in, which may be after the page has loaded.
+  return w.waitFor(`the words ${re}`, (src) => !!(window.Module && Module.QW) &&
+                   new RegExp(src).test(Module.QW.drawnTexts.join(' | ')), re.source, timeout);
 }
 
 // The ad frame shown, inside the app's area (the view's box on the page), and Continue's place

@@ -10,19 +10,32 @@ Object.assign(QW, {
 
   // Each face as its Latin cut over the whole face, which the browser fetches only once a text
   // holds a character beyond the cut (a face added later is asked first for the characters of
-  // its range), so no character ever goes missing.
+  // its range), so no character ever goes missing. The cuts come from the page's own requests
+  // (QW.get), whose copies the worker keeps; they are asked for after the first frame. Settles
+  // once both cuts are in (or failed).
   FACES: [{ weight: 'normal', file: 'DejaVuSans' }, { weight: 'bold', file: 'DejaVuSans-Bold' }],
   loadFaces: function () {
-    QW.FACES.forEach(function (f) {
-      document.fonts.add(new FontFace(QW.FONT, 'url(fonts/' + f.file + '.ttf)', { weight: f.weight }));
-    });
     document.fonts.addEventListener('loadingdone', QW.facesChanged);
-    QW.FACES.forEach(function (f) {
-      var cut = new FontFace(QW.FONT, 'url(' + QW.file('fonts/' + f.file + '-latin.woff2') + ') format("woff2")',
-                             { weight: f.weight, unicodeRange: QW_LATIN_RANGE });
-      document.fonts.add(cut);
-      cut.load().catch(function () { QW.note('quillo: a font did not load; the phone\'s own face stands in'); });
-    });
+    return Promise.all(QW.FACES.map(function (f) {
+      var whole = null;
+      var addWhole = function () {
+        if (whole) return;
+        whole = new FontFace(QW.FONT, 'url(fonts/' + f.file + '.ttf)', { weight: f.weight });
+        document.fonts.add(whole);
+      };
+      return QW.get('fonts/' + f.file + '-latin.woff2').then(function (r) {
+        if (!r.ok) throw new Error(r.status);
+        return r.arrayBuffer();
+      }).then(function (bytes) {
+        addWhole();  // before the cut, so the cut is asked first
+        var cut = new FontFace(QW.FONT, bytes, { weight: f.weight, unicodeRange: QW_LATIN_RANGE });
+        document.fonts.add(cut);
+        return cut.load();
+      }).then(QW.facesChanged, function () {
+        addWhole();
+        QW.note('quillo: a font did not load; the phone\'s own face stands in');
+      });
+    }));
   },
 
   // A face has come: what was measured or painted with a stand-in is measured and painted again.

@@ -19,6 +19,8 @@ mergeInto(LibraryManager.library, {
   qw_frame_text: function (text, len) { QW.frameTexts.push(QW.str(text, len)); },
   qw_end_frame: function () { QW.endFrame(); },
   qw_sprite_id: function (name, len, w, h, frames) { return QW.spriteId(QW.str(name, len), w, h, frames); },
+  qw_art_waiting: function () { return QW.artWaiting ? 1 : 0; },
+  qw_sprite_waiting: function (id) { return QW.sprites[id] && QW.sprites[id].waiting ? 1 : 0; },
   qw_draw_sprite: function (id, frame, x, y, ox, oy, xs, ys, angle, r, g, b, alpha) {
     QW.drawSprite(id, frame, x, y, ox, oy, xs, ys, angle, r, g, b, alpha);
   },
@@ -84,11 +86,7 @@ mergeInto(LibraryManager.library, {
     HEAP32[h >> 2] = p.h;
     return 1;
   },
-  qw_picture_free: function (id) {
-    var p = QW.pictures.get(id);
-    if (p && p.image.close) p.image.close();
-    QW.pictures.delete(id);
-  },
+  qw_picture_free: function (id) { QW.freePicture(id); },
   qw_sprite_picture: function (sprite) { return QW.spritePicture(sprite); },
   qw_surface_create: function (w, h) {
     var id = QW.nextSurface++;
@@ -110,7 +108,10 @@ mergeInto(LibraryManager.library, {
     if (!c) return 0;
     return QW.copyAsPicture(c, c.width, c.height);
   },
-  qw_surface_free: function (surface) { QW.surfaces.delete(surface); },
+  qw_surface_free: function (surface) {
+    QW.release(QW.surfaces.get(surface));
+    QW.surfaces.delete(surface);
+  },
 
   qw_http_get: function (id, url, len, image, maxBytes, timeoutMs) { QW.httpGet(id, QW.str(url, len), image, maxBytes, timeoutMs); },
 

@@ -15,6 +15,20 @@ Object.assign(QW, {
     return id;
   },
 
+  // A picture or surface the app let go gives its pixels back at once (a photo's are megabytes),
+  // not when the page's memory is next collected.
+  release: function (image) {
+    if (!image) return;
+    if (image.close) image.close();
+    else image.width = image.height = 0;
+  },
+
+  freePicture: function (id) {
+    var p = QW.pictures.get(id);
+    if (p) QW.release(p.image);
+    QW.pictures.delete(id);
+  },
+
   canvasOf: function (w, h) {
     var c = document.createElement('canvas');
     c.width = Math.max(1, w);
@@ -32,12 +46,16 @@ Object.assign(QW, {
   // What the app's rule allows of a picture's bytes (the window's own: its size, its scans, its
   // structure, platform/common/picture_limits.h), before the browser's decoder sees any of it:
   // { verdict: 'decode' | 'too large' | 'refused', w, h (its size), keptW, keptH, bytes (to decode) }.
+  // The bytes are copied into the app's memory once for the survey (a copy that memory keeps
+  // the room of, for good); a picture to decode is then decoded from `body` itself, a GIF from
+  // the copy the app gives back of its first image.
   picturePlan: function (body, photo) {
     var p = QW.newBytes(body), out = _malloc(24);
     var copy = Module._quillo_web_picture_plan(p, body.length, photo ? 1 : 0, out);
     var o = HEAP32.subarray(out >> 2, (out >> 2) + 6);
     var plan = { verdict: ['refused', 'decode', 'too large'][o[0]], w: o[1], h: o[2], keptW: o[3], keptH: o[4], bytes: null };
     if (copy) plan.bytes = HEAPU8.slice(copy, copy + o[5]);
+    else if (plan.verdict === 'decode') plan.bytes = body;
     _free(copy);
     _free(out);
     _free(p);
@@ -45,11 +63,19 @@ Object.assign(QW, {
   },
 
   // The picture a plan lets through, decoded by the browser off the page's thread at the size it
-  // is kept at.
+  // is kept at. One kept at less than half its size is first decoded at half (each pixel the mean
+  // of four): the browser's finer shrink keeps a third more of the whole picture beside it while
+  // it works, a photo's tens of megabytes, while the halving keeps only the half.
   decodePlanned: function (plan) {
     var blob = new Blob([plan.bytes]);
     if (plan.keptW >= plan.w && plan.keptH >= plan.h) return createImageBitmap(blob);
-    return createImageBitmap(blob, { resizeWidth: plan.keptW, resizeHeight: plan.keptH, resizeQuality: 'high' });
+    var kept = { resizeWidth: plan.keptW, resizeHeight: plan.keptH, resizeQuality: 'high' };
+    var halfW = Math.ceil(plan.w / 2), halfH = Math.ceil(plan.h / 2);
+    if (plan.keptW > halfW || plan.keptH > halfH) return createImageBitmap(blob, kept);
+    return createImageBitmap(blob, { resizeWidth: halfW, resizeHeight: halfH, resizeQuality: 'low' }).then(function (half) {
+      var done = function () { half.close(); };
+      return createImageBitmap(half, kept).finally(done);
+    });
   },
 
   spritePicture: function (id) {

@@ -1,25 +1,71 @@
-// The app's sprites: each one's SVG from the art file, its words taken out and drawn with the
+// The app's sprites: each one's SVG from the art files, its words taken out and drawn with the
 // app's own faces, rasterised as a strip of its frames at the size and tint a frame draws it.
+// The boot screen's art comes before the app starts; the rest after the first frame, and a
+// sprite named before then waits for it (a frame that draws one is not painted until it has come).
 /* global QW */
 
 Object.assign(QW, {
   art: {},                    // name -> SVG source
-  sprites: [null],            // id -> { name, w, h, frames, svg, texts, strips }
+  sprites: [null],            // id -> { name, w, h, frames, svg, texts, strips, waiting }
   spriteByName: new Map(),
+  artWaiting: 0,              // sprites named whose art has not come
+  artLoad: null,              // the rest of the art: the promise of its coming
+  artMissing: false,          // its download failed: sprites do not wait for it
 
   spriteId: function (name, w, h, frames) {
     var id = QW.spriteByName.get(name);
     if (id) return id;
     var s = { name: name, w: w, h: h, frames: Math.max(1, frames), image: null, texts: [], strips: new Map() };
     var src = QW.art[name];
-    if (src) QW.readSvg(s, src);
+    if (src) {
+      QW.readSvg(s, src);
+    } else if (!QW.artMissing && !(QW.artLoad && QW.artLoad.done)) {
+      s.waiting = s.pending = true;
+      QW.artWaiting++;
+      QW.loadArt();
+    }
     id = QW.sprites.length;
     QW.sprites.push(s);
     QW.spriteByName.set(name, id);
     return id;
   },
 
+  // The rest of the art, asked for once (after the first frame, or when a screen needs it first);
+  // a failed download lets the waiting sprites show without it and is tried again later.
+  loadArt: function () {
+    if (QW.artLoad) return QW.artLoad;
+    QW.artLoad = QW.get('art.json').then(function (r) {
+      if (!r.ok) throw new Error('art.json: ' + r.status);
+      return r.json();
+    }).then(function (more) {
+      QW.artLoad.done = true;
+      QW.artMissing = false;
+      Object.assign(QW.art, more);
+      QW.artCame(function (s) { return !s.read && QW.art[s.name]; });
+    }, function () {
+      QW.note('quillo: some of the app\'s pictures did not load; trying again');
+      QW.artMissing = true;
+      QW.artLoad = null;
+      QW.artCame(function () { return false; });
+      setTimeout(QW.loadArt, 5000);
+    });
+    return QW.artLoad;
+  },
+
+  // The waiting sprites stop waiting; those `read` picks take their art.
+  artCame: function (read) {
+    QW.sprites.forEach(function (s) {
+      if (!s) return;
+      if (s.waiting) { s.waiting = s.pending = false; }
+      if (read(s)) QW.readSvg(s, QW.art[s.name]);
+    });
+    QW.artWaiting = 0;
+    QW.repaint = true;
+    if (QW.wakeLoop) QW.wakeLoop();
+  },
+
   readSvg: function (s, src) {
+    s.read = true;
     var doc = new DOMParser().parseFromString(src, 'image/svg+xml');
     var root = doc.documentElement;
     if (!root || root.nodeName !== 'svg') return;
