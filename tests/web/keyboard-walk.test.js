@@ -70,9 +70,9 @@ async function key(page, name) {
 }
 
 // Tab (or Shift+Tab) to the named control and press Enter on it.
-async function activate(page, name, { back = false, key: with_ = 'Enter' } = {}) {
+async function activate(page, name, { back = false } = {}) {
   await tabTo(page, name, { back });
-  await key(page, with_);
+  await key(page, 'Enter');
 }
 
 // The tree's node of that name (the first), or undefined.
@@ -268,13 +268,15 @@ test('the converter gives its result, announced once, for three pairs of units',
 
 // Each settings page: its scale type, the changes made by keys and what the file keeps of them.
 const SETTINGS_PAGES = [
-  { scale: 'Digital', box: 'Stabilisation', key: 'stabilize_on', list: ['Display unit', 'Milligrams', 'units'] },
-  { scale: 'Visual', box: 'New Theme', key: 'newtheme', list: ['Display unit', 'Pounds', 'units'] },
-  { scale: 'Fake', box: 'Allow random variations', key: 'randomfake', list: ['Display unit', 'Ounce', 'units'], query: '?os=windows' }
+  { scale: 'Digital', box: 'Stabilisation', key: 'stabilize_on', list: ['Display unit', 'Milligrams', 'units'],
+    typed: ['Calibration weight', '5000', 'calweight'] },
+  { scale: 'Visual', box: 'New Theme', key: 'newtheme', list: ['Display unit', 'Pounds', 'units'], typed: ['Decimal places', '3', 'decimals'] },
+  { scale: 'Fake', box: 'Allow random variations', key: 'randomfake', list: ['Display unit', 'Ounce', 'units'],
+    typed: ['FAKE 1', '1500', 'fake1'], query: '?os=windows' }
 ];
 
 test('each settings page, changed by keys, keeps what was chosen', { timeout: 180000 }, async () => {
-  for (const { scale, box, key: boxKey, list: [field, choice, listKey], query = '' } of SETTINGS_PAGES) {
+  for (const { scale, box, key: boxKey, list: [field, choice, listKey], typed: [entry, text, entryKey], query = '' } of SETTINGS_PAGES) {
     const page = await keyboardPage(SHOWN + `scaletype=${scale}\n`, { query });
     await activate(page, 'Settings');
     await waitForNode(page, 'checkbox', box);
@@ -283,10 +285,17 @@ test('each settings page, changed by keys, keeps what was chosen', { timeout: 18
     await key(page, 'Space');
     await until(page, async () => (await node(page, box)).checked !== wasChecked, `${scale}: "${box}" changed`, { step: 250 });
     await choose(page, field, choice, { back: true });
+    // Typed into the entry its dialog opens with the old value selected, and confirmed.
+    await activate(page, entry, { back: true });
+    await waitForNode(page, 'dialog', /./);
+    await page.keyboard.type(text);
+    await key(page, 'Enter');
+    await until(page, async () => (await node(page, entry) || {}).value === text, `${scale}: ${entry} ${text}`, { step: 250 });
     await activate(page, 'Back');
     await waitForNode(page, 'slider', 'Scale type');
     const ini = await profile(page);
     assert.strictEqual(iniValue(ini, listKey), choice, `${scale}: ${ini}`);
+    assert.strictEqual(iniValue(ini, entryKey), text, `${scale}: ${ini}`);
     assert.strictEqual(iniValue(ini, boxKey), wasChecked === 'true' ? '0' : '1', `${scale}: ${ini}`);
     // Kept: a new visit's settings page shows them.
     await page.reload();
@@ -295,6 +304,7 @@ test('each settings page, changed by keys, keeps what was chosen', { timeout: 18
     await waitForNode(page, 'checkbox', box);
     assert.notStrictEqual((await node(page, box)).checked, wasChecked, `${scale}: "${box}" kept`);
     assert.strictEqual((await node(page, field)).value, choice, `${scale}: ${field} kept`);
+    assert.strictEqual((await node(page, entry)).value, text, `${scale}: ${entry} kept`);
     await finish(page);
   }
 });
