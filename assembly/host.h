@@ -39,6 +39,7 @@ public:
     void end() override { engine_.end_app(); }
     platform::FrameScene scene() const override;
     std::int64_t frame_count() const override { return engine_.frame_count(); }
+    int frames_until_due() const override { return engine_.frames_until_due(); }
 
     platform::Platform& platform() { return platform_; }
     engine::Engine& engine() { return engine_; }

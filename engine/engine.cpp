@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include "engine/frames_due.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -33,6 +35,7 @@ void Engine::goto_room(const std::string& name) {
 void Engine::start(const std::string& first_room) {
     goto_room(first_room);
     change_room();
+    settling_ = kSettleFrames;
 }
 
 void Engine::adopt(std::unique_ptr<Instance> inst) {
@@ -92,8 +95,10 @@ void Engine::frame() {
     ++frames_;
 
     // 1. asynchronous results
+    const std::size_t waited = waiting_.size();
     deliver_async();
     if (ended_) return;
+    bool happened = !async_.empty() || waiting_.size() != waited;
 
     // 2. timers: count every running timer down first, then fire those that reached 0, so a
     // timer that a handler sets in this phase starts counting in the next frame.
@@ -120,6 +125,7 @@ void Engine::frame() {
         deliver_input(ev);
         if (ended_) return;
     }
+    happened = happened || !fired_.empty() || !input_.empty() || focus_.took_keys();
 
     // 4. step and animation
     each_active(instances_, [](Instance& i) { i.on_step(); });
@@ -143,7 +149,10 @@ void Engine::frame() {
 
     // 6. destroys, then a screen change
     sweep_destroyed();
+    happened = happened || !pending_room_.empty();
     if (!pending_room_.empty()) change_room();
+    // What happened may set more going over the next frames (engine/frames_due.h).
+    settling_ = happened ? kSettleFrames : std::max(0, settling_ - 1);
 }
 
 // --- asynchronous calls

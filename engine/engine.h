@@ -163,6 +163,14 @@ public:
 
     // --- running
     void frame();  // one frame, in the order written above
+    // How many frames from now the next one that may change anything is (engine/frames_due.h
+    // says how it is counted): 1 when it is the very next frame or the runtime cannot tell,
+    // kNothingDue when nothing will change until input or an answer comes. A frame loop may
+    // sleep until then; it runs every frame it slept through on waking.
+    int frames_until_due() const;
+    // The frames until `ms` of the platform's clock have passed (at least 1), for an instance
+    // whose step waits on that clock.
+    static int frames_for_ms(double ms);
     std::int64_t frame_count() const { return frames_; }
     const platform::Canvas& canvas() const { return canvas_; }
     platform::Canvas& canvas() { return canvas_; }
@@ -230,6 +238,7 @@ private:
     std::int64_t frames_ = 0;
     bool ended_ = false;
     bool any_destroyed_ = false;
+    int settling_ = 0;  // frames still run one by one after something happened
     KeyboardFocus focus_;
     SemanticsHandOver semantics_;
 };

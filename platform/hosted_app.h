@@ -33,6 +33,10 @@ public:
     // What the last frame drew, and how many frames have run.
     virtual FrameScene scene() const = 0;
     virtual std::int64_t frame_count() const = 0;
+    // How many frames from now the next one that may change anything is: 1 (the default) when
+    // it is the very next one or the app cannot tell; more when the loop may sleep until then
+    // (platform/common/frame_pacer.h). Input and the platform's answers wake the loop earlier.
+    virtual int frames_until_due() const { return 1; }
 };
 
 // Builds the app on the platform a loop has made; the platform outlives what it returns.

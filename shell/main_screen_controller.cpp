@@ -82,6 +82,12 @@ void MainScreenController::on_step() {
     if (s.calibrated && s.status != 1 && s.status != 2) calibrated_text_ = calibrated_panel_text(s, app.variant().showcase_fake);
 }
 
+// The title grows at the opening, and a calibration's countdown reads the clock; the panel's
+// text otherwise follows the state.
+int MainScreenController::frames_until_step_changes() const {
+    return xscale < kTitleFull || status::calibrating(app.state.status) ? 1 : engine::kNothingDue;
+}
+
 void MainScreenController::on_press() {
     button_feedback(app);
     platform().system().open_url(app.config.link(app.config.app_page), true);

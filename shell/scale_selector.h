@@ -22,6 +22,7 @@ public:
 
     void on_press() override;
     void on_step() override;
+    int frames_until_step_changes() const override;
     void on_global_release() override;
     void describe(engine::FieldSink& fields) const override;
 

@@ -37,6 +37,12 @@ public:
     Handle next_handle() { return ++last_handle_; }
     // An answer the backend has at once, handed over with the next take_answers().
     void queue_answer(Handle id, AnswerBody body) { answers_.push_back(Answer{id, std::move(body)}); }
+    // Whether input or an answer waits for the next frame, which is then due at once.
+    bool events_queued() const { return !answers_.empty() || !input_.empty() || !focus_input_.empty(); }
+    // Whether the backend has work under way whose end does not wake the frame loop (a request
+    // a worker thread answers, a stand-in's timed delivery, a dialog's blinking caret): the
+    // loop then looks every so often (platform/common/frame_pacer.h).
+    virtual bool work_pending() const { return false; }
 
     // --- Device: no tablet; the stand-in release and API level on Android, nothing on the other systems
     bool is_tablet() const override { return false; }

@@ -1,6 +1,7 @@
 #include "platform/web/web_frame_loop.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,7 @@ WebFrameLoop::WebFrameLoop(platform::HostedApp& app, WebPlatform& platform)
       platform_(platform),
       renderer_(platform.screen().text_metrics()),
       clock_(kFrameRate),
+      pacer_(kFrameRate),
       layers_(platform.screen().text_metrics()),
       damage_(platform.screen().text_metrics()) {
     g_loop = this;
@@ -42,10 +44,7 @@ void run_page(const WebSetup& setup, const platform::MakeHostedApp& make_app) {
 
 void WebFrameLoop::start() { qw_start_loop(); }
 
-void WebFrameLoop::wake() {
-    pacer_.woken();
-    qw_wake_loop();
-}
+void WebFrameLoop::wake() { qw_wake_loop(); }
 
 double WebFrameLoop::tick(double now_ms) {
     if (stopped_) return 0;
@@ -54,7 +53,7 @@ double WebFrameLoop::tick(double now_ms) {
     const double elapsed = last_ms_ < 0 ? 0 : now_ms - last_ms_;
     last_ms_ = now_ms;
     // The first frame runs at once; after that real time decides.
-    int due = frames_run_ == 0 ? 1 : clock_.advance(elapsed);
+    int due = frames_run_ == 0 ? 1 : clock_.advance(elapsed, sleep_.frames);
     const bool ran = due > 0;
     const double started = qw_now_ms();
     for (; due > 0; --due) {
@@ -79,9 +78,10 @@ double WebFrameLoop::tick(double now_ms) {
             draw_ms_ += qw_now_ms() - updated;
             ++draws_;
         }
-        pacer_.ran(painted);
     }
-    return pacer_.still() ? pacer_.sleep_ms(clock_.ms_to_next()) : 0;
+    // Rounded up: a timer a little early would find no frame due and wake again at once.
+    sleep_ = pacer_.plan(app_.frames_until_due(), clock_.ms_to_next(), platform_);
+    return sleep_.still() ? std::ceil(sleep_.ms) : 0;
 }
 
 void WebFrameLoop::paint_whole() {

@@ -300,6 +300,8 @@ void WebPlatform::exit_app() {
 
 // --- the frame loop's inputs
 
+bool WebPlatform::work_pending() const { return dialogs_.wants_text(); }
+
 void WebPlatform::gather_answers(std::vector<Answer>& out) {
     if (tilt_read_) tell_about_sensor();
     tilt_read_ = false;

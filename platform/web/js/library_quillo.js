@@ -40,7 +40,7 @@ mergeInto(LibraryManager.library, {
 
   qw_now_ms: function () { return performance.now() - QW.started; },
   qw_wall_ms: function () { return Date.now(); },
-  qw_tilt_y: function () { return QW.tilt; },
+  qw_tilt_y: function () { return QW.readTilt(); },
   qw_sensor_state: function () { return QW.tiltState(); },
   qw_display_width: function () { return QW.displaySize().w; },
   qw_display_height: function () { return QW.displaySize().h; },
