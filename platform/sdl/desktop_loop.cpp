@@ -137,6 +137,7 @@ int run_window(const DesktopSetup& setup, const platform::MakeHostedApp& make_ap
         const bool ran = due > 0;
         const std::int64_t frames_before = frames_run;
         for (; due > 0 && running; --due) {
+            plat.set_frame_lag((due - 1) * 1000.0 / kFrameRate);
             app.frame();
             ++frames_run;
             if (plat.exit_requested() && !app.ended()) app.end();

@@ -54,7 +54,7 @@ int SdlPlatform::display_height() const {
     return h;
 }
 
-double SdlPlatform::now_ms() const { return static_cast<double>(SDL_GetTicks64() - start_ticks_); }
+double SdlPlatform::now_ms() const { return frame_time(static_cast<double>(SDL_GetTicks64() - start_ticks_)); }
 
 std::uint64_t SdlPlatform::clock_seed() const {
     return SDL_GetPerformanceCounter() ^ (static_cast<std::uint64_t>(std::time(nullptr)) << 20);

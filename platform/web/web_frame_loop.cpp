@@ -57,6 +57,7 @@ double WebFrameLoop::tick(double now_ms) {
     const bool ran = due > 0;
     const double started = qw_now_ms();
     for (; due > 0; --due) {
+        platform_.set_frame_lag((due - 1) * 1000.0 / kFrameRate);
         app_.frame();
         ++frames_run_;
         ++updates_;

@@ -2,6 +2,10 @@
 // and every frame where the app cannot tell.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "platform/common/backend_core.h"
 #include "platform/common/frame_pacer.h"
 #include "platform/view.h"
 
@@ -39,6 +43,33 @@ TEST(FramePacer, SleepsUntilTheFrameTheNextChangeIsDueIn) {
         EXPECT_EQ(s.still(), c.frames > 1) << c.what;
     }
     EXPECT_LE(pacer.plan(kFar, kFrame, true).ms, FramePacer::kPollMs + 1e-9);
+}
+
+// A backend with nothing of its own: the core's clock for the app.
+class BareBackend final : public BackendCore {
+public:
+    double app_clock(double real_ms) const { return frame_time(real_ms); }
+    Os os() const override { return Os::windows; }
+    std::string device_name() const override { return "test"; }
+
+private:
+    void present_dialog(Handle, DialogKind, const std::string&, std::string) override {}
+};
+
+TEST(FramePacer, FramesRunInOneGoReadTheClockAtTheirOwnTimes) {
+    BareBackend b;
+    // Woken at 1000 ms for three frames that fell due: each reads the time it was due at.
+    std::vector<double> read;
+    for (int left = 3; left > 0; --left) {
+        b.set_frame_lag((left - 1) * kFrame);
+        read.push_back(b.app_clock(1000));
+    }
+    EXPECT_NEAR(read[0], 1000 - 2 * kFrame, 1e-9);
+    EXPECT_NEAR(read[1], 1000 - kFrame, 1e-9);
+    EXPECT_DOUBLE_EQ(read[2], 1000);
+    // The next turn woke early for one frame with a long lag: the clock never goes back.
+    b.set_frame_lag(5 * kFrame);
+    EXPECT_DOUBLE_EQ(b.app_clock(1010), 1000);
 }
 
 }  // namespace
