@@ -90,7 +90,7 @@ void each_active(std::vector<std::unique_ptr<Instance>>& list, F&& f) {
 }
 }  // namespace
 
-void Engine::frame() {
+void Engine::frame(bool drawn) {
     if (ended_) return;
     ++frames_;
 
@@ -138,6 +138,17 @@ void Engine::frame() {
     });
 
     // 5. draw
+    if (drawn) draw();
+
+    // 6. destroys, then a screen change
+    sweep_destroyed();
+    happened = happened || !pending_room_.empty();
+    if (!pending_room_.empty()) change_room();
+    // What happened may set more going over the next frames (engine/frames_due.h).
+    settling_ = happened ? kSettleFrames : std::max(0, settling_ - 1);
+}
+
+void Engine::draw() {
     canvas_.clear();
     draw_order_.clear();
     for (auto& p : instances_)
@@ -146,13 +157,6 @@ void Engine::frame() {
                      [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
     for (Instance* i : draw_order_) i->on_draw(canvas_);
     semantics_.after_draw(*this, focus_, canvas_);
-
-    // 6. destroys, then a screen change
-    sweep_destroyed();
-    happened = happened || !pending_room_.empty();
-    if (!pending_room_.empty()) change_room();
-    // What happened may set more going over the next frames (engine/frames_due.h).
-    settling_ = happened ? kSettleFrames : std::max(0, settling_ - 1);
 }
 
 // --- asynchronous calls

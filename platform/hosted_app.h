@@ -27,6 +27,9 @@ class HostedApp {
 public:
     virtual ~HostedApp() = default;
     virtual void frame() = 0;
+    // A frame whose drawing nobody sees: one of those a loop runs in one go, before the last.
+    // What it draws is the app's to skip; scene() then still shows the last frame drawn.
+    virtual void frame_unseen() { frame(); }
     virtual bool ended() const = 0;
     // The end of the app as the system would end it (end-of-run handlers run).
     virtual void end() = 0;

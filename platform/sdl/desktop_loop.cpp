@@ -138,7 +138,9 @@ int run_window(const DesktopSetup& setup, const platform::MakeHostedApp& make_ap
         const std::int64_t frames_before = frames_run;
         for (; due > 0 && running; --due) {
             plat.set_frame_lag((due - 1) * 1000.0 / kFrameRate);
-            app.frame();
+            // Only the turn's last frame is shown (and the last of a --frames run).
+            if (due > 1 && (setup.frames <= 0 || frames_run + 1 < setup.frames)) app.frame_unseen();
+            else app.frame();
             ++frames_run;
             if (plat.exit_requested() && !app.ended()) app.end();
             if (app.ended()) running = false;

@@ -58,7 +58,8 @@ double WebFrameLoop::tick(double now_ms) {
     const double started = qw_now_ms();
     for (; due > 0; --due) {
         platform_.set_frame_lag((due - 1) * 1000.0 / kFrameRate);
-        app_.frame();
+        if (due > 1) app_.frame_unseen();
+        else app_.frame();
         ++frames_run_;
         ++updates_;
         if (platform_.exit_requested() && !app_.ended()) app_.end();
@@ -118,11 +119,12 @@ bool WebFrameLoop::draw() {
         qw_screen_bands(band_edges_.data(), edges);
     }
     band_edges_.resize(static_cast<std::size_t>(std::max(edges, 0)));
-    renderer_.begin(scene, whole);
+    const std::vector<platform::common::BandPaint> plan =
+        platform::common::plan_band_paints(screen, band_edges_, whole ? nullptr : &damage_.rects());
+    renderer_.begin(scene, whole, platform::common::bounds_of(plan));
     // Each band draws only the ops that reach the pixels it paints again: a band left out is
     // not touched at all, so the compositor keeps it as it was.
-    for (const platform::common::BandPaint& band :
-         platform::common::plan_band_paints(screen, band_edges_, whole ? nullptr : &damage_.rects())) {
+    for (const platform::common::BandPaint& band : plan) {
         renderer_.begin_band(band);
         if (!band.reach.empty()) {
             const WebRenderer::OpFilter app_ops = [&](std::size_t i) { return reaches(band, damage_.box(0, i)); };

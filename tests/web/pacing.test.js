@@ -54,25 +54,26 @@ test('a still screen wakes only for its blinks, a hidden tab runs nothing, and a
   assert.ok(shown.frames >= 55, `shown again, the frames go on: ${shown.frames}`);
 
   // A touch on the settings button, in the middle of a still screen's sleep: the slide's first
-  // step (two frames after the touch) is drawn within three frames, not after the sleep. The
-  // frames count from the moment the page has the touch, which a busy machine may hand over late.
+  // step (two frames after the touch) is drawn within three frames' time, not after the sleep.
+  // (The frames the sleep left due run first, at once, the touch in the first of them.) The time
+  // counts from the moment the page has the touch, which a busy machine may hand over late.
   await runFor(page, 50);
   const [x, y] = await page.evaluate(() => {
     const qw = Module.QW, dpr = window.devicePixelRatio || 1, rect = qw.screen.getBoundingClientRect();
-    window.__touchFrame = null;
-    addEventListener('pointerdown', () => { window.__touchFrame = Module._quillo_web_frames_run(); }, { capture: true, once: true });
+    window.__touchAt = null;
+    addEventListener('pointerdown', () => { window.__touchAt = performance.now(); }, { capture: true, once: true });
     return [rect.left + (qw.box.x + 80 * qw.box.scale) / dpr, rect.top + (qw.box.y + 1070 * qw.box.scale) / dpr];
   });
   await page.mouse.move(x, y);
   await page.mouse.down();
   await page.mouse.up();
-  await until(page, () => page.evaluate(() => window.__touchFrame !== null), 'the touch reaching the page', { step: 0 });
-  let slid = false, frames = 0;
+  await until(page, () => page.evaluate(() => window.__touchAt !== null), 'the touch reaching the page', { step: 0 });
+  let slid = false, after = 0;
   for (let i = 0; i < 10 && !slid; ++i) {
     await runFor(page, FRAME_MS);
-    [slid, frames] = await page.evaluate(() => [Module.QW.view.x > 0, Module._quillo_web_frames_run() - window.__touchFrame]);
+    [slid, after] = await page.evaluate(() => [Module.QW.view.x > 0, performance.now() - window.__touchAt]);
   }
-  assert.ok(slid && frames <= 3, `the settings page slides in at once, not after ${frames} frames`);
+  assert.ok(slid && after <= 3 * FRAME_MS + 1, `the settings page slides in at once, not after ${after.toFixed(0)} ms`);
   assert.deepStrictEqual(page.errors, []);
   await page.context().close();
 });

@@ -38,6 +38,7 @@ Object.assign(QW, {
 
   stopLoop: function (message) {
     QW.loopRunning = false;
+    QW.hidePatch();
     QW.bands.forEach(function (band) {
       var c = band.ctx;
       c.setTransform(1, 0, 0, 1, 0, 0);

@@ -13,7 +13,9 @@ mergeInto(LibraryManager.library, {
     for (var i = 0; i < n && i < max; ++i) HEAP32[(edges >> 2) + i] = i < QW.bands.length ? QW.bands[i].top : QW.height;
     return n;
   },
-  qw_begin_frame: function (vx, vy, vw, vh, r, g, b, backdrop, whole) { QW.beginFrame(vx, vy, vw, vh, r, g, b, backdrop, whole); },
+  qw_begin_frame: function (vx, vy, vw, vh, r, g, b, backdrop, whole, painted) {
+    QW.beginFrame(vx, vy, vw, vh, r, g, b, backdrop, whole, HEAP32.subarray(painted >> 2, (painted >> 2) + 4));
+  },
   qw_begin_band: function (band, whole, parts, n) { QW.beginBand(band, whole, HEAP32.subarray(parts >> 2, (parts >> 2) + 4 * n)); },
   qw_end_band: function () { QW.endBand(); },
   qw_frame_text: function (text, len) { QW.frameTexts.push(QW.str(text, len)); },
