@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/common/backend_core.h"
+#include "platform/hosted_app.h"
 
 namespace quillo::platform::common {
 
@@ -16,6 +17,12 @@ FrameSleep FramePacer::plan(int frames_due, double until_next_frame_ms, bool pla
     if (platform_busy && frames > 1)
         frames = std::clamp(1 + static_cast<int>(std::floor((kPollMs - next) / period_ms_ + 1e-9)), 1, frames);
     return {next + (frames - 1) * period_ms_, frames};
+}
+
+void FramePacer::run_frame(HostedApp& app, BackendCore& platform, int frames_left, bool shown) const {
+    platform.set_frame_lag((frames_left - 1) * period_ms_);
+    if (shown) app.frame();
+    else app.frame_unseen();
 }
 
 FrameSleep FramePacer::plan(int frames_due, double until_next_frame_ms, const BackendCore& platform) const {

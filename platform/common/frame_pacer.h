@@ -8,6 +8,10 @@
 // rule for the desktop's loop and the browser's.
 #pragma once
 
+namespace quillo::platform {
+class HostedApp;
+}
+
 namespace quillo::platform::common {
 
 class BackendCore;
@@ -36,6 +40,11 @@ public:
     // The same for a backend's platform: input or an answer it has queued is due at once, and
     // work it has under way is looked at every kPollMs.
     FrameSleep plan(int frames_due, double until_next_frame_ms, const BackendCore& platform) const;
+
+    // Runs one of the frames a turn runs in one go, `frames_left` of them with this one: at its
+    // own time on the app's clock (BackendCore::set_frame_lag), and drawn only when `shown`
+    // (the turn's last frame).
+    void run_frame(HostedApp& app, BackendCore& platform, int frames_left, bool shown) const;
 
 private:
     double period_ms_;

@@ -137,10 +137,8 @@ int run_window(const DesktopSetup& setup, const platform::MakeHostedApp& make_ap
         const bool ran = due > 0;
         const std::int64_t frames_before = frames_run;
         for (; due > 0 && running; --due) {
-            plat.set_frame_lag((due - 1) * 1000.0 / kFrameRate);
-            // Only the turn's last frame is shown (and the last of a --frames run).
-            if (due > 1 && (setup.frames <= 0 || frames_run + 1 < setup.frames)) app.frame_unseen();
-            else app.frame();
+            // The turn's last frame is shown, and the last of a --frames run.
+            pacer.run_frame(app, plat, due, due == 1 || (setup.frames > 0 && frames_run + 1 >= setup.frames));
             ++frames_run;
             if (plat.exit_requested() && !app.ended()) app.end();
             if (app.ended()) running = false;

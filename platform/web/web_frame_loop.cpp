@@ -57,9 +57,7 @@ double WebFrameLoop::tick(double now_ms) {
     const bool ran = due > 0;
     const double started = qw_now_ms();
     for (; due > 0; --due) {
-        platform_.set_frame_lag((due - 1) * 1000.0 / kFrameRate);
-        if (due > 1) app_.frame_unseen();
-        else app_.frame();
+        pacer_.run_frame(app_, platform_, due, due == 1);
         ++frames_run_;
         ++updates_;
         if (platform_.exit_requested() && !app_.ended()) app_.end();

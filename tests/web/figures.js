@@ -113,12 +113,14 @@ async function timing(env, viewport, scale, label) {
 // 60 animation frames that each paint the screen whole, traced: the paint's own time (the
 // animation-frame callback), and all the main thread's work (every task: the paint, and the
 // browser's commit and raster of the canvas wherever they fall), each averaged over the frames.
+// The app's own loop stands still meanwhile, so its turns are not counted as the frames' cost.
 async function wholeFramesShown(page) {
   if (!(await page.evaluate(() => !!Module._quillo_web_paint_whole))) return null;
   const cdp = await page.context().newCDPSession(page);
   await cdp.send('Tracing.start', { categories: 'devtools.timeline,disabled-by-default-devtools.timeline,toplevel', transferMode: 'ReturnAsStream' });
   await page.evaluate(() => new Promise((resolve) => {
     let n = 0;
+    Module.QW.loopRunning = false;
     const frame = () => {
       Module.QW.rasteriseEachFrame = false;
       Module._quillo_web_paint_whole();
@@ -126,6 +128,7 @@ async function wholeFramesShown(page) {
     };
     requestAnimationFrame(frame);
   }));
+  await page.evaluate(() => { Module.QW.loopRunning = true; Module.QW.wakeLoop(); });
   const done = new Promise((resolve) => cdp.once('Tracing.tracingComplete', resolve));
   await cdp.send('Tracing.end');
   const { stream } = await done;

@@ -138,9 +138,10 @@ Object.assign(QW, {
     }
     var last = QW.bands[QW.bands.length - 1].canvas;
     if (last.nextSibling !== p.canvas) last.after(p.canvas);
-    p.x = x, p.y = y, p.w = w, p.h = h;
-    p.canvas.width = w;
-    p.canvas.height = h;
+    p.x = x, p.y = y;
+    // A canvas given its size again is made anew: the same box keeps the one it has.
+    if (p.w !== w) p.canvas.width = p.w = w;
+    if (p.h !== h) p.canvas.height = p.h = h;
     var st = p.canvas.style, dpr = QW.dpr;
     st.left = Math.round(x / dpr) + 'px';
     st.top = Math.round(y / dpr) + 'px';
