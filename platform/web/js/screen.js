@@ -95,8 +95,8 @@ Object.assign(QW, {
   // it holds at most half the pixels of those bands. The patch lies at whole CSS and device
   // pixels (a multiple of patchGrid), inside the view, and off any view edge that a bar beside
   // the view carries out from the bands. It stays while the repaints fall inside it; a repaint
-  // elsewhere first puts its pixels into the bands beneath and hides it, and a whole frame just
-  // hides it.
+  // beside it first puts its pixels into the bands beneath, then moves it over both where it
+  // may, else over the new repaint alone where it may, else hides it; a whole frame just hides it.
   patch: null,                // { canvas, ctx, x, y, w, h, shown }
   patchGrid: 0,               // device pixels a whole number of CSS pixels; 0: no patch
 
@@ -112,8 +112,17 @@ Object.assign(QW, {
     if (w <= 0 || h <= 0) return false;  // nothing is painted
     if (p && p.shown) {
       if (x >= p.x && y >= p.y && x + w <= p.x + p.w && y + h <= p.y + p.h) return true;
+      // A repaint beside the patch: the patch grows to hold both where it may, so that a box
+      // that moves about (a reading) soon stays inside it.
+      var l = Math.min(x, p.x), t = Math.min(y, p.y), r = Math.max(x + w, p.x + p.w), b = Math.max(y + h, p.y + p.h);
       QW.mergePatch();
+      if (QW.placePatch(l, t, r - l, b - t)) return true;
     }
+    return QW.placePatch(x, y, w, h);
+  },
+
+  // Shows the patch over the box x, y, w, h (out to the grid) where a patch may lie; whether it did.
+  placePatch: function (x, y, w, h) {
     var g = QW.patchGrid, box = QW.box, right = box.x + box.w, bottom = box.y + box.h;
     if (!g) return false;
     // Out to the grid, but not past the view's edges.
