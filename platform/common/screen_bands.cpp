@@ -71,4 +71,14 @@ PixelRect bounds_of(const std::vector<BandPaint>& plan) {
     return {l, t, r - l, b - t};
 }
 
+BandPaint as_one(const std::vector<BandPaint>& plan) {
+    BandPaint one;
+    if (!plan.empty()) one.band = plan.front().band;
+    for (const BandPaint& band : plan) {
+        one.parts.insert(one.parts.end(), band.parts.begin(), band.parts.end());
+        one.reach.insert(one.reach.end(), band.reach.begin(), band.reach.end());
+    }
+    return one;
+}
+
 }  // namespace quillo::platform::common

@@ -117,9 +117,10 @@ bool WebFrameLoop::draw() {
         qw_screen_bands(band_edges_.data(), edges);
     }
     band_edges_.resize(static_cast<std::size_t>(std::max(edges, 0)));
-    const std::vector<platform::common::BandPaint> plan =
+    std::vector<platform::common::BandPaint> plan =
         platform::common::plan_band_paints(screen, band_edges_, whole ? nullptr : &damage_.rects());
-    renderer_.begin(scene, whole, platform::common::bounds_of(plan));
+    // In the page's patch the parts are one canvas's: each op is drawn there once.
+    if (renderer_.begin(scene, whole, platform::common::bounds_of(plan))) plan = {platform::common::as_one(plan)};
     // Each band draws only the ops that reach the pixels it paints again: a band left out is
     // not touched at all, so the compositor keeps it as it was.
     for (const platform::common::BandPaint& band : plan) {

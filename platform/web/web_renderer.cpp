@@ -10,11 +10,11 @@ int WebRenderer::sprite_id(const platform::Sprite& s) {
     return it->second;
 }
 
-void WebRenderer::begin(const platform::FrameScene& scene, bool whole, const platform::common::PixelRect& painted) {
+bool WebRenderer::begin(const platform::FrameScene& scene, bool whole, const platform::common::PixelRect& painted) {
     const int box[4] = {painted.x, painted.y, painted.w, painted.h};
-    qw_begin_frame(scene.view_x, scene.view_y, scene.view_w > 0 ? scene.view_w : kViewWidth,
+    return qw_begin_frame(scene.view_x, scene.view_y, scene.view_w > 0 ? scene.view_w : kViewWidth,
                    scene.view_h > 0 ? scene.view_h : kViewHeight, scene.background.r, scene.background.g,
-                   scene.background.b, scene.backdrop ? sprite_id(*scene.backdrop) : 0, whole ? 1 : 0, box);
+                   scene.background.b, scene.backdrop ? sprite_id(*scene.backdrop) : 0, whole ? 1 : 0, box) != 0;
 }
 
 void WebRenderer::begin_band(const platform::common::BandPaint& band) {

@@ -61,6 +61,15 @@ TEST(ScreenBands, RepaintsEachBoxOnlyInTheBandsItCrosses) {
             EXPECT_EQ(got[i].parts, c.bands[i].parts);
         }
         EXPECT_EQ(bounds_of(plan), c.bounds);
+        // As one paint: every part, and every op that reaches one of them.
+        const BandPaint one = as_one(plan);
+        std::size_t parts = 0;
+        for (const BandPaint& b : plan) {
+            parts += b.parts.size();
+            for (const ViewRect& r : b.reach) EXPECT_TRUE(reaches(one, r));
+        }
+        EXPECT_EQ(one.parts.size(), parts);
+        EXPECT_FALSE(one.whole);
     }
 }
 

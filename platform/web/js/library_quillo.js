@@ -15,6 +15,7 @@ mergeInto(LibraryManager.library, {
   },
   qw_begin_frame: function (vx, vy, vw, vh, r, g, b, backdrop, whole, painted) {
     QW.beginFrame(vx, vy, vw, vh, r, g, b, backdrop, whole, HEAP32.subarray(painted >> 2, (painted >> 2) + 4));
+    return QW.framePatch ? 1 : 0;
   },
   qw_begin_band: function (band, whole, parts, n) { QW.beginBand(band, whole, HEAP32.subarray(parts >> 2, (parts >> 2) + 4 * n)); },
   qw_end_band: function () { QW.endBand(); },
