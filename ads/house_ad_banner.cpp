@@ -77,6 +77,12 @@ void HouseAdBanner::on_step() {
     }
 }
 
+// It slides in frame by frame, then rests until the next rotation on the clock.
+int HouseAdBanner::frames_until_step_changes() const {
+    if (y < 0) return 1;
+    return engine::Engine::frames_for_ms(rotation_start + rotation_period - platform().clock().now_ms());
+}
+
 bool HouseAdBanner::drawn() const {
     return engine().view.x != shell::pages::kRatePage && sprite != nullptr && platform().clock().year() >= kFirstDrawnYear;
 }
