@@ -84,6 +84,14 @@ void HouseAdBanner::on_step() {
     }
 }
 
+// It slides in frame by frame, then rests until the next rotation on the clock; still ads
+// rest until something else changes (a press on Pause ads is input).
+int HouseAdBanner::frames_until_step_changes() const {
+    if (y < 0) return 1;
+    if (house_ads_still(app)) return engine::kNothingDue;
+    return engine::Engine::frames_for_ms(rotation_start + rotation_period - platform().clock().now_ms());
+}
+
 bool HouseAdBanner::drawn() const {
     return engine().view.x != shell::pages::kRatePage && sprite != nullptr && platform().clock().year() >= kFirstDrawnYear;
 }

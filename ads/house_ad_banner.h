@@ -32,6 +32,7 @@ public:
     void on_create() override;
     void on_destroy() override;
     void on_step() override;
+    int frames_until_step_changes() const override;
     void on_draw(platform::Canvas& canvas) override;
     void on_press() override;
     void on_leave() override { pressed = false; }

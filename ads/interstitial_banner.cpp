@@ -40,6 +40,12 @@ void InterstitialBanner::on_step() {
     if (platform().clock().now_ms() - rotation_start >= rotation_period) choose();
 }
 
+// It slides up frame by frame, then rests until the next rotation on the clock.
+int InterstitialBanner::frames_until_step_changes() const {
+    if (y > rest_y()) return 1;
+    return engine::Engine::frames_for_ms(rotation_start + rotation_period - platform().clock().now_ms());
+}
+
 void InterstitialBanner::on_draw(platform::Canvas& canvas) {
     if (current < 1) return;
     if (current < kDownloaded) {

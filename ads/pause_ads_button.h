@@ -15,6 +15,8 @@ public:
 
     void on_create() override;
     void on_step() override { refresh(); }
+    // Its step follows the view and the pause, which change only in frames that run anyway.
+    int frames_until_step_changes() const override { return engine::kNothingDue; }
     void on_press() override;
     void describe_semantics(engine::SemanticList& out) const override;
 

@@ -41,6 +41,9 @@ void PromotionStrip::on_step() {
     if (engine().room() != shell::rooms::helproom) x = engine().view.x;
 }
 
+// It fades in frame by frame, then follows the view, which moves only with input.
+int PromotionStrip::frames_until_step_changes() const { return opacity < 1 ? 1 : engine::kNothingDue; }
+
 void PromotionStrip::on_draw(platform::Canvas& canvas) {
     canvas.sprite(sprite, frame, x, y, 1, 1, 0, platform::colors::white, opacity);
 }

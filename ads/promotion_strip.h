@@ -20,6 +20,7 @@ public:
 
     void on_create() override;
     void on_step() override;
+    int frames_until_step_changes() const override;
     void on_draw(platform::Canvas& canvas) override;
     void on_release() override;
     void describe(engine::FieldSink& fields) const override;

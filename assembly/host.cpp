@@ -30,9 +30,9 @@ std::unique_ptr<platform::HostedApp> Host::launched(platform::Platform& platform
     return host;
 }
 
-void Host::frame() {
+void Host::run_frame(bool drawn) {
     platform_.clock().frame_begins();
-    engine_.frame();
+    engine_.frame(drawn);
 }
 
 platform::FrameScene Host::scene() const {

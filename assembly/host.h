@@ -2,8 +2,8 @@
 // generator, the runtime (with the app's picture table) and the app context that every object
 // reaches, built in that order. The runtime goes first when the host goes, so no instance
 // outlives what it reaches. It is the one way the app runs: the desktop window, the browser page,
-// quillo-sim, the tests, the benchmarks and the fuzz targets all build it, and frame() is the only
-// caller of the runtime's frame.
+// quillo-sim, the tests, the benchmarks and the fuzz targets all build it, and run_frame() is the
+// only caller of the runtime's frame.
 #pragma once
 
 #include "engine/engine.h"
@@ -33,12 +33,14 @@ public:
     static std::unique_ptr<platform::HostedApp> launched(platform::Platform& platform, shell::Config config = {});
 
     // --- HostedApp
-    // One frame of the app: the only place a frame runs, whatever runs the host.
-    void frame() override;
+    // One frame of the app, and one whose drawing nobody sees: both through run_frame().
+    void frame() override { run_frame(true); }
+    void frame_unseen() override { run_frame(false); }
     bool ended() const override { return engine_.ended(); }
     void end() override { engine_.end_app(); }
     platform::FrameScene scene() const override;
     std::int64_t frame_count() const override { return engine_.frame_count(); }
+    int frames_until_due() const override { return engine_.frames_until_due(); }
 
     platform::Platform& platform() { return platform_; }
     engine::Engine& engine() { return engine_; }
@@ -50,6 +52,9 @@ public:
     platform::Random& random() { return random_; }
 
 private:
+    // The only place a frame runs, whatever runs the host.
+    void run_frame(bool drawn);
+
     platform::Platform& platform_;
     shell::AppState state_;
     shell::Config config_;

@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include "engine/frames_due.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -33,6 +35,7 @@ void Engine::goto_room(const std::string& name) {
 void Engine::start(const std::string& first_room) {
     goto_room(first_room);
     change_room();
+    settling_ = kSettleFrames;
 }
 
 void Engine::adopt(std::unique_ptr<Instance> inst) {
@@ -94,13 +97,15 @@ void each_active(std::vector<std::unique_ptr<Instance>>& list, F&& f) {
 }
 }  // namespace
 
-void Engine::frame() {
+void Engine::frame(bool drawn) {
     if (ended_) return;
     ++frames_;
 
     // 1. asynchronous results
+    const std::size_t waited = waiting_.size();
     deliver_async();
     if (ended_) return;
+    bool happened = !async_.empty() || waiting_.size() != waited;
 
     // 2. timers: count every running timer down first, then fire those that reached 0, so a
     // timer that a handler sets in this phase starts counting in the next frame.
@@ -127,6 +132,7 @@ void Engine::frame() {
         deliver_input(ev);
         if (ended_) return;
     }
+    happened = happened || !fired_.empty() || !input_.empty() || focus_.took_keys();
 
     // 4. step and animation
     each_active(instances_, [](Instance& i) { i.on_step(); });
@@ -139,6 +145,17 @@ void Engine::frame() {
     });
 
     // 5. draw
+    if (drawn) draw();
+
+    // 6. destroys, then a screen change
+    sweep_destroyed();
+    happened = happened || !pending_room_.empty();
+    if (!pending_room_.empty()) change_room();
+    // What happened may set more going over the next frames (engine/frames_due.h).
+    settling_ = happened ? kSettleFrames : std::max(0, settling_ - 1);
+}
+
+void Engine::draw() {
     canvas_.clear();
     draw_order_.clear();
     for (auto& p : instances_)
@@ -147,10 +164,6 @@ void Engine::frame() {
                      [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
     for (Instance* i : draw_order_) i->on_draw(canvas_);
     semantics_.after_draw(*this, focus_, canvas_);
-
-    // 6. destroys, then a screen change
-    sweep_destroyed();
-    if (!pending_room_.empty()) change_room();
 }
 
 // --- asynchronous calls

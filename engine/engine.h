@@ -17,7 +17,8 @@
 //   4. step, then image animation (image_index += image_speed)
 //   5. draw: visible active instances, larger depth first, ties in update order; then the
 //      screen's description is gathered, the keyboard focus ring drawn over everything, and
-//      the description handed to the platform if it changed (engine/semantics.h)
+//      the description handed to the platform if it changed (engine/semantics.h); skipped in
+//      a frame nobody sees
 //   6. pending destroys, then a pending screen change (which creates the new screen's
 //      instances, runs their create events, then every instance's room-start event)
 // Update order is creation order, persistent instances first. An instance created during a
@@ -166,7 +167,18 @@ public:
     bool touch_down() const { return touch_down_; }
 
     // --- running
-    void frame();  // one frame, in the order written above
+    // One frame, in the order written above. A frame nobody sees (`drawn` false: one a loop runs
+    // in one go before the last of them) skips the drawing, which changes nothing but what is
+    // shown: the canvas and the description stay the last drawn frame's.
+    void frame(bool drawn = true);
+    // How many frames from now the next one that may change anything is (engine/frames_due.h
+    // says how it is counted): 1 when it is the very next frame or the runtime cannot tell,
+    // kNothingDue when nothing will change until input or an answer comes. A frame loop may
+    // sleep until then; it runs every frame it slept through on waking.
+    int frames_until_due() const;
+    // The frames until `ms` of the platform's clock have passed (at least 1), for an instance
+    // whose step waits on that clock.
+    static int frames_for_ms(double ms);
     std::int64_t frame_count() const { return frames_; }
     const platform::Canvas& canvas() const { return canvas_; }
     platform::Canvas& canvas() { return canvas_; }
@@ -179,6 +191,7 @@ public:
 
 private:
     void adopt(std::unique_ptr<Instance> inst);
+    void draw();
     // An answer on its way to its asker: it reaches it while `slot` still holds `id`.
     struct Delivery {
         Instance* asker = nullptr;
@@ -236,6 +249,7 @@ private:
     std::uint64_t serials_ = 0;
     bool ended_ = false;
     bool any_destroyed_ = false;
+    int settling_ = 0;  // frames still run one by one after something happened
     KeyboardFocus focus_;
     SemanticsHandOver semantics_;
 };

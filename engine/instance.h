@@ -25,6 +25,8 @@ struct Box {
 
 inline constexpr int kTimerCount = 12;  // timer slots of an instance
 inline constexpr int kTimerOff = -1;
+// A frame count no wait reaches: nothing is due by itself.
+inline constexpr int kNothingDue = 1 << 30;
 
 class Instance {
 public:
@@ -73,10 +75,17 @@ public:
     virtual void on_global_right_press() {}
     virtual void on_back_key() {}
     virtual void on_escape_key() {}
-    virtual void on_step() {}
+    virtual void on_step() { steps_itself_ = false; }
     virtual void on_draw(platform::Canvas& canvas) { draw_self(canvas); }
     virtual void on_destroy() {}
     virtual void on_app_end() {}
+
+    // How many frames from now this instance's own step may next change anything by itself
+    // (1: in the very next frame, or it cannot tell; kNothingDue: only what it hears moves it,
+    // input, answers, its timers or other instances' changes). Its timers and its picture's
+    // animation are the runtime's to count, not this. A kind with a step of its own is due every
+    // frame unless it says better; a wrong "later" would freeze the screen.
+    virtual int frames_until_step_changes() const { return steps_itself_ ? 1 : kNothingDue; }
 
     // The object's own data fields, by their data-model names, for the scenario runner.
     virtual void describe(FieldSink& fields) const;
@@ -105,6 +114,7 @@ private:
     bool active_ = true;
     bool destroyed_ = false;
     bool touch_inside_ = false;
+    bool steps_itself_ = true;  // until the runtime's own empty step has run for it
     int waiting_results_ = 0;  // results kept for it while it was suspended, not yet delivered
 };
 

@@ -45,6 +45,10 @@ public:
     void follow(const Engine& engine, platform::Semantics& next, const std::vector<NodeSource>& sources);
     // The ring around the focused node; `view` places view coordinates in the room.
     void draw(platform::Canvas& canvas, const platform::Semantics& semantics, const View& view) const;
+    // Whether the last take_input() had keyboard moves, and whether a tap's release is still owed
+    // to the next frame.
+    bool took_keys() const { return !keys_.empty(); }
+    bool release_owed() const { return release_owed_; }
 
     // Frames the view must stand still before a new screen or page counts as arrived (a slide
     // moves the view every other frame).

@@ -86,6 +86,12 @@ void MainScreenController::on_step() {
     calibrated_spoken_ = platform::spoken_text(calibrated_text_);
 }
 
+// The title grows at the opening, and a calibration's countdown reads the clock; the panel's
+// text otherwise follows the state.
+int MainScreenController::frames_until_step_changes() const {
+    return xscale < kTitleFull || status::calibrating(app.state.status) ? 1 : engine::kNothingDue;
+}
+
 void MainScreenController::on_press() {
     button_feedback(app);
     platform().system().open_url(app.config.link(app.config.app_page), true);

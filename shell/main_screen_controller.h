@@ -17,6 +17,7 @@ public:
     void on_create() override;
     void on_room_start() override;
     void on_step() override;
+    int frames_until_step_changes() const override;
     void on_press() override;
     void take_list_choice(const SettingRow* setting, int row) override;
     void on_escape_key() override;

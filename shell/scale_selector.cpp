@@ -47,6 +47,9 @@ void SelectorKnob::on_step() {
     x = std::clamp(engine().touch_x(), start_x - kRest, start_x + kRest);
 }
 
+// A held knob follows the touch point, which moves only with input.
+int SelectorKnob::frames_until_step_changes() const { return engine::kNothingDue; }
+
 void SelectorKnob::on_global_release() {
     if (!selected || hold_timer.running()) return;
     platform().feedback().play_sound("click");

@@ -22,6 +22,7 @@ public:
 
     void on_press() override;
     void on_step() override;
+    int frames_until_step_changes() const override;
     void on_global_release() override;
     // Arrows move it one rest to a side; Enter and Space are no press (a press would leave it
     // following the next touch anywhere).

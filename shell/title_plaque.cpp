@@ -20,6 +20,8 @@ void TitlePlaque::on_step() {
     if (xscale < full_scale_) xscale += 0.02;
 }
 
+int TitlePlaque::frames_until_step_changes() const { return xscale < full_scale_ ? 1 : engine::kNothingDue; }
+
 // Only the feel of a button: nothing opens.
 void TitlePlaque::on_press() {
     if (visible) button_feedback(app);

@@ -16,6 +16,7 @@ public:
     // Grows its horizontal scale from 0.1 by 0.02 a frame while below `full_scale`.
     TitlePlaque(App& app, std::string_view name, std::string_view sprite, double full_scale, std::string title);
     void on_step() override;
+    int frames_until_step_changes() const override;
     void on_press() override;
     void on_draw(platform::Canvas& canvas) override;
     void describe(engine::FieldSink& fields) const override;

@@ -34,6 +34,9 @@ void CheckBox::on_room_start() { take_setting(); }
 // view shows what the other page's box made of them.
 void CheckBox::on_step() { take_setting(); }
 
+// It only takes the setting it shows.
+int CheckBox::frames_until_step_changes() const { return engine::kNothingDue; }
+
 void CheckBox::take_setting() { checked = st().*setting_.real != 0 ? 1 : 0; }
 
 void CheckBox::on_press() {

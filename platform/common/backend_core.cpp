@@ -1,5 +1,6 @@
 #include "platform/common/backend_core.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace quillo::platform::common {
@@ -64,6 +65,11 @@ void BackendCore::take_input(std::vector<InputEvent>& out) {
 void BackendCore::take_focus_input(std::vector<FocusInput>& out) {
     out.insert(out.end(), focus_input_.begin(), focus_input_.end());
     focus_input_.clear();
+}
+
+double BackendCore::frame_time(double real_ms) const {
+    last_time_ms_ = std::max(last_time_ms_, real_ms - frame_lag_ms_);
+    return last_time_ms_;
 }
 
 }  // namespace quillo::platform::common

@@ -37,6 +37,16 @@ public:
     Handle next_handle() { return ++last_handle_; }
     // An answer the backend has at once, handed over with the next take_answers().
     void queue_answer(Handle id, AnswerBody body) { answers_.push_back(Answer{id, std::move(body)}); }
+    // Whether input or an answer waits for the next frame, which is then due at once.
+    bool events_queued() const { return !answers_.empty() || !input_.empty() || !focus_input_.empty(); }
+    // Whether the backend has work under way whose end does not wake the frame loop (a request
+    // a worker thread answers, a stand-in's timed delivery, a dialog's blinking caret): the
+    // loop then looks every so often (platform/common/frame_pacer.h).
+    virtual bool work_pending() const { return false; }
+    // How late the frame about to run is: one of the frames a loop runs in one go after a
+    // sleep reads the clock as it would have at its own time, so what waits on the clock comes
+    // in the frame it would have come in at frame rate (frame_time()).
+    void set_frame_lag(double ms) { frame_lag_ms_ = ms; }
 
     // --- Device: no tablet; the stand-in release and API level on Android, nothing on the other systems
     bool is_tablet() const override { return false; }
@@ -91,6 +101,9 @@ protected:
     RecordedWebView recorded_web_view_;
     FrameCountClock frame_count_clock_;
 
+    // The clock the app reads, from the backend's real one: less the frame's lag, never going back.
+    double frame_time(double real_ms) const;
+
     // Opens a dialog under a new handle, as the four dialog calls do.
     Handle open_dialog(DialogKind kind, const std::string& text, std::string initial);
 
@@ -111,6 +124,8 @@ private:
     std::set<std::string> faults_;
     std::string clipboard_;
     bool exit_requested_ = false;
+    double frame_lag_ms_ = 0;
+    mutable double last_time_ms_ = 0;
 };
 
 }  // namespace quillo::platform::common

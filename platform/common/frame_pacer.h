@@ -1,32 +1,53 @@
 // How long a frame loop may sleep before its next turn. The app's logic runs its 60 frames a
-// second either way (the frame clock counts them); what changes is how often the process wakes
-// to run them. While the screen moves, every frame is a turn of its own, drawn as it comes. Once
-// a few turns in a row have drawn nothing, the screen counts as still: the loop wakes only every
-// kStillWakeMs and runs the frames due in one go, so a still screen costs next to nothing, and a
-// rare change (a blinking button) is drawn at most that much late. Input, or two turns in a row
-// that drew something (an animation has begun), bring back a turn per frame.
+// second either way (the frame clock counts them, and a loop runs every frame it slept through
+// when it wakes); what changes is how often the process wakes to run them. The app says how many
+// frames ahead the next one that may change anything is (HostedApp::frames_until_due: a timer,
+// a picture's next animation frame, a step that moves something), and the loop sleeps until
+// that frame, or until an event (input, an answer the platform wakes it for) comes first. While
+// the platform has work under way that cannot wake the loop, it still looks every kPollMs. One
+// rule for the desktop's loop and the browser's.
 #pragma once
+
+namespace quillo::platform {
+class HostedApp;
+}
 
 namespace quillo::platform::common {
 
+class BackendCore;
+
+// One sleep: how long, and how many frames fall due by its end (those the loop then runs).
+struct FrameSleep {
+    double ms = 0;
+    int frames = 1;
+    // Whether the loop sleeps past the next frame: the screen stands still until then.
+    bool still() const { return frames > 1; }
+};
+
 class FramePacer {
 public:
-    static constexpr double kStillWakeMs = 50;  // three frames
-    static constexpr int kQuietTurnsToStill = 3;
+    // Where the platform has work under way (a request, a delivery) that does not wake the loop.
+    static constexpr double kPollMs = 50;
+    // The longest sleep, in frames, even with nothing due: a wrong "nothing due" then costs a
+    // late frame, never a frozen screen.
+    static constexpr int kLongestSleepFrames = 60;
 
-    // After a turn that ran frames: whether it drew anything.
-    void ran(bool painted);
-    // Input reached the app (a touch, a key, the window): it is answered at frame rate.
-    void woken();
+    explicit FramePacer(int frame_rate);
 
-    bool still() const { return still_; }
-    // How long to sleep before the next turn, given the time until the next frame is due.
-    double sleep_ms(double until_next_frame_ms) const;
+    // The sleep after a turn: `frames_due` is the app's next change (1: the next frame),
+    // `until_next_frame_ms` the time until the next frame is due.
+    FrameSleep plan(int frames_due, double until_next_frame_ms, bool platform_busy) const;
+    // The same for a backend's platform: input or an answer it has queued is due at once, and
+    // work it has under way is looked at every kPollMs.
+    FrameSleep plan(int frames_due, double until_next_frame_ms, const BackendCore& platform) const;
+
+    // Runs one of the frames a turn runs in one go, `frames_left` of them with this one: at its
+    // own time on the app's clock (BackendCore::set_frame_lag), and drawn only when `shown`
+    // (the turn's last frame).
+    void run_frame(HostedApp& app, BackendCore& platform, int frames_left, bool shown) const;
 
 private:
-    bool still_ = false;
-    int quiet_turns_ = 0;
-    bool painted_last_ = false;
+    double period_ms_;
 };
 
 }  // namespace quillo::platform::common

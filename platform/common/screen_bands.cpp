@@ -58,4 +58,27 @@ bool reaches(const BandPaint& band, const ViewRect& op_box) {
     return std::any_of(band.reach.begin(), band.reach.end(), [&](const ViewRect& r) { return r.meets(op_box); });
 }
 
+PixelRect bounds_of(const std::vector<BandPaint>& plan) {
+    int l = 0, t = 0, r = 0, b = 0;
+    bool any = false;
+    for (const BandPaint& band : plan)
+        for (const PixelRect& p : band.parts) {
+            if (p.empty()) continue;
+            l = any ? std::min(l, p.x) : p.x, t = any ? std::min(t, p.y) : p.y;
+            r = any ? std::max(r, p.x + p.w) : p.x + p.w, b = any ? std::max(b, p.y + p.h) : p.y + p.h;
+            any = true;
+        }
+    return {l, t, r - l, b - t};
+}
+
+BandPaint as_one(const std::vector<BandPaint>& plan) {
+    BandPaint one;
+    if (!plan.empty()) one.band = plan.front().band;
+    for (const BandPaint& band : plan) {
+        one.parts.insert(one.parts.end(), band.parts.begin(), band.parts.end());
+        one.reach.insert(one.reach.end(), band.reach.begin(), band.reach.end());
+    }
+    return one;
+}
+
 }  // namespace quillo::platform::common

@@ -42,4 +42,9 @@ std::vector<BandPaint> plan_band_paints(const ScreenFit& fit, const std::vector<
 // Whether an op with this view box can change a pixel the band paints again.
 bool reaches(const BandPaint& band, const ViewRect& op_box);
 
+// The smallest rectangle holding every part the plan paints (empty for none).
+PixelRect bounds_of(const std::vector<BandPaint>& plan);
+// The plan's parts as one paint (of its first band's index), for a canvas that holds them all.
+BandPaint as_one(const std::vector<BandPaint>& plan);
+
 }  // namespace quillo::platform::common

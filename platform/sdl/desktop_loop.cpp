@@ -97,7 +97,8 @@ int run_window(const DesktopSetup& setup, const platform::MakeHostedApp& make_ap
     FramePainter painter(window.renderer(), renderer);
     InputRouter router(plat);
     common::FrameClock clock(kFrameRate);
-    common::FramePacer pacer;
+    const common::FramePacer pacer(kFrameRate);
+    common::FrameSleep sleep;  // the last turn's
     platform::Canvas layers(shared_text_metrics());
     RealClock real_clock;
     LoopClock& time = setup.clock ? *setup.clock : real_clock;
@@ -111,7 +112,6 @@ int run_window(const DesktopSetup& setup, const platform::MakeHostedApp& make_ap
     auto take = [&](const SDL_Event& e) {
         if (!router.handle(e)) running = false;
         if (e.type == SDL_WINDOWEVENT) window_event = true;
-        pacer.woken();
     };
 
     while (running) {
@@ -134,11 +134,12 @@ int run_window(const DesktopSetup& setup, const platform::MakeHostedApp& make_ap
         const double elapsed = now - last;
         last = now;
         // The first frame runs at once; after that real time decides.
-        int due = frames_run == 0 ? 1 : clock.advance(elapsed);
+        int due = frames_run == 0 ? 1 : clock.advance(elapsed, sleep.frames);
         const bool ran = due > 0;
         const std::int64_t frames_before = frames_run;
         for (; due > 0 && running; --due) {
-            app.frame();
+            // The turn's last frame is shown, and the last of a --frames run.
+            pacer.run_frame(app, plat, due, due == 1 || (setup.frames > 0 && frames_run + 1 >= setup.frames));
             ++frames_run;
             if (plat.exit_requested() && !app.ended()) app.end();
             if (app.ended()) running = false;
@@ -166,7 +167,6 @@ int run_window(const DesktopSetup& setup, const platform::MakeHostedApp& make_ap
             ++painted[static_cast<int>(done)];
             presented = done != FramePainter::Painted::nothing;
         }
-        if (ran) pacer.ran(done != FramePainter::Painted::nothing);
         if (presented) {
             if (done == FramePainter::Painted::part)
                 window.present(painter.last_boxes());
@@ -177,12 +177,13 @@ int run_window(const DesktopSetup& setup, const platform::MakeHostedApp& make_ap
             first_present = false;
         }
         if (frames_run > 1) longest_frame_ms = std::max(longest_frame_ms, ms_since(turn_started));
-        // Unless the present waited for the display, sleep until the next turn is due (the
-        // next frame, or a few while the screen is still), or an event comes first. The sleep
-        // rounds up: waking a little early would find no frame due and spin until one is.
-        const bool sleeps = running && (!presented || !window.vsync());
-        const int wait = sleeps ? static_cast<int>(std::ceil(pacer.sleep_ms(clock.ms_to_next()))) : 0;
-        if (setup.watch_turn) setup.watch_turn(DesktopTurn{frames_this_turn, presented, pacer.still(), wait});
+        // Unless the present waited for the display, sleep until the app's next change is due
+        // (the next frame while the screen moves), or an event comes first. The sleep rounds
+        // up: waking a little early would find no frame due and spin until one is.
+        sleep = pacer.plan(app.frames_until_due(), clock.ms_to_next(), plat);
+        const bool sleeps = running && (!presented || !window.vsync() || sleep.still());
+        const int wait = sleeps ? static_cast<int>(std::ceil(sleep.ms)) : 0;
+        if (setup.watch_turn) setup.watch_turn(DesktopTurn{frames_this_turn, presented, sleep.still(), wait});
         if (wait >= 1) {
             waited = true;
             if (time.wait_event(ev, wait)) take(ev);

@@ -2,8 +2,8 @@
 // app (platform/hosted_app.h) as a phone system's app callbacks would: once to build it on the
 // platform, once per frame, and once to let it go before the platform goes. In between it turns window events into
 // input, runs as many whole frames as real time asks, and draws and presents a frame when it
-// changed. While the screen stands still it wakes only every few frames and runs the frames
-// then due in one go (platform/common/frame_pacer.h); input brings back a turn per frame.
+// changed. It sleeps until the frame the app's next change is due in, or an event, and then
+// runs every frame it slept through in one go, drawing the last (platform/common/frame_pacer.h).
 #pragma once
 
 #include <cstdint>
@@ -25,7 +25,7 @@ namespace quillo::platform::sdl {
 struct DesktopTurn {
     int frames = 0;          // app frames run in this turn
     bool presented = false;  // whether the window was shown a new picture
-    bool still = false;      // whether the loop counts the screen as still
+    bool still = false;      // whether the loop sleeps past the next frame: nothing is due sooner
     int sleep_ms = 0;        // how long it is about to wait for an event (0: it does not wait)
 };
 

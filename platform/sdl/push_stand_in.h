@@ -21,6 +21,8 @@ public:
     // The reports due by `now_ms` (the run clock), in order: the registration first.
     void take_due(double now_ms, std::vector<platform::Answer>& out);
     bool done() const { return registered_ && delivered_ == payloads_.size(); }
+    // Whether payloads are still to come (the registration comes with the first frame's answers).
+    bool payloads_left() const { return delivered_ < payloads_.size(); }
 
 private:
     std::vector<std::string> payloads_;

@@ -54,7 +54,7 @@ int SdlPlatform::display_height() const {
     return h;
 }
 
-double SdlPlatform::now_ms() const { return static_cast<double>(SDL_GetTicks64() - start_ticks_); }
+double SdlPlatform::now_ms() const { return frame_time(static_cast<double>(SDL_GetTicks64() - start_ticks_)); }
 
 std::uint64_t SdlPlatform::clock_seed() const {
     return SDL_GetPerformanceCounter() ^ (static_cast<std::uint64_t>(std::time(nullptr)) << 20);
@@ -64,18 +64,21 @@ std::uint64_t SdlPlatform::clock_seed() const {
 Handle SdlPlatform::http_get(const std::string& url) {
     const Handle id = next_handle();
     http_.get(id, url, false);
+    ++in_flight_;
     return id;
 }
 
 platform::PhotoLoad SdlPlatform::load_photo(const std::string& path) {
     const Handle id = next_handle();
     photo_decoder_.decode_file(id, resolve(path));  // read and decoded off the frame thread
+    ++in_flight_;
     return {id, {}};
 }
 
 Handle SdlPlatform::download_picture(const std::string& url) {
     const Handle id = next_handle();
     http_.get(id, url, true);
+    ++in_flight_;
     return id;
 }
 
@@ -102,6 +105,10 @@ void SdlPlatform::start_camera(const std::string& folder, const std::string& fil
         note_once("camera", "no photo was taken (--camera-image names the picture a photo copies)");
 }
 
+bool SdlPlatform::work_pending() const {
+    return in_flight_ > 0 || (setup_.push_service && push_.payloads_left()) || dialogs_.wants_text();
+}
+
 void SdlPlatform::gather_answers(std::vector<Answer>& out) {
     if (setup_.push_service && !push_.done()) {
         note_once("push", "a stand-in service registers at start and delivers the --push payloads");
@@ -115,6 +122,7 @@ void SdlPlatform::gather_answers(std::vector<Answer>& out) {
             decoder_.decode(reply.id, std::move(reply.body));  // its result comes in a later frame
             continue;
         }
+        --in_flight_;
         if (reply.image)
             out.push_back(Answer{reply.id, platform::PictureReply{}});  // the download failed
         else
@@ -124,6 +132,7 @@ void SdlPlatform::gather_answers(std::vector<Answer>& out) {
     decoder_.take(decoded);
     photo_decoder_.take(decoded);
     for (const auto& d : decoded) {
+        --in_flight_;
         platform::PictureReply r;
         r.picture = pictures_.add(d.surface);
         r.ok = r.picture != 0;

@@ -120,6 +120,8 @@ public:
 private:
     // The push stand-in's reports, finished requests and decoded pictures, and the dialogs' answers.
     void gather_answers(std::vector<platform::Answer>& out) override;
+    // Requests and photo loads under way, the push stand-in's deliveries to come, a dialog's caret.
+    bool work_pending() const override;
     void present_dialog(platform::Handle id, platform::DialogKind kind, const std::string& text,
                         std::string initial) override;
 
@@ -139,6 +141,7 @@ private:
     native::DiskStorage storage_;
     PictureDecoder decoder_;                                 // downloads
     PictureDecoder photo_decoder_{common::photo_limits()};  // photo files
+    int in_flight_ = 0;  // requests and photo loads not yet answered
     HttpWorker http_;  // last: its thread stops before the rest goes
 };
 

@@ -19,9 +19,11 @@ int qw_fit_frame(double view_w, double view_h, double* fit);
 // The screen's bands: band i holds the rows [edges[i], edges[i + 1]). Returns how many edges there
 // are (one more than the bands), of which at most `max` are written.
 int qw_screen_bands(int* edges, int max);
-// Begins a frame: its view, colour and backdrop; whole or in parts (as its bands say).
-void qw_begin_frame(double view_x, double view_y, double view_w, double view_h, int r, int g, int b,
-                    int backdrop_sprite, int whole);
+// Begins a frame: its view, colour and backdrop; whole or in parts (as its bands say), all of
+// which lie in `painted` (x, y, width, height in screen pixels). Returns 1 when the frame is
+// painted in the patch, one canvas for all the bands' parts.
+int qw_begin_frame(double view_x, double view_y, double view_w, double view_h, int r, int g, int b,
+                   int backdrop_sprite, int whole, const int* painted);
 // Paints the ground of band `band`: all of it (whole) or only the n parts at `parts` (x, y,
 // width, height in screen pixels, four ints each), where the ops that follow are then clipped.
 void qw_begin_band(int band, int whole, const int* parts, int n);

@@ -15,7 +15,7 @@ using quillo::platform::web::WebFrameLoop;
 using quillo::platform::web::WebPlatform;
 
 namespace {
-// A person acted: answered at frame rate, not at the end of a still screen's sleep.
+// A person acted, or an answer came: taken in the next frame, not at the end of a still screen's sleep.
 void woken() {
     if (WebFrameLoop* l = WebFrameLoop::active()) l->wake();
 }
@@ -71,15 +71,18 @@ EMSCRIPTEN_KEEPALIVE void quillo_web_http_done(double id, int ok, const char* bo
     if (WebPlatform* p = WebPlatform::active())
         p->http_done(static_cast<quillo::platform::Handle>(id), ok != 0,
                      body && len > 0 ? std::string(body, static_cast<std::size_t>(len)) : std::string());
+    woken();
 }
 
 EMSCRIPTEN_KEEPALIVE void quillo_web_image_done(double id, int picture, int w, int h) {
     if (WebPlatform* p = WebPlatform::active()) p->image_done(static_cast<quillo::platform::Handle>(id), picture, w, h);
+    woken();
 }
 
 EMSCRIPTEN_KEEPALIVE void quillo_web_photo_done(double id, int picture, int w, int h, int too_large) {
     if (WebPlatform* p = WebPlatform::active())
         p->photo_done(static_cast<quillo::platform::Handle>(id), picture, w, h, too_large != 0);
+    woken();
 }
 
 // What the page may decode of a picture's bytes, by the window's own rule (a download's limits,
@@ -113,10 +116,12 @@ EMSCRIPTEN_KEEPALIVE char* quillo_web_picture_plan(const char* bytes, int len, i
 
 EMSCRIPTEN_KEEPALIVE void quillo_web_camera_done(double id, int ok, int w, int h) {
     if (WebPlatform* p = WebPlatform::active()) p->camera_done(static_cast<quillo::platform::Handle>(id), ok != 0, w, h);
+    woken();
 }
 
 EMSCRIPTEN_KEEPALIVE void quillo_web_fonts_loaded() {
     if (WebPlatform* p = WebPlatform::active()) p->fonts_loaded();
+    woken();
 }
 
 // How long the page may wait before the next tick, in ms; 0 for the next animation frame.

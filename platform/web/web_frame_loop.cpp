@@ -1,6 +1,7 @@
 #include "platform/web/web_frame_loop.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,7 @@ WebFrameLoop::WebFrameLoop(platform::HostedApp& app, WebPlatform& platform)
       platform_(platform),
       renderer_(platform.screen().text_metrics()),
       clock_(kFrameRate),
+      pacer_(kFrameRate),
       layers_(platform.screen().text_metrics()),
       damage_(platform.screen().text_metrics()) {
     g_loop = this;
@@ -42,10 +44,7 @@ void run_page(const WebSetup& setup, const platform::MakeHostedApp& make_app) {
 
 void WebFrameLoop::start() { qw_start_loop(); }
 
-void WebFrameLoop::wake() {
-    pacer_.woken();
-    qw_wake_loop();
-}
+void WebFrameLoop::wake() { qw_wake_loop(); }
 
 double WebFrameLoop::tick(double now_ms) {
     if (stopped_) return 0;
@@ -54,11 +53,11 @@ double WebFrameLoop::tick(double now_ms) {
     const double elapsed = last_ms_ < 0 ? 0 : now_ms - last_ms_;
     last_ms_ = now_ms;
     // The first frame runs at once; after that real time decides.
-    int due = frames_run_ == 0 ? 1 : clock_.advance(elapsed);
+    int due = frames_run_ == 0 ? 1 : clock_.advance(elapsed, sleep_.frames);
     const bool ran = due > 0;
     const double started = qw_now_ms();
     for (; due > 0; --due) {
-        app_.frame();
+        pacer_.run_frame(app_, platform_, due, due == 1);
         ++frames_run_;
         ++updates_;
         if (platform_.exit_requested() && !app_.ended()) app_.end();
@@ -80,9 +79,10 @@ double WebFrameLoop::tick(double now_ms) {
             draw_ms_ += qw_now_ms() - updated;
             ++draws_;
         }
-        pacer_.ran(painted);
     }
-    return pacer_.still() ? pacer_.sleep_ms(clock_.ms_to_next()) : 0;
+    // Rounded up: a timer a little early would find no frame due and wake again at once.
+    sleep_ = pacer_.plan(app_.frames_until_due(), clock_.ms_to_next(), platform_);
+    return sleep_.still() ? std::ceil(sleep_.ms) : 0;
 }
 
 void WebFrameLoop::paint_whole() {
@@ -121,11 +121,13 @@ bool WebFrameLoop::draw() {
         qw_screen_bands(band_edges_.data(), edges);
     }
     band_edges_.resize(static_cast<std::size_t>(std::max(edges, 0)));
-    renderer_.begin(scene, whole);
+    std::vector<platform::common::BandPaint> plan =
+        platform::common::plan_band_paints(screen, band_edges_, whole ? nullptr : &damage_.rects());
+    // In the page's patch the parts are one canvas's: each op is drawn there once.
+    if (renderer_.begin(scene, whole, platform::common::bounds_of(plan))) plan = {platform::common::as_one(plan)};
     // Each band draws only the ops that reach the pixels it paints again: a band left out is
     // not touched at all, so the compositor keeps it as it was.
-    for (const platform::common::BandPaint& band :
-         platform::common::plan_band_paints(screen, band_edges_, whole ? nullptr : &damage_.rects())) {
+    for (const platform::common::BandPaint& band : plan) {
         renderer_.begin_band(band);
         if (!band.reach.empty()) {
             const WebRenderer::OpFilter app_ops = [&](std::size_t i) { return reaches(band, damage_.box(0, i)); };

@@ -2,8 +2,9 @@
 // whole frames of the app's 60-a-second clock (a 120 Hz screen runs a frame every other tick,
 // a stalled tab a few at most), and a tick that ran frames draws the last one with the page's
 // layers (an open dialog) over it: nothing of it when it draws as the frame before did, only the
-// boxes that changed when little did. On a still screen the page calls it on a timer instead,
-// seldom (the pacer says how seldom), until input or motion wakes it.
+// boxes that changed when little did. While the screen stands still the page calls it on one
+// timer instead, set for the frame in which the app's next change is due (the pacer says when),
+// unless input, an answer or the tab shown again wakes it first.
 #pragma once
 
 #include <cstdint>
@@ -39,7 +40,7 @@ public:
     // Runs the frames due and draws; returns how long the page may wait before the next tick
     // (0: the next animation frame).
     double tick(double now_ms);
-    // Input arrived: the next frames come at frame rate.
+    // Input or an answer arrived: the next tick comes with the next animation frame.
     void wake();
 
     // The loop the page's ticks reach; nullptr when none runs.
@@ -62,7 +63,8 @@ private:
     WebPlatform& platform_;
     WebRenderer renderer_;
     platform::common::FrameClock clock_;
-    platform::common::FramePacer pacer_;
+    const platform::common::FramePacer pacer_;
+    platform::common::FrameSleep sleep_;  // the last tick's
     platform::Canvas layers_;
     platform::FrameDamage damage_;
     std::vector<int> band_edges_;  // the screen's bands, as the page cut it

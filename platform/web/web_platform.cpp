@@ -123,7 +123,7 @@ std::string WebPlatform::device_name() const { return take_page_string(qw_device
 bool WebPlatform::network_up() const { return qw_online() != 0; }
 int WebPlatform::display_width() const { return qw_display_width(); }
 int WebPlatform::display_height() const { return qw_display_height(); }
-double WebPlatform::now_ms() const { return qw_now_ms(); }
+double WebPlatform::now_ms() const { return frame_time(qw_now_ms()); }
 
 std::uint64_t WebPlatform::clock_seed() const {
     return static_cast<std::uint64_t>(qw_wall_ms()) ^ (static_cast<std::uint64_t>(qw_now_ms() * 1000) << 20);
@@ -299,6 +299,8 @@ void WebPlatform::exit_app() {
 }
 
 // --- the frame loop's inputs
+
+bool WebPlatform::work_pending() const { return dialogs_.wants_text(); }
 
 void WebPlatform::gather_answers(std::vector<Answer>& out) {
     if (tilt_read_) tell_about_sensor();

@@ -140,6 +140,8 @@ private:
     void write_note(const std::string& line) const override;
     // The dialogs' answers, but for the sensor note's.
     void gather_answers(std::vector<platform::Answer>& out) override;
+    // A dialog's blinking caret; every answer of the page's own wakes the loop instead.
+    bool work_pending() const override;
     // Once the scale has read the tilt: says once, in a message box, why it cannot weigh when the
     // page knows there is no usable sensor. The box's answer is the platform's, not the app's.
     void tell_about_sensor();

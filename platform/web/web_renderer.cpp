@@ -26,10 +26,11 @@ bool WebRenderer::art_ready(const platform::Sprite* backdrop,
     return true;
 }
 
-void WebRenderer::begin(const platform::FrameScene& scene, bool whole) {
-    qw_begin_frame(scene.view_x, scene.view_y, scene.view_w > 0 ? scene.view_w : kViewWidth,
+bool WebRenderer::begin(const platform::FrameScene& scene, bool whole, const platform::common::PixelRect& painted) {
+    const int box[4] = {painted.x, painted.y, painted.w, painted.h};
+    return qw_begin_frame(scene.view_x, scene.view_y, scene.view_w > 0 ? scene.view_w : kViewWidth,
                    scene.view_h > 0 ? scene.view_h : kViewHeight, scene.background.r, scene.background.g,
-                   scene.background.b, scene.backdrop ? sprite_id(*scene.backdrop) : 0, whole ? 1 : 0);
+                   scene.background.b, scene.backdrop ? sprite_id(*scene.backdrop) : 0, whole ? 1 : 0, box) != 0;
 }
 
 void WebRenderer::begin_band(const platform::common::BandPaint& band) {

@@ -25,8 +25,10 @@ public:
     // Which ops of a list to draw, by index; none given: all of them.
     using OpFilter = std::function<bool(std::size_t index)>;
 
-    // A frame's view and ground, painted whole or (as its bands say) in parts.
-    void begin(const platform::FrameScene& scene, bool whole);
+    // A frame's view and ground, painted whole or (as its bands say) in parts, all of which lie
+    // in `painted` (screen pixels); true when the parts are painted in the page's patch, one
+    // canvas whatever bands they cross.
+    bool begin(const platform::FrameScene& scene, bool whole, const platform::common::PixelRect& painted);
     // One band of the screen: its ground where the band is painted, then the ops drawn into it.
     void begin_band(const platform::common::BandPaint& band);
     // The ops `draw` keeps, into the band begun.

@@ -63,6 +63,11 @@ void CalibrateButton::on_step() {
         end_weight_phase();
 }
 
+// A calibration's phases end by the clock, looked at every frame while one runs.
+int CalibrateButton::frames_until_step_changes() const {
+    return shell::status::calibrating(st().status) ? 1 : engine::kNothingDue;
+}
+
 // A calibration still running when the main screen goes (the way out can take it in the two
 // frames the banner needs to come down) is abandoned: the next screen starts idle.
 void CalibrateButton::on_destroy() {

@@ -22,6 +22,7 @@ public:
 
     void on_press() override;
     void on_step() override;
+    int frames_until_step_changes() const override;
     void on_destroy() override;
     void on_draw(platform::Canvas& canvas) override;
     void describe(engine::FieldSink& fields) const override;

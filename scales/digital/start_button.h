@@ -15,6 +15,8 @@ public:
     void on_room_start() override { show_readiness(); }
     void on_press() override;
     void on_step() override { show_readiness(); }
+    // Its look follows the state; the animation is the runtime's to count.
+    int frames_until_step_changes() const override { return engine::kNothingDue; }
     void on_draw(platform::Canvas& canvas) override;
     void describe(engine::FieldSink& fields) const override;
 

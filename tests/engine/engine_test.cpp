@@ -82,6 +82,21 @@ TEST_F(EngineTest, OneFrameRunsAsyncTimersInputStepDrawInThatOrder) {
     EXPECT_EQ(log, (std::vector<std::string>{"a:async1", "a:timer0", "a:press", "a:global_press", "a:step", "a:draw"}));
 }
 
+TEST_F(EngineTest, AFrameNobodySeesRunsAllButItsDrawing) {
+    Probe& p = probe_room();
+    run();
+    const std::int64_t hand_overs = engine.semantics_hand_overs();
+    p.first.set(1);
+    answer(p.ask());
+    log.clear();
+    host.frame_unseen();
+    EXPECT_EQ(log, (std::vector<std::string>{"a:async1", "a:timer0", "a:step"}));
+    EXPECT_EQ(engine.semantics_hand_overs(), hand_overs) << "no description is gathered or handed over";
+    EXPECT_EQ(engine.frame_count(), 2);
+    run();
+    EXPECT_EQ(log.back(), "a:draw") << "the next frame seen is drawn";
+}
+
 TEST_F(EngineTest, ATimerFiresOnceAfterItsFramesAndBeforeThatFramesStep) {
     Probe& p = probe_room();
     p.fourth.set(2);

@@ -1,6 +1,7 @@
 // How a repaint is split over the screen's bands of rows: the damaged view boxes become whole
 // canvas pixels inside the view's box, cut at the bands' edges, and only the bands they cross
-// are painted; a whole frame paints every band, the view as one box.
+// are painted; a whole frame paints every band, the view as one box. All of a repaint's parts
+// lie in one rectangle, its bounds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,16 +31,18 @@ struct Case {
     const char* name;
     std::vector<ViewRect> boxes;
     std::vector<Expect> bands;
+    PixelRect bounds;  // of every part
 };
 
 const Case kCases[] = {
     // Rows 226 + 10 * k = 244.28 (floored) to 226 + 20 * k = 262.56 (ceiled): across the edge at 256.
-    {"a box across a band's edge", {{100, 10, 200, 20}}, {{0, {{182, 244, 184, 12}}}, {1, {{182, 256, 184, 7}}}}},
-    {"a box inside one band", {{0, 100, 640, 110}}, {{1, {{0, 408, 1170, 20}}}}},
-    {"a box beyond the view is cut to the view's box", {{-50, -50, 700, 5}}, {{0, {{0, 226, 1170, 10}}}}},
+    {"a box across a band's edge", {{100, 10, 200, 20}}, {{0, {{182, 244, 184, 12}}}, {1, {{182, 256, 184, 7}}}},
+     {182, 244, 184, 19}},
+    {"a box inside one band", {{0, 100, 640, 110}}, {{1, {{0, 408, 1170, 20}}}}, {0, 408, 1170, 20}},
+    {"a box beyond the view is cut to the view's box", {{-50, -50, 700, 5}}, {{0, {{0, 226, 1170, 10}}}}, {0, 226, 1170, 10}},
     {"two boxes in the same band stay apart", {{0, 100, 10, 101}, {600, 102, 640, 103}},
-     {{1, {{0, 408, 19, 3}, {1096, 412, 74, 3}}}}},
-    {"a box below the view paints nothing", {{0, 1200, 640, 1300}}, {}},
+     {{1, {{0, 408, 19, 3}, {1096, 412, 74, 3}}}}, {0, 408, 1170, 7}},
+    {"a box below the view paints nothing", {{0, 1200, 640, 1300}}, {}, {}},
 };
 
 TEST(ScreenBands, RepaintsEachBoxOnlyInTheBandsItCrosses) {
@@ -57,6 +60,16 @@ TEST(ScreenBands, RepaintsEachBoxOnlyInTheBandsItCrosses) {
             EXPECT_EQ(got[i].band, c.bands[i].band);
             EXPECT_EQ(got[i].parts, c.bands[i].parts);
         }
+        EXPECT_EQ(bounds_of(plan), c.bounds);
+        // As one paint: every part, and every op that reaches one of them.
+        const BandPaint one = as_one(plan);
+        std::size_t parts = 0;
+        for (const BandPaint& b : plan) {
+            parts += b.parts.size();
+            for (const ViewRect& r : b.reach) EXPECT_TRUE(reaches(one, r));
+        }
+        EXPECT_EQ(one.parts.size(), parts);
+        EXPECT_FALSE(one.whole);
     }
 }
 

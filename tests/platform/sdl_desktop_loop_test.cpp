@@ -1,7 +1,7 @@
 // The desktop loop calls the app as a system would: built once on the platform, one call per
 // frame, the end, then let go, and a screenshot of the last frame when asked. It shows the
-// window a new picture only when the frame changed, wakes seldom while the screen is still, and
-// answers input at frame rate.
+// window a new picture only when the frame changed, sleeps until the frame the app's next change
+// is due in and then runs every frame it slept through, and answers input in the next frame.
 #include "platform/sdl/desktop_loop.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +85,7 @@ private:
 struct BoxStory {
     int shade = 0;         // the box's colour
     bool animate = false;  // the box's colour changes every frame
+    int every = 0;         // > 0: the box's colour changes every this many frames, which the app says
     std::int64_t frames = 0;
     std::vector<std::int64_t> presses;  // the frame each press arrived in
     std::vector<double> press_times;    // and the clock then
@@ -105,7 +106,8 @@ public:
                 story_.presses.push_back(story_.frames);
                 story_.press_times.push_back(story_.clock.now_ms());
             }
-        const int shade = story_.shade + (story_.animate ? static_cast<int>(story_.frames) : 0);
+        const int shade = story_.shade + (story_.animate ? static_cast<int>(story_.frames) : 0) +
+                          (story_.every > 0 ? static_cast<int>(story_.frames / story_.every) : 0);
         platform::DrawOp box(platform::DrawOp::Kind::rect);
         box.x = 100, box.y = 100, box.x2 = 300, box.y2 = 200;
         box.color = platform::Color{static_cast<std::uint8_t>(shade % 256), 80, 120};
@@ -115,6 +117,11 @@ public:
     void end() override {}
     FrameScene scene() const override { return FrameScene{&ops_}; }
     std::int64_t frame_count() const override { return story_.frames; }
+    int frames_until_due() const override {
+        if (story_.animate) return 1;
+        if (story_.every > 0) return story_.every - static_cast<int>(story_.frames % story_.every);
+        return 1 << 30;  // nothing, until the test changes something (which it does only with an event)
+    }
 
 private:
     platform::Platform& platform_;
@@ -145,49 +152,28 @@ std::vector<DesktopTurn> run_box(BoxStory& story, const std::function<bool(const
 
 // The sleep of a turn at frame rate: at most one frame, rounded up to whole milliseconds.
 const int kFrameSleepMs = static_cast<int>(std::ceil(1000.0 / kFrameRate));
-const int kStillSleepMs = static_cast<int>(common::FramePacer::kStillWakeMs);
 
-// The index of the first turn from `from` on that counted the screen as still, or -1.
-int first_still(const std::vector<DesktopTurn>& turns, std::size_t from = 0) {
-    for (std::size_t i = from; i < turns.size(); ++i)
-        if (turns[i].still) return static_cast<int>(i);
-    return -1;
-}
-
-TEST(DesktopLoop, ShowsAStillScreenOnceAndThenSleepsLongerWithoutSpinning) {
+TEST(DesktopLoop, ShowsAStillScreenOnceAndThenSleepsLongWithoutSpinning) {
     BoxStory story;
-    const auto turns = run_box(story, [](const std::vector<DesktopTurn>& t) {
-        const int still = first_still(t);
-        return still < 0 || t.size() < static_cast<std::size_t>(still) + 8;
-    });
-    const int still = first_still(turns);
-    ASSERT_GE(still, 1) << "the loop never counted the unchanged screen as still";
+    const auto turns = run_box(story, [](const std::vector<DesktopTurn>& t) { return t.size() < 8; });
     EXPECT_TRUE(turns[0].presented) << "the first frame is shown";
-    for (std::size_t i = 0; i < turns.size(); ++i) {
+    for (std::size_t i = 1; i + 1 < turns.size(); ++i) {
         const DesktopTurn& t = turns[i];
-        if (i > 0) {
-            EXPECT_FALSE(t.presented) << "turn " << i << " showed an unchanged frame again";
-        }
-        if (i + 1 == turns.size()) break;  // the last turn is the one the window closes after
-        EXPECT_GE(t.sleep_ms, 1) << "turn " << i << " did not sleep: the loop spins until a frame is due";
-        if (t.still) {
-            EXPECT_GE(t.sleep_ms, kStillSleepMs) << "turn " << i << " is still but wakes at frame rate";
-        } else {
-            EXPECT_LE(t.sleep_ms, kFrameSleepMs) << "turn " << i << " moves but sleeps past the next frame";
-        }
+        EXPECT_FALSE(t.presented) << "turn " << i << " showed an unchanged frame again";
+        EXPECT_TRUE(t.still) << "turn " << i;
+        EXPECT_GE(t.sleep_ms, static_cast<int>((common::FramePacer::kLongestSleepFrames - 1) * 1000.0 / kFrameRate))
+            << "turn " << i << ": nothing is due, yet it wakes sooner";
     }
 }
 
-TEST(DesktopLoop, AnswersAPressOnAStillScreenInTheNextFrameAndWakesAtFrameRate) {
+TEST(DesktopLoop, AnswersAPressOnAStillScreenInTheNextFrame) {
     BoxStory story;
     std::int64_t pushed_after = -1;  // the last frame before the press
     double pushed_at = 0;
-    std::size_t pushed_turn = 0;  // the first turn after it
-    const auto turns = run_box(story, [&](const std::vector<DesktopTurn>& t) {
-        if (pushed_after < 0 && first_still(t) >= 0) {
+    run_box(story, [&](const std::vector<DesktopTurn>& t) {
+        if (pushed_after < 0 && t.size() >= 3 && t.back().still) {
             pushed_after = story.frames;
             pushed_at = story.clock.now_ms();
-            pushed_turn = t.size();
             for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
                 SDL_Event e{};
                 e.type = type;
@@ -196,50 +182,33 @@ TEST(DesktopLoop, AnswersAPressOnAStillScreenInTheNextFrameAndWakesAtFrameRate) 
                 SDL_PushEvent(&e);
             }
         }
-        // Until the press was answered, and a turn after it.
-        return pushed_after < 0 || story.presses.empty() || t.back().frames == 0;
+        return pushed_after < 0 || story.presses.empty();
     });
     ASSERT_GE(pushed_after, 0) << "the screen never went still";
     ASSERT_EQ(story.presses.size(), 1u) << "the press never reached the app";
     EXPECT_EQ(story.presses[0], pushed_after + 1) << "the press waited past the next frame";
-    EXPECT_LE(story.press_times[0] - pushed_at, kFrameSleepMs) << "the press waited for the still screen's slow wake";
-    ASSERT_GT(turns.size(), pushed_turn);
-    for (std::size_t i = pushed_turn; i < turns.size(); ++i) {
-        EXPECT_FALSE(turns[i].still) << "turn " << i << ": input leaves the still pace";
-        EXPECT_LE(turns[i].sleep_ms, kFrameSleepMs) << "turn " << i;
-    }
+    EXPECT_LE(story.press_times[0] - pushed_at, kFrameSleepMs) << "the press waited for the still screen's sleep";
 }
 
-TEST(DesktopLoop, ShowsAChangeOnAStillScreenAndAnAnimationAtFrameRate) {
+TEST(DesktopLoop, WakesOnlyInTheFramesAChangeIsDueInAndRunsEveryFrameItSleptThrough) {
     BoxStory story;
-    int changed_at = -1, animated_at = -1;  // turn indexes
-    const auto turns = run_box(story, [&](const std::vector<DesktopTurn>& t) {
-        const int n = static_cast<int>(t.size());
-        if (changed_at < 0 && t.back().still) {
-            story.shade = 1;  // one change
-            changed_at = n;
-        } else if (changed_at >= 0 && animated_at < 0 && n >= changed_at + 3 && t.back().still) {
-            story.animate = true;  // from now on a change every frame
-            animated_at = n;
-        }
-        return animated_at < 0 || n < animated_at + 12;
-    });
-    ASSERT_GE(changed_at, 0) << "the screen never went still";
-    ASSERT_GE(animated_at, 0) << "the screen did not stay still after one change";
-    // The one change is shown in the first turn that runs a frame after it, still at the slow pace.
-    int shown = -1;
-    for (int i = changed_at; i < animated_at && shown < 0; ++i)
-        if (turns[i].frames > 0) shown = i;
-    ASSERT_GE(shown, 0);
-    EXPECT_TRUE(turns[shown].presented) << "a change on a still screen was not shown";
-    EXPECT_TRUE(turns[shown].still) << "one change ended the still pace";
-    for (int i = shown + 1; i < animated_at; ++i) EXPECT_FALSE(turns[i].presented) << "turn " << i;
-    // An animation is shown frame by frame once the loop has seen it move.
-    int moving = -1;
-    for (int i = animated_at; i < static_cast<int>(turns.size()) && moving < 0; ++i)
-        if (!turns[i].still) moving = i;
-    ASSERT_GE(moving, 0) << "an animation kept the still pace";
-    for (int i = moving; i + 1 < static_cast<int>(turns.size()); ++i) {
+    story.every = 10;  // as the start button's pulse
+    const double started = story.clock.now_ms();
+    const auto turns = run_box(story, [](const std::vector<DesktopTurn>& t) { return t.size() < 12; });
+    for (std::size_t i = 1; i + 1 < turns.size(); ++i) {
+        EXPECT_TRUE(turns[i].presented) << "turn " << i << " woke for a change and showed none";
+        EXPECT_EQ(turns[i].frames, i == 1 ? 9 : 10) << "turn " << i << " did not run the frames up to the change";
+        EXPECT_TRUE(turns[i].still) << "turn " << i;
+    }
+    // The app's frames kept real time's count: none lost to the sleeps.
+    EXPECT_EQ(story.frames, 1 + static_cast<std::int64_t>((story.clock.now_ms() - started) * kFrameRate / 1000.0));
+}
+
+TEST(DesktopLoop, RunsAnAnimationFrameByFrame) {
+    BoxStory story;
+    story.animate = true;
+    const auto turns = run_box(story, [](const std::vector<DesktopTurn>& t) { return t.size() < 12; });
+    for (std::size_t i = 1; i + 1 < turns.size(); ++i) {
         if (turns[i].frames > 0) {
             EXPECT_TRUE(turns[i].presented) << "turn " << i << " ran a frame of the animation unseen";
         }

@@ -1,11 +1,11 @@
 // The screen is a stack of canvases, bands of rows the compositor takes one by one: they meet
 // edge to edge at their own pixel size whatever the pixel ratio (the page shows exactly the
-// pixels painted, no seam, no blur, the same as one canvas shows), and a small repaint paints
-// only the bands it crosses.
+// pixels painted, no seam, no blur, the same as one canvas shows), with the patch over them at
+// its own pixels too; a small repaint paints only the patch, or the bands it crosses.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { open, phone, waitForText, waitForPainted, tapView, pause, motion } = require('./browser.js');
+const { open, phone, waitFor, waitForText, waitForPainted, tapView, pause, motion } = require('./browser.js');
 
 let env;
 test.before(async () => { env = await open(); });
@@ -29,8 +29,15 @@ for (const [viewport, scale, bands] of DEVICES) {
     const page = await phone(env, { profile: PROFILE, viewport, scale });
     await waitForText(page, 'v16. Calibrated!');
     // No frame comes between the screenshot and the pixels read, and nothing the screen shows is
-    // still on its way (a picture painted by one and not by the other).
-    await waitForPainted(page, { stop: true });
+    // still on its way (a picture painted by one and not by the other); the start button's blink
+    // is in the patch then.
+    await waitForPainted(page);
+    await waitFor(page, () => {
+      const qw = Module.QW;
+      if (qw.repaint || !qw.patch || !qw.patch.shown) return false;
+      qw.loopRunning = false;
+      return true;
+    }, undefined, 'the start button blinking in the patch');
     const geo = await page.evaluate(() => {
       const qw = Module.QW, dpr = window.devicePixelRatio;
       const r = qw.screen.getBoundingClientRect();
@@ -38,6 +45,10 @@ for (const [viewport, scale, bands] of DEVICES) {
         w: qw.width, h: qw.height, dpr,
         rect: [r.left, r.top, r.width, r.height],
         known: qw.screenRect(),
+        patch: (() => {
+          const p = qw.patch, c = p.canvas.getBoundingClientRect();
+          return { x: p.x, y: p.y, pw: p.canvas.width, ph: p.canvas.height, css: [c.left * dpr, c.top * dpr, c.width * dpr, c.height * dpr] };
+        })(),
         bands: qw.bands.map((b) => {
           const c = b.canvas.getBoundingClientRect();
           return { top: b.top, h: b.h, pw: b.canvas.width, ph: b.canvas.height, css: [c.left * dpr, c.top * dpr, c.width * dpr, c.height * dpr] };
@@ -60,6 +71,9 @@ for (const [viewport, scale, bands] of DEVICES) {
       row += b.h;
     }
     assert.strictEqual(row, geo.h);
+    const p = geo.patch;
+    assert.ok(near(p.css[0], p.x) && near(p.css[1], p.y) && near(p.css[2], p.pw) && near(p.css[3], p.ph),
+              `the patch covers its own pixels of the page, unscaled: ${JSON.stringify(p)}`);
     // What the page shows, pixel for pixel, against the bands' own pixels put together.
     const shot = (await page.screenshot()).toString('base64');
     const r = await page.evaluate(async (png) => {
@@ -106,7 +120,7 @@ for (const [viewport, scale, bands] of DEVICES) {
   });
 }
 
-test('a moving reading repaints only the bands its boxes cross', { timeout: 60000 }, async () => {
+test('a moving reading repaints only the patch, or the bands its boxes cross', { timeout: 60000 }, async () => {
   const page = await phone(env, { profile: PROFILE });
   await waitForText(page, 'v16. Calibrated!');
   await motion(page, 0.25);
@@ -118,7 +132,7 @@ test('a moving reading repaints only the bands its boxes cross', { timeout: 6000
     window.__frames = [];
     qw.endFrame = function () {
       window.__frames.push({ whole: qw.partsPainted === window.__parts ? 1 : 0, parts: qw.frameParts.slice(),
-                             bands: qw.frameBands.map((b) => qw.bands.indexOf(b)) });
+                             bands: qw.frameBands.map((b) => qw.bands.indexOf(b)), patch: qw.framePatch, merged: qw.frameMerged });
       window.__parts = qw.partsPainted;
       end();
     };
@@ -131,11 +145,14 @@ test('a moving reading repaints only the bands its boxes cross', { timeout: 6000
   const r = await page.evaluate(() => ({ frames: window.__frames, bands: Module.QW.bands.map((b) => [b.top, b.h]) }));
   const inParts = r.frames.filter((f) => !f.whole);
   assert.ok(inParts.length >= 5, `the reading is repainted in parts: ${JSON.stringify(r.frames.map((f) => f.bands))}`);
+  const crossed = (boxes) => r.bands.map(([top, h], i) => (boxes.some((p) => p[1] < top + h && p[1] + p[3] > top) ? i : -1))
+    .filter((i) => i >= 0);
   for (const f of inParts) {
-    // The bands a part's rows cross, and no other.
-    const crossed = r.bands.map(([top, h], i) => (f.parts.some((p) => p[1] < top + h && p[1] + p[3] > top) ? i : -1))
-      .filter((i) => i >= 0);
-    assert.deepStrictEqual(f.bands, crossed, JSON.stringify(f));
+    // The patch alone, or the bands a part's rows cross; and those a patch moved away from
+    // put its pixels into.
+    const merged = f.merged ? [f.merged] : [];
+    const sent = f.patch ? [-1, ...crossed(merged)] : crossed([...f.parts, ...merged]);
+    assert.deepStrictEqual([...f.bands].sort((a, b) => a - b), sent, JSON.stringify(f));
     assert.ok(f.bands.length <= r.bands.length / 3, `a reading's repaint sends few of the ${r.bands.length} bands: ${f.bands}`);
   }
   assert.deepStrictEqual(page.errors, []);

@@ -3,10 +3,11 @@
 // first visit (the pre-compressed copies, through tests/web/serve.js), the time from navigation
 // to the first drawn frame in headless Chromium,
 // and the cost of the main screen's frames in the page against the native renderer's
-// BM_MainScreenFrame640 (from build/bench/quillo_bench when it is there), in the same run; then,
-// for this build and each other web build named (today's main, say), the main thread's busy time
-// and the frames painted each second on a still main screen and on a tilting digital scale, at
-// pixel ratio 3, with and without Chromium's 4x CPU slow-down; and what a photo costs the page
+// BM_MainScreenFrame640 (from build-release/bench/quillo_bench, else build/bench/quillo_bench,
+// when it is there), in the same run; then, for this build and each other web build named
+// (today's main, say), the main thread's busy time, the processor time of all the browser's
+// processes, the page's turns and the frames painted each second on a still main screen and on
+// a tilting digital scale, at pixel ratio 3, with and without Chromium's 4x CPU slow-down; and what a photo costs the page
 // while the visual scale loads it (the 7200 x 7200 GIF and progressive JPEG of the decoder's
 // corpus, a PNG at the photo limit, a 12-megapixel one and one of noise, whose file is a camera
 // photo's size): the check of a download's bytes for the scan-bomb JPEG, the browser's peak
@@ -14,8 +15,9 @@
 // (the WebAssembly heap, which never shrinks) after it. (The noise photo's renderer figures
 // also hold this script's own hand-over of its file to the picker.)
 // Not a test: numbers for the notes.
-// Usage: node tests/web/figures.js [--photos] [OTHER_WEB_DIR ...]   (after the web build; Debian's
-// chromium on PATH; --photos: the photos' figures alone)
+// Usage: node tests/web/figures.js [--photos|--still] [OTHER_WEB_DIR ...]   (after the web build;
+// Debian's chromium on PATH; --photos: the photos' figures alone; --still: the still and tilting
+// screens' costs and the whole frame against the native one, alone)
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -23,7 +25,8 @@ const zlib = require('zlib');
 const { execFileSync } = require('child_process');
 const { png, open, phone, waitForText, WEB_DIR } = require('./browser.js');
 
-const NATIVE_BENCH = path.join(__dirname, '..', '..', 'build', 'bench', 'quillo_bench');
+const NATIVE_BENCH = ['build-release', 'build'].map((b) => path.join(__dirname, '..', '..', b, 'bench', 'quillo_bench'))
+  .find((f) => fs.existsSync(f)) || '';
 
 const FIRST_VISIT = ['index.html', 'quillo.js', 'quillo.wasm', 'art-boot.json', 'art.json', 'fonts/DejaVuSans-latin.woff2',
                      'fonts/DejaVuSans-Bold-latin.woff2', 'manifest.webmanifest', 'sw.js', 'icon-192.png', 'icon-512.png'];
@@ -52,11 +55,18 @@ const drawCosts = {};
 
 // The native window's software rendering of the same main screen, 640 pixels wide.
 function nativeFrameMs() {
-  if (!fs.existsSync(NATIVE_BENCH)) return null;
+  if (!NATIVE_BENCH) return null;
   const out = execFileSync(NATIVE_BENCH, ['--benchmark_filter=BM_MainScreenFrame640$', '--benchmark_format=json'],
                            { stdio: ['ignore', 'pipe', 'ignore'] });
   const b = JSON.parse(out).benchmarks[0];
   return b.time_unit === 'ms' ? b.real_time : b.real_time / (b.time_unit === 'us' ? 1000 : 1e6);
+}
+
+// The whole main-screen frame of `dir` at 640 wide, measured by timing(), against the native one.
+function againstNative(dir, native) {
+  if (native === null) return;
+  const web = drawCosts[`${dir} view 640x1137 @1`];
+  console.log(`${dir}: native BM_MainScreenFrame640 ${native.toFixed(3)} ms; browser / native at 640 wide: ${(web / native).toFixed(2)}`);
 }
 
 async function timing(env, viewport, scale, label) {
@@ -105,12 +115,14 @@ async function timing(env, viewport, scale, label) {
 // 60 animation frames that each paint the screen whole, traced: the paint's own time (the
 // animation-frame callback), and all the main thread's work (every task: the paint, and the
 // browser's commit and raster of the canvas wherever they fall), each averaged over the frames.
+// The app's own loop stands still meanwhile, so its turns are not counted as the frames' cost.
 async function wholeFramesShown(page) {
   if (!(await page.evaluate(() => !!Module._quillo_web_paint_whole))) return null;
   const cdp = await page.context().newCDPSession(page);
   await cdp.send('Tracing.start', { categories: 'devtools.timeline,disabled-by-default-devtools.timeline,toplevel', transferMode: 'ReturnAsStream' });
   await page.evaluate(() => new Promise((resolve) => {
     let n = 0;
+    Module.QW.loopRunning = false;
     const frame = () => {
       Module.QW.rasteriseEachFrame = false;
       Module._quillo_web_paint_whole();
@@ -118,6 +130,7 @@ async function wholeFramesShown(page) {
     };
     requestAnimationFrame(frame);
   }));
+  await page.evaluate(() => { Module.QW.loopRunning = true; Module.QW.wakeLoop(); });
   const done = new Promise((resolve) => cdp.once('Tracing.tracingComplete', resolve));
   await cdp.send('Tracing.end');
   const { stream } = await done;
@@ -189,8 +202,22 @@ async function slowFirstVisit(env) {
 
 const PROFILE = '[User]\nfirstrunhelp=shown\ndisableads=1\ncalfactor=500\n';
 
-// Over `seconds`: the share of the main thread busy (DevTools' TaskDuration), the frames painted
-// on the canvas and the app's frames run, a second each.
+// The processor time (user and system) the browser's processes have had, in ms.
+function processesCpuMs() {
+  let ticks = 0;
+  for (const pid of browserProcesses()) {
+    try {
+      const f = fs.readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ');
+      ticks += Number(f[11]) + Number(f[12]);
+    } catch (e) { /* gone */ }
+  }
+  return ticks * 1000 / CLOCK_TICKS;
+}
+const CLOCK_TICKS = Number(execFileSync('getconf', ['CLK_TCK']).toString().trim()) || 100;
+
+// Over `seconds`: the share of the main thread busy (DevTools' TaskDuration), the processor time
+// of all the browser's processes, the page's turns, the frames painted on the canvas and the
+// app's frames run, a second each.
 async function busy(page, seconds) {
   const cdp = await page.context().newCDPSession(page);
   await cdp.send('Performance.enable');
@@ -201,13 +228,15 @@ async function busy(page, seconds) {
     window.__painted = 0;
     qw.endFrame = function () { window.__painted++; end(); };
   });
-  const t0 = await task(), p0 = await page.evaluate(() => [window.__painted, Module._quillo_web_frames_run()]);
+  const counts = () => page.evaluate(() => [window.__painted, Module._quillo_web_frames_run(), Module.QW.loopTurns]);
+  const t0 = await task(), p0 = await counts(), c0 = processesCpuMs();
   const w0 = Date.now();
   await page.waitForTimeout(seconds * 1000);
-  const t1 = await task(), p1 = await page.evaluate(() => [window.__painted, Module._quillo_web_frames_run()]);
+  const t1 = await task(), p1 = await counts(), c1 = processesCpuMs();
   const wall = (Date.now() - w0) / 1000;
   await cdp.detach();
-  return { busy: (t1 - t0) / wall, painted: (p1[0] - p0[0]) / wall, run: (p1[1] - p0[1]) / wall };
+  return { busy: (t1 - t0) / wall, all: (c1 - c0) / wall, painted: (p1[0] - p0[0]) / wall, run: (p1[1] - p0[1]) / wall,
+           turns: (p1[2] - p0[2]) / wall };
 }
 
 // The phone tilts on and on, a little every frame, as a hand holding it does.
@@ -240,8 +269,9 @@ async function mainThread(dir) {
       await page.waitForTimeout(500);
       if (slow > 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate: slow });
       const tilt = await busy(page, 5);
-      const f = (r) => `main thread ${(r.busy * 100).toFixed(1)} % busy (${(r.busy * 1000).toFixed(0)} ms a second), ` +
-                       `${r.painted.toFixed(0)} frames painted and ${r.run.toFixed(0)} run a second`;
+      const f = (r) => `main thread ${(r.busy * 100).toFixed(1)} % busy (${(r.busy * 1000).toFixed(1)} ms a second), ` +
+                       `all the browser's processes ${r.all.toFixed(1)} ms a second, ` +
+                       `${r.turns.toFixed(0)} turns, ${r.painted.toFixed(0)} frames painted and ${r.run.toFixed(0)} run a second`;
       console.log(`${dir} @3, CPU slow-down ${slow}x: still main screen: ${f(still)}`);
       console.log(`${dir} @3, CPU slow-down ${slow}x: tilting digital scale: ${f(tilt)}`);
       await page.context().close();
@@ -364,6 +394,21 @@ async function photos(dir) {
     for (const dir of [WEB_DIR, ...process.argv.slice(2).filter((a) => a !== '--photos')]) await photos(dir);
     return;
   }
+  if (process.argv.includes('--still')) {
+    const dirs = [WEB_DIR, ...process.argv.slice(2).filter((a) => a !== '--still')];
+    for (const dir of dirs) await mainThread(dir);
+    const native = nativeFrameMs();
+    for (const dir of dirs) {
+      const env = await open(dir);
+      try {
+        await timing(env, { width: 640, height: 1137 }, 1, `${dir} view 640x1137 @1`);
+      } finally {
+        await env.close();
+      }
+      againstNative(dir, native);
+    }
+    return;
+  }
   for (const dir of [WEB_DIR, ...process.argv.slice(2)]) await mainThread(dir);
   sizes();
   const native = nativeFrameMs();
@@ -377,9 +422,6 @@ async function photos(dir) {
     } finally {
       await env.close();
     }
-    if (native !== null) {
-      const web = drawCosts[`${dir} view 640x1137 @1`];
-      console.log(`${dir}: native BM_MainScreenFrame640 ${native.toFixed(3)} ms; browser / native at 640 wide: ${(web / native).toFixed(2)}`);
-    }
+    againstNative(dir, native);
   }
 })();

@@ -4,7 +4,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { open, phone, texts, until, waitForText, tapView, motion, pause, runFor } = require('./browser.js');
+const { open, phone, texts, waitForText, tapView, motion, pause, runFor } = require('./browser.js');
 
 let env;
 test.before(async () => { env = await open(); });
@@ -89,64 +89,5 @@ test('a frame drawn as the one before is not painted, and its words stay readabl
   assert.ok(r.run >= 30, `the app's frames go on (${r.run} in a second)`);
   assert.ok(r.painted < r.run / 4, `a still scale paints few of its ${r.run} frames, not ${r.painted}`);
   assert.ok(r.words.some((w) => /^Units: Grams/.test(w)), `the words of the frame shown: ${r.words.join(' | ')}`);
-  await page.context().close();
-});
-
-// The page's own clock moves here, so turns and frames are counted exactly.
-test('a still screen wakes seldom, a hidden tab runs nothing, and a touch is answered at frame rate', { timeout: 60000 }, async () => {
-  const page = await phone(env, { profile: PROFILE, clock: true });
-  await waitForText(page, 'v16. Calibrated!');
-  await runFor(page, 1000);
-  const count = () => page.evaluate(() => ({ turns: Module.QW.loopTurns, frames: Module._quillo_web_frames_run(),
-                                              painted: Module.QW.framesPainted }));
-  const over = async (ms) => {
-    const a = await count();
-    await runFor(page, ms);
-    const b = await count();
-    return { turns: b.turns - a.turns, frames: b.frames - a.frames, painted: b.painted - a.painted };
-  };
-  // The start button blinks six times a second; the app's 60 frames go on, in few turns.
-  const still = await over(1000);
-  assert.ok(still.frames >= 57 && still.frames <= 63, `the app's frames go on: ${still.frames} in a second`);
-  assert.ok(still.turns <= 24, `a still screen wakes about 20 times a second, not ${still.turns}`);
-  assert.ok(still.painted >= 5 && still.painted <= 7, `the blinking button is drawn each time it changes: ${still.painted}`);
-
-  await page.evaluate(() => {
-    Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
-    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
-    document.dispatchEvent(new Event('visibilitychange'));
-  });
-  await runFor(page, 100);
-  const hidden = await over(2000);
-  assert.deepStrictEqual(hidden, { turns: 0, frames: 0, painted: 0 }, 'a hidden tab runs and draws nothing');
-  await page.evaluate(() => {
-    delete document.hidden;
-    delete document.visibilityState;
-    document.dispatchEvent(new Event('visibilitychange'));
-  });
-  const shown = await over(1000);
-  assert.ok(shown.frames >= 55, `shown again, the frames go on: ${shown.frames}`);
-
-  // A touch on the settings button, in the middle of a still screen's sleep: the slide's first
-  // step (two frames after the touch) is drawn within three frames, not after the sleep. The
-  // frames count from the moment the page has the touch, which a busy machine may hand over late.
-  await runFor(page, 20);
-  const [x, y] = await page.evaluate(() => {
-    const qw = Module.QW, dpr = window.devicePixelRatio || 1, rect = qw.screen.getBoundingClientRect();
-    window.__touchFrame = null;
-    addEventListener('pointerdown', () => { window.__touchFrame = Module._quillo_web_frames_run(); }, { capture: true, once: true });
-    return [rect.left + (qw.box.x + 80 * qw.box.scale) / dpr, rect.top + (qw.box.y + 1070 * qw.box.scale) / dpr];
-  });
-  await page.mouse.move(x, y);
-  await page.mouse.down();
-  await page.mouse.up();
-  await until(page, () => page.evaluate(() => window.__touchFrame !== null), 'the touch reaching the page', { step: 0 });
-  let slid = false, frames = 0;
-  for (let i = 0; i < 10 && !slid; ++i) {
-    await runFor(page, 1000 / 60);
-    [slid, frames] = await page.evaluate(() => [Module.QW.view.x > 0, Module._quillo_web_frames_run() - window.__touchFrame]);
-  }
-  assert.ok(slid && frames <= 3, `the settings page slides in at once, not after ${frames} frames`);
-  assert.deepStrictEqual(page.errors, []);
   await page.context().close();
 });

@@ -33,7 +33,7 @@ Object.assign(QW, {
       var box = QW.box, v = QW.view, c = QW.ctx;
       c.setTransform(1, 0, 0, 1, 0, 0);
       c.globalAlpha = QW.opacity(alpha);
-      c.drawImage(strip, frame * fw, 0, fw, strip.height, Math.round(box.x + (x - ox - v.x) * box.scale),
+      c.drawImage(strip, frame * fw, 0, fw, strip.height, Math.round(box.x + (x - ox - v.x) * box.scale) - QW.bandLeft,
                   Math.round(box.y + (y - oy - v.y) * box.scale) - QW.bandTop, fw, strip.height);
       c.globalAlpha = 1;
       QW.viewTransform();

@@ -5,8 +5,10 @@
 
 Object.assign(QW, {
   view: { x: 0, y: 0, w: 640, h: 1137 },
-  ctx: null,                  // the band being painted
+  ctx: null,                  // the band (or the patch) being painted
   bandTop: 0,                 // its first row
+  bandLeft: 0,                // and its first column
+  framePatch: false,          // the frame is painted in the patch (screen.js)
   repaint: true,              // the next frame is painted whole (a picture decoded since)
   drawnTexts: [],             // the words of the last frame drawn, for the page's tests
   frameTexts: [],
@@ -30,11 +32,13 @@ Object.assign(QW, {
 
   // A frame: its view, and its ground (the background colour and the backdrop), laid band by
   // band. A whole frame paints every band; one in parts only the bands its parts cross.
-  beginFrame: function (vx, vy, vw, vh, r, g, b, backdrop, whole) {
+  beginFrame: function (vx, vy, vw, vh, r, g, b, backdrop, whole, painted) {
     QW.view = { x: vx, y: vy, w: vw, h: vh };
     QW.frameTexts = [];
     QW.frameParts = [];
     QW.frameBands = [];
+    QW.frameMerged = null;  // the patch's box, when its pixels went into the bands this frame
+    QW.framePatch = QW.usePatch(!!whole, painted[0], painted[1], painted[2], painted[3]);
     QW.ground = QW.rgba(r, g, b, 1);
     QW.groundStrip = backdrop ? QW.strip(QW.sprites[backdrop], QW.box.w, QW.box.h, null) : null;
     QW.setBackdropColour(QW.groundStrip ? QW.topColour(QW.groundStrip) : [r, g, b]);
@@ -45,10 +49,12 @@ Object.assign(QW, {
   // One band: cleared whole, or not; then its parts (screen pixels, four numbers a part) get the
   // ground, and the ops that follow are clipped to them.
   beginBand: function (index, whole, parts) {
-    var band = QW.bands[index], c = band.ctx, box = QW.box, top = band.top, strip = QW.groundStrip;
+    var band = QW.framePatch ? QW.patch : QW.bands[index], c = band.ctx, box = QW.box, strip = QW.groundStrip;
+    var top = QW.framePatch ? band.y : band.top, left = QW.framePatch ? band.x : 0;
     QW.ctx = c;
     QW.bandTop = top;
-    QW.frameBands.push(band);
+    QW.bandLeft = left;
+    if (QW.frameBands.indexOf(band) < 0) QW.frameBands.push(band);
     c.setTransform(1, 0, 0, 1, 0, 0);
     c.globalAlpha = 1;
     c.fillStyle = QW.ground;
@@ -58,13 +64,13 @@ Object.assign(QW, {
     for (var i = 0; i + 3 < parts.length; i += 4) {
       var p = [parts[i], parts[i + 1], parts[i + 2], parts[i + 3]];
       QW.frameParts.push(p);
-      c.rect(p[0], p[1] - top, p[2], p[3]);
+      c.rect(p[0] - left, p[1] - top, p[2], p[3]);
     }
     c.clip();
     for (var k = 0; k + 3 < parts.length; k += 4) {
       var x = parts[k], y = parts[k + 1], w = parts[k + 2], h = parts[k + 3];
-      c.fillRect(x, y - top, w, h);
-      if (strip) c.drawImage(strip, x - box.x, y - box.y, w, h, x, y - top, w, h);
+      c.fillRect(x - left, y - top, w, h);
+      if (strip) c.drawImage(strip, x - box.x, y - box.y, w, h, x - left, y - top, w, h);
     }
     QW.viewTransform();
   },
@@ -72,7 +78,7 @@ Object.assign(QW, {
   // The band being painted takes view (room) coordinates.
   viewTransform: function () {
     var box = QW.box, v = QW.view;
-    QW.ctx.setTransform(box.scale, 0, 0, box.scale, box.x - v.x * box.scale, box.y - QW.bandTop - v.y * box.scale);
+    QW.ctx.setTransform(box.scale, 0, 0, box.scale, box.x - QW.bandLeft - v.x * box.scale, box.y - QW.bandTop - v.y * box.scale);
   },
 
   endBand: function () { QW.ctx.restore(); },

@@ -1,6 +1,7 @@
-// The frame loop: the app's ticks on animation frames while the screen moves, on a timer, seldom,
-// while it stands still (the app says how long it may wait), never while the tab is hidden; and
-// the screen left when the app ends.
+// The frame loop: the app's ticks on animation frames while the screen moves; while it stands
+// still, on one timer set for the frame in which the app's next change is due (the app says how
+// long it may wait), unless input, an answer or the tab shown again wakes it first; never while
+// the tab is hidden; and the screen left when the app ends.
 /* global Module, QW */
 
 Object.assign(QW, {
@@ -27,7 +28,7 @@ Object.assign(QW, {
     else QW.loopFrame = requestAnimationFrame(QW.loopStep);
   },
 
-  // Input, or the tab shown again: the next frame comes with the next animation frame.
+  // Input, an answer, or the tab shown again: the next tick comes with the next animation frame.
   wakeLoop: function () {
     if (!QW.loopRunning || QW.loopFrame) return;
     if (QW.loopTimer) clearTimeout(QW.loopTimer);
@@ -37,6 +38,7 @@ Object.assign(QW, {
 
   stopLoop: function (message) {
     QW.loopRunning = false;
+    QW.hidePatch();
     QW.bands.forEach(function (band) {
       var c = band.ctx;
       c.setTransform(1, 0, 0, 1, 0, 0);

@@ -13,7 +13,10 @@ mergeInto(LibraryManager.library, {
     for (var i = 0; i < n && i < max; ++i) HEAP32[(edges >> 2) + i] = i < QW.bands.length ? QW.bands[i].top : QW.height;
     return n;
   },
-  qw_begin_frame: function (vx, vy, vw, vh, r, g, b, backdrop, whole) { QW.beginFrame(vx, vy, vw, vh, r, g, b, backdrop, whole); },
+  qw_begin_frame: function (vx, vy, vw, vh, r, g, b, backdrop, whole, painted) {
+    QW.beginFrame(vx, vy, vw, vh, r, g, b, backdrop, whole, HEAP32.subarray(painted >> 2, (painted >> 2) + 4));
+    return QW.framePatch ? 1 : 0;
+  },
   qw_begin_band: function (band, whole, parts, n) { QW.beginBand(band, whole, HEAP32.subarray(parts >> 2, (parts >> 2) + 4 * n)); },
   qw_end_band: function () { QW.endBand(); },
   qw_frame_text: function (text, len) { QW.frameTexts.push(QW.str(text, len)); },
@@ -42,7 +45,7 @@ mergeInto(LibraryManager.library, {
 
   qw_now_ms: function () { return performance.now() - QW.started; },
   qw_wall_ms: function () { return Date.now(); },
-  qw_tilt_y: function () { return QW.tilt; },
+  qw_tilt_y: function () { return QW.readTilt(); },
   qw_sensor_state: function () { return QW.tiltState(); },
   qw_display_width: function () { return QW.displaySize().w; },
   qw_display_height: function () { return QW.displaySize().h; },

@@ -9,21 +9,36 @@ Object.assign(QW, {
   sensorSeen: false,          // a motion reading came
   keysTilted: false,          // an arrow key tilted the scale
   motionAsked: false,
+  tiltRead: false,            // the app read the tilt since the loop last woke for it
 
   setUpMotion: function () {
     window.addEventListener('devicemotion', QW.motion);
     QW.watchSensor();
   },
 
-  // The tilt the scales read, in g, from -1 to 1.
-  setTilt: function (t) { QW.tilt = Math.max(-1, Math.min(1, t)); },
+  // The tilt the scales read, in g, from -1 to 1. A change wakes a sleeping loop where the app
+  // reads the tilt; a screen that does not read it sleeps on.
+  setTilt: function (t) {
+    var tilt = Math.max(-1, Math.min(1, t));
+    if (tilt === QW.tilt) return;
+    QW.tilt = tilt;
+    if (QW.tiltRead) { QW.tiltRead = false; QW.wakeLoop(); }
+  },
+  readTilt: function () { QW.tiltRead = true; return QW.tilt; },
+
+  // What the app says about the sensor changes: a sleeping loop wakes to say it.
+  setSensorState: function (state) {
+    if (state === QW.sensorState) return;
+    QW.sensorState = state;
+    QW.wakeLoop();
+  },
 
   // Tilt: the y axis of the device's acceleration, in g. iOS reports it the other way round.
   motion: function (e) {
     var a = e.accelerationIncludingGravity;
     if (!a || a.y === null || a.y === undefined || !isFinite(a.y)) return;
     QW.sensorSeen = true;
-    QW.sensorState = 0;
+    QW.setSensorState(0);
     var sign = QW.isIos() ? -1 : 1;
     QW.setTilt(sign * a.y / QW.G);
   },
@@ -34,6 +49,7 @@ Object.assign(QW, {
     QW.keysTilted = true;
     var step = (shift ? 0.1 : 0.01) * (up ? 1 : -1);
     QW.setTilt(Math.round((QW.tilt + step) * 100) / 100);
+    QW.wakeLoop();  // a key is input, whatever it tilted
   },
 
   // Whether the page knows the scale has no usable sensor: 0 a sensor reports (or it is not known
@@ -51,14 +67,14 @@ Object.assign(QW, {
   },
   SENSOR_WAIT_MS: 1500,
   watchSensor: function () {
-    if (typeof DeviceMotionEvent === 'undefined') { QW.sensorState = 1; return; }
+    if (typeof DeviceMotionEvent === 'undefined') { QW.setSensorState(1); return; }
     // Where the browser asks for permission first, no reading comes before it is granted.
     if (QW.motionNeedsPermission()) return;
     QW.waitForReading();
   },
   waitForReading: function () {
     setTimeout(function () {
-      if (!QW.sensorSeen && QW.sensorState === 0) QW.sensorState = 1;
+      if (!QW.sensorSeen && QW.sensorState === 0) QW.setSensorState(1);
     }, QW.SENSOR_WAIT_MS);
   },
 
@@ -73,12 +89,12 @@ Object.assign(QW, {
     QW.motionAsked = true;
     DeviceMotionEvent.requestPermission().then(function (state) {
       if (state === 'granted') {
-        if (QW.sensorState === 2) QW.sensorState = 0;
+        if (QW.sensorState === 2) QW.setSensorState(0);
         QW.waitForReading();
         return;
       }
       // Asked again on the next tap: a browser that allows it asks the user once more.
-      QW.sensorState = 2;
+      QW.setSensorState(2);
       QW.motionAsked = false;
     }, function () { QW.motionAsked = false; });
   },

@@ -87,7 +87,7 @@ Object.assign(QW, {
     });
     var img = new Image();
     s.pending = true;
-    img.onload = function () { s.image = img; s.pending = false; s.strips.clear(); QW.repaint = true; };
+    img.onload = function () { s.image = img; s.pending = false; s.strips.clear(); QW.repaint = true; QW.wakeLoop(); };
     img.onerror = function () { s.pending = false; };
     img.src = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(new XMLSerializer().serializeToString(root));
   },
