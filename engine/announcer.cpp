@@ -43,7 +43,28 @@ bool Announcer::due(const Live& l, double now_ms) const {
     return (settled && now_ms - l.said_ms >= kGapMs) || now_ms - l.unsaid_ms >= kGapMs;
 }
 
+bool Announcer::as_before(const platform::Semantics& description) const {
+    if (!quiet_) return false;
+    std::size_t k = 0;
+    for (const platform::SemanticNode& node : description.nodes) {
+        if (!node.live()) continue;
+        if (k == live_.size()) return false;
+        const Live& l = live_[k++];
+        if (l.role != node.role || l.counting != node.countdown || l.value != node.value || l.name != node.name)
+            return false;
+    }
+    return k == live_.size();
+}
+
 void Announcer::hear(platform::Semantics& description, double now_ms) {
+    if (!as_before(description)) listen(description, now_ms);
+    // An announcement's words change only with its count.
+    if (description.announcements == count_) return;
+    description.announcement = announcement_;
+    description.announcements = count_;
+}
+
+void Announcer::listen(const platform::Semantics& description, double now_ms) {
     for (Live& l : live_) l.seen = false;
     bool told = false;
     for (const platform::SemanticNode& node : description.nodes) {
@@ -78,8 +99,7 @@ void Announcer::hear(platform::Semantics& description, double now_ms) {
         if (announcement_.find('#') != std::string::npos) platform::spoken_text(std::string(announcement_), announcement_);
         ++count_;
     }
-    description.announcement = announcement_;
-    description.announcements = count_;
+    quiet_ = std::all_of(live_.begin(), live_.end(), [](const Live& l) { return l.counting || l.value == l.said; });
 }
 
 }  // namespace quillo::engine

@@ -42,12 +42,17 @@ private:
         double said_ms = -1e18;    // when it was told last
         bool counting = false, ending = false, seen = false;
     };
+    // Whether `description` holds the live values heard last, in the same order, while none
+    // waits to be told: then hearing it again changes nothing.
+    bool as_before(const platform::Semantics& description) const;
+    void listen(const platform::Semantics& description, double now_ms);
     Live& find(const platform::SemanticNode& node, double now_ms);
     bool due(const Live& l, double now_ms) const;
 
     std::vector<Live> live_;
     std::string announcement_;
     std::uint32_t count_ = 0;
+    bool quiet_ = true;  // no live value waits to be told
 };
 
 }  // namespace quillo::engine

@@ -65,13 +65,24 @@ public:
     std::int64_t hand_overs() const { return hand_overs_; }
 
 private:
-    void gather(const Engine& engine);
+    // What a node's place in reading order depends on (view coordinates).
+    struct Placing {
+        double top = 0, left = 0;
+        bool kept = false;  // in sight, and not behind a pop-up
+        bool holds_others = false;
+        bool operator==(const Placing&) const = default;
+    };
+    // Gathers this frame's nodes into shown_ and their sources into shown_sources_, and says
+    // whether any node differs from the one shown before.
+    bool gather(const Engine& engine);
+    void put_in_reading_order();
 
     SemanticList list_;
     Announcer announcer_;
-    platform::Semantics next_, shown_;
-    std::vector<NodeSource> next_sources_, shown_sources_;
-    std::vector<std::size_t> order_;
+    platform::Semantics shown_;
+    std::vector<NodeSource> shown_sources_;
+    std::vector<Placing> placings_;  // each gathered node's, in gathering order
+    std::vector<std::size_t> order_;  // the gathered nodes kept, in reading order
     std::int64_t hand_overs_ = 0;
 };
 

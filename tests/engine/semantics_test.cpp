@@ -140,6 +140,37 @@ TEST_F(SemanticsTest, TheDescriptionIsHandedOverOnlyWhenItChanged) {
     EXPECT_EQ(names(), (std::vector<std::string>{"two"}));
 }
 
+TEST_F(SemanticsTest, TheOrderFollowsANodeThatMovesWhileNoneComesOrGoes) {
+    Control& a = control(100, 100, Role::button, "a");
+    control(400, 100, Role::button, "b");
+    run();
+    EXPECT_EQ(names(), (std::vector<std::string>{"a", "b"}));
+    const auto before = engine.semantics_hand_overs();
+    a.x = 600;  // the same row, now on the right
+    run();
+    EXPECT_EQ(names(), (std::vector<std::string>{"b", "a"}));
+    a.x = 100, a.y = 300;  // on the left again, a row lower
+    run();
+    EXPECT_EQ(names(), (std::vector<std::string>{"b", "a"}));
+    EXPECT_EQ(engine.semantics_hand_overs(), before + 2);
+}
+
+TEST_F(SemanticsTest, AKeyGoesToTheInstanceThatDescribesTheFocusedNodeNow) {
+    Control& first = control(100, 100, Role::button, "ok");
+    run();
+    key(FocusKey::next);
+    const auto before = engine.semantics_hand_overs();
+    // Made again in its place: the same description, so nothing new is handed over.
+    engine.destroy(first);
+    control(100, 100, Role::button, "ok").takes_keys = true;
+    run();
+    EXPECT_EQ(engine.semantics_hand_overs(), before);
+    EXPECT_EQ(focus(), "ok");
+    log.clear();
+    key(FocusKey::activate);
+    EXPECT_EQ(log, (std::vector<std::string>{"ok:key 2 on 0"})) << "the new one takes the key: no tap";
+}
+
 TEST_F(SemanticsTest, TabWalksTheFocusableNodesRoundAndShiftTabBack) {
     control(100, 100, Role::readout, "reading");
     control(100, 300, Role::button, "a");

@@ -19,6 +19,7 @@ QW.a11y = {
   focused: -1,
   placedAt: '',    // the canvas's box and the nodes' boxes the elements were last placed at
   announced: 0,    // the count of the announcement the live region holds
+  focusInApp: false,  // the page's focus was last given to the app's controls (or the dialog's field)
   FOCUS: { next: 0, previous: 1, activate: 2, up: 3, down: 4, left: 5, right: 6, node: 7 }
 };
 
@@ -41,6 +42,9 @@ QW.a11yLayer = function () {
     document.body.appendChild(a.layer);
   }
   document.addEventListener('keydown', QW.a11yTrap, true);
+  document.addEventListener('focusin', function (e) {
+    a.focusInApp = a.layer.contains(e.target) || e.target === QW.entry;
+  });
   return a.layer;
 };
 
@@ -193,7 +197,10 @@ QW.mirror = function (desc) {
   var a = QW.a11y, layer = QW.a11yLayer();
   QW.a11yAnnounce(desc);
   var nodes = desc.nodes || [];
-  var hadFocus = layer.contains(document.activeElement);
+  // An element that held the page's focus and went (a dialog's field on closing) leaves it on
+  // the body: it is still the app's to place, on the control the app names.
+  var lost = !document.activeElement || document.activeElement === document.body;
+  var hadFocus = layer.contains(document.activeElement) || (lost && a.focusInApp);
   var active = a.elements.indexOf(document.activeElement);
   var activeWas = active >= 0 ? a.nodes[active] : null;
   while (a.elements.length > nodes.length) QW.a11yPark(a.elements.pop());
