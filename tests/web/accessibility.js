@@ -5,7 +5,7 @@
 const fs = require('fs');
 
 const AXE = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
-const { pause, until, waitFor } = require('./browser.js');
+const { pause, until, waitFor, within } = require('./browser.js');
 // The tree's role for each role of the app's description.
 const AX_ROLE = {
   'button': 'button', 'check box': 'checkbox', 'text field': 'textbox', 'list': 'listbox',
@@ -16,7 +16,7 @@ const AX_ROLE = {
 async function axTree(page) {
   const cdp = await page.context().newCDPSession(page);
   try {
-    const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+    const { nodes } = await within(cdp.send('Accessibility.getFullAXTree'), 'the page\'s accessibility tree');
     return nodes.filter((n) => !n.ignored).map((n) => {
       const prop = (name) => ((n.properties || []).find((p) => p.name === name) || {}).value;
       return {
@@ -45,7 +45,7 @@ async function waitForNode(page, role, name, { enabled = false } = {}) {
 // Presses Tab (Shift+Tab with back) until the focused node is the named one (a text, or a RegExp).
 async function tabTo(page, name, { back = false, most = 30 } = {}) {
   for (let i = 0; i < most; ++i) {
-    await page.keyboard.press(back ? 'Shift+Tab' : 'Tab');
+    await within(page.keyboard.press(back ? 'Shift+Tab' : 'Tab'), `the page to take ${back ? 'Shift+Tab' : 'Tab'}`);
     await pause(page, 60);
     const focused = (await axTree(page)).filter((n) => n.focused && n.role !== 'RootWebArea').pop();
     if (focused && (name instanceof RegExp ? name.test(focused.name) : focused.name === name)) return;

@@ -56,6 +56,16 @@ async function open(dir = WEB_DIR) {
 // The outer limit of every wait, in real time: a hang guard, never what a check rests on.
 const HANG_MS = 30000;
 
+// `promise`, or past HANG_MS an error naming `what`: a call into the page that never returns (its
+// main thread stuck) fails as itself, not as the whole test's time running out.
+function within(promise, what) {
+  let timer;
+  const guard = new Promise((resolve, reject) => {
+    timer = setTimeout(() => reject(new Error(`not within ${HANG_MS / 1000} s: ${what}`)), HANG_MS);
+  });
+  return Promise.race([promise, guard]).finally(() => clearTimeout(timer));
+}
+
 // From now on the page runs on a clock the test moves (runFor): its frames and timers come as
 // fast as they are run, not in real time. Before the page loads.
 async function ownClock(page) {
@@ -109,12 +119,14 @@ async function phone(env, { profile = null, offline = false, init = null, viewpo
 // Waits until `check` (run here, perhaps async) gives something true, and returns it. Between
 // tries a page on its own clock moves that clock `step` ms, so its frames and timers run (with
 // step 0 it is left where it is); any other page runs by itself and is asked again 50 ms later.
-// Past HANG_MS of real time it throws with `what` (a text, or a function that gives one). A try
-// that meets the page between two documents (a reload under way) is tried again.
+// Past HANG_MS of real time it throws with `what` (a text, or a function that gives one), and a
+// try or a move of the clock that never returns throws too. A try that meets the page between
+// two documents (a reload under way) is tried again.
 async function until(page, check, what, { step = 100 } = {}) {
   const end = Date.now() + HANG_MS;
+  const named = typeof what === 'string' ? what : 'what the wait is for';
   for (;;) {
-    const got = await Promise.resolve().then(check).catch((e) => {
+    const got = await within(Promise.resolve().then(check), `an answer while waiting for ${named}`).catch((e) => {
       if (/Execution context was destroyed|Cannot find context/.test(e.message)) return false;
       throw e;
     });
@@ -124,7 +136,7 @@ async function until(page, check, what, { step = 100 } = {}) {
       if (typeof what === 'function') said = await Promise.resolve().then(what).catch((e) => `(${e.message})`);
       throw new Error(`not within ${HANG_MS / 1000} s: ${said}`);
     }
-    if (page.clocked && step > 0) await page.clock.runFor(step);
+    if (page.clocked && step > 0) await within(page.clock.runFor(step), `the page's clock to run ${step} ms`);
     else await new Promise((resolve) => setTimeout(resolve, 50));
   }
 }
@@ -240,4 +252,4 @@ function png(w, h, depth = 8) {
 }
 
 module.exports = { png, open, launchChromium, phone, ownClock, until, waitFor, texts, waitForText, waitForPainted, waitForLoaded, tapView,
-                   pause, runFor, motion, profile, iniValue, shotPath, HANG_MS, WEB_DIR, PROFILE_KEY };
+                   pause, runFor, motion, profile, iniValue, shotPath, within, HANG_MS, WEB_DIR, PROFILE_KEY };
