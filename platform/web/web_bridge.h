@@ -28,7 +28,9 @@ int qw_begin_frame(double view_x, double view_y, double view_w, double view_h, i
 // width, height in screen pixels, four ints each), where the ops that follow are then clipped.
 void qw_begin_band(int band, int whole, const int* parts, int n);
 void qw_end_band();
-// A line of text the frame shows, told once a frame whatever was painted.
+// The lines of text the frame shows differ from those told before: the lines that follow replace them.
+void qw_frame_texts_anew();
+// A line of text the frame shows.
 void qw_frame_text(const char* text, std::size_t len);
 void qw_end_frame();
 // An art-table picture by name; the page rasterises its SVG. The id is stable for the run.

@@ -137,8 +137,7 @@ bool WebFrameLoop::draw() {
         }
         renderer_.end_band();
     }
-    renderer_.tell_texts(ops);
-    renderer_.tell_texts(layers_.ops());
+    renderer_.tell_texts({&ops, &layers_.ops()});
     renderer_.end();
     return true;
 }

@@ -91,12 +91,21 @@ void WebPlatform::set_entry(std::string_view utf8) {
     if (kept != utf8) qw_entry_set(kept.data(), kept.size());
 }
 
-void WebPlatform::show_semantics(const platform::Semantics& semantics) { semantics_ = semantics; }
+void WebPlatform::show_semantics(const platform::Semantics& semantics) {
+    semantics_ = semantics;
+    semantics_new_ = true;
+}
 
 bool WebPlatform::reduced_motion() const { return qw_reduced_motion() != 0; }
 
 // Compared as text, so a dialog's opening and closing count as changes too.
 void WebPlatform::sync_semantics() {
+    // With no dialog open now or at the last look, the description is the app's alone, and the
+    // app hands it over only when it changed: a still screen's frame writes none out.
+    const bool dialog = dialogs_.active();
+    if (!semantics_new_ && !dialog && !dialog_described_) return;
+    semantics_new_ = false;
+    dialog_described_ = dialog;
     std::string text = semantics_text(semantics_, dialogs_);
     if (text == semantics_sent_) return;
     semantics_sent_ = std::move(text);

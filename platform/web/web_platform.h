@@ -157,6 +157,8 @@ private:
     platform::common::DialogOverlay dialogs_;
     platform::Semantics semantics_;  // the app's, as the engine handed it over last
     std::string semantics_sent_;     // what the page was given last
+    bool semantics_new_ = true;      // handed over since the last look (the first look sends one)
+    bool dialog_described_ = false;  // a dialog was open at the last look
     struct OpenDialog {
         Handle handle;
         platform::DialogKind kind;

@@ -44,10 +44,19 @@ void WebRenderer::end_band() { qw_end_band(); }
 
 void WebRenderer::end() { qw_end_frame(); }
 
-void WebRenderer::tell_texts(const std::vector<platform::DrawOp>& ops) {
-    for (const platform::DrawOp& op : ops)
-        if (op.kind == platform::DrawOp::Kind::text)
-            each_line(op, [](std::string_view line, double, double) { qw_frame_text(line.data(), line.size()); });
+void WebRenderer::tell_texts(const std::vector<const std::vector<platform::DrawOp>*>& lists) {
+    texts_.clear();
+    for (const auto* ops : lists)
+        for (const platform::DrawOp& op : *ops)
+            if (op.kind == platform::DrawOp::Kind::text && !op.text.empty() && op.style.alpha > 0)
+                texts_.push_back({op.text, op.style.font, op.style.wrap_width});
+    if (texts_ == told_) return;
+    told_.swap(texts_);
+    qw_frame_texts_anew();
+    for (const auto* ops : lists)
+        for (const platform::DrawOp& op : *ops)
+            if (op.kind == platform::DrawOp::Kind::text)
+                each_line(op, [](std::string_view line, double, double) { qw_frame_text(line.data(), line.size()); });
 }
 
 void WebRenderer::draw(const std::vector<platform::DrawOp>& ops, const OpFilter* draw) {

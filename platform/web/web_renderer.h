@@ -35,8 +35,9 @@ public:
     void draw(const std::vector<platform::DrawOp>& ops, const OpFilter* draw = nullptr);
     void end_band();
     // Tells the page the words of every text op of the frame, drawn again or not, so the words of
-    // the frame shown are known whatever was painted.
-    void tell_texts(const std::vector<platform::DrawOp>& ops);
+    // the frame shown are known whatever was painted; nothing when they are laid out as the last
+    // told were (a blink), so a still screen's frame does not copy out its words again.
+    void tell_texts(const std::vector<const std::vector<platform::DrawOp>*>& lists);
     void end();
 
     // The page's id of an art sprite (registered on first use).
@@ -51,8 +52,17 @@ private:
                    const std::function<void(std::string_view line, double left, double top)>& fn) const;
     void draw_text(const platform::DrawOp& op);
 
+    // What decides a text op's lines.
+    struct TextLayout {
+        std::string text;
+        platform::Font font;
+        double wrap_width;
+        bool operator==(const TextLayout&) const = default;
+    };
+
     const platform::TextMetrics& metrics_;
     std::map<const platform::Sprite*, int> sprite_ids_;
+    std::vector<TextLayout> told_, texts_;  // the texts last told, and this frame's
 };
 
 }  // namespace quillo::platform::web

@@ -11,7 +11,7 @@ Object.assign(QW, {
   framePatch: false,          // the frame is painted in the patch (screen.js)
   repaint: true,              // the next frame is painted whole (a picture decoded since)
   drawnTexts: [],             // the words of the last frame drawn, for the page's tests
-  frameTexts: [],
+  frameTexts: [],             // the words of the frame being drawn: the last told, until told anew
   framesPainted: 0,           // frames painted, whole or in part, for the page's figures
   partsPainted: 0,
   rasteriseEachFrame: false,
@@ -34,7 +34,6 @@ Object.assign(QW, {
   // band. A whole frame paints every band; one in parts only the bands its parts cross.
   beginFrame: function (vx, vy, vw, vh, r, g, b, backdrop, whole, painted) {
     QW.view = { x: vx, y: vy, w: vw, h: vh };
-    QW.frameTexts = [];
     QW.frameParts = [];
     QW.frameBands = [];
     QW.frameMerged = null;  // the patch's box, when its pixels went into the bands this frame

@@ -19,6 +19,7 @@ mergeInto(LibraryManager.library, {
   },
   qw_begin_band: function (band, whole, parts, n) { QW.beginBand(band, whole, HEAP32.subarray(parts >> 2, (parts >> 2) + 4 * n)); },
   qw_end_band: function () { QW.endBand(); },
+  qw_frame_texts_anew: function () { QW.frameTexts = []; },
   qw_frame_text: function (text, len) { QW.frameTexts.push(QW.str(text, len)); },
   qw_end_frame: function () { QW.endFrame(); },
   qw_sprite_id: function (name, len, w, h, frames) { return QW.spriteId(QW.str(name, len), w, h, frames); },
