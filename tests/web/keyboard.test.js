@@ -12,6 +12,12 @@ let env;
 test.before(async () => { env = await open(); });
 test.after(async () => { if (env) await env.close(); });
 
+// What the main panel's readout says to a screen reader.
+const panelText = (page) => page.evaluate(() => {
+  const i = Module.QW.a11y.nodes.findIndex((n) => n.name === 'Status');
+  return i < 0 ? '' : Module.QW.a11y.elements[i].textContent;
+});
+
 test('a first run, a calibration and a weighing by keyboard alone', { timeout: 180000 }, async () => {
   const page = await phone(env, { profile: '[User]\ndisableads=0\n', clock: true });
   await waitForNode(page, 'button', 'Accept');
@@ -27,10 +33,7 @@ test('a first run, a calibration and a weighing by keyboard alone', { timeout: 1
   await page.keyboard.press('Enter');
   await waitForNode(page, 'dialog', /^Do you want to watch/);
   await page.keyboard.press('Escape');  // No
-  const panel = () => page.evaluate(() => {
-    const i = Module.QW.a11y.nodes.findIndex((n) => n.name === 'Status');
-    return i < 0 ? '' : Module.QW.a11y.elements[i].textContent;
-  });
+  const panel = () => panelText(page);
   const panelSays = async () => `the panel says "${await panel()}"`;
   await until(page, async () => /Place Calibration Weight/.test(await panel()), panelSays, { step: 500 });
   await holdTilt(page, 0.37);
@@ -69,10 +72,7 @@ test('Enter on the scale selector grabs nothing, so Calibrate calibrates the sca
   await page.keyboard.press('Enter');
   await waitForNode(page, 'dialog', /^Do you want to watch/);
   await page.keyboard.press('Escape');  // No
-  const panel = () => page.evaluate(() => {
-    const i = Module.QW.a11y.nodes.findIndex((n) => n.name === 'Status');
-    return i < 0 ? '' : Module.QW.a11y.elements[i].textContent;
-  });
+  const panel = () => panelText(page);
   await until(page, async () => /Leave phone in neutral position/.test(await panel()),
     async () => `the calibration never started: the panel says "${await panel()}"`);
   assert.strictEqual(iniValue(await profile(page), 'scaletype'), 'Digital');
