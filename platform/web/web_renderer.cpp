@@ -45,18 +45,26 @@ void WebRenderer::end_band() { qw_end_band(); }
 void WebRenderer::end() { qw_end_frame(); }
 
 void WebRenderer::tell_texts(const std::vector<const std::vector<platform::DrawOp>*>& lists) {
-    texts_.clear();
-    for (const auto* ops : lists)
-        for (const platform::DrawOp& op : *ops)
-            if (op.kind == platform::DrawOp::Kind::text && !op.text.empty() && op.style.alpha > 0)
-                texts_.push_back({op.text, op.style.font, op.style.wrap_width});
-    if (texts_ == told_) return;
-    told_.swap(texts_);
+    const auto each_text = [&](auto&& fn) {
+        for (const auto* ops : lists)
+            for (const platform::DrawOp& op : *ops)
+                if (op.kind == platform::DrawOp::Kind::text) fn(op);
+    };
+    // Compared where the ops stand, so a frame whose words are the last told copies none.
+    std::size_t k = 0;
+    bool same = true;
+    each_text([&](const platform::DrawOp& op) {
+        same = same && k < told_.size() && told_[k].text == op.text && told_[k].font == op.style.font &&
+               told_[k].wrap_width == op.style.wrap_width;
+        ++k;
+    });
+    if (same && k == told_.size()) return;
+    told_.clear();
     qw_frame_texts_anew();
-    for (const auto* ops : lists)
-        for (const platform::DrawOp& op : *ops)
-            if (op.kind == platform::DrawOp::Kind::text)
-                each_line(op, [](std::string_view line, double, double) { qw_frame_text(line.data(), line.size()); });
+    each_text([&](const platform::DrawOp& op) {
+        told_.push_back({op.text, op.style.font, op.style.wrap_width});
+        each_line(op, [](std::string_view line, double, double) { qw_frame_text(line.data(), line.size()); });
+    });
 }
 
 void WebRenderer::draw(const std::vector<platform::DrawOp>& ops, const OpFilter* draw) {

@@ -57,12 +57,11 @@ private:
         std::string text;
         platform::Font font;
         double wrap_width;
-        bool operator==(const TextLayout&) const = default;
     };
 
     const platform::TextMetrics& metrics_;
     std::map<const platform::Sprite*, int> sprite_ids_;
-    std::vector<TextLayout> told_, texts_;  // the texts last told, and this frame's
+    std::vector<TextLayout> told_;  // the texts last told to the page
 };
 
 }  // namespace quillo::platform::web
